@@ -1,0 +1,2 @@
+// Placeholder until the chart classes land.
+extern "C" int PictoraVersion() { return 0; }

@@ -1,0 +1,43 @@
+# vt_add_test_dir(<name> <dir> LIBS <libs...>)
+# Builds every *.cpp of <dir> into one GoogleTest executable and registers
+# each test with CTest. Tests run headless against the staged tree.
+function(vt_add_test_dir name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  if(NOT VT_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${name} ${_srcs})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_link_libraries(${name} PRIVATE vt_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    VT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VT_STAGE_DIR="${VT_STAGE_DIR}" VT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# vt_add_benchmark_dir(<name> <dir> LIBS <libs...>): one Google Benchmark
+# executable from every *.cpp in <dir>; not part of CTest (speed is measured,
+# never asserted).
+function(vt_add_benchmark_dir name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  if(NOT VT_BUILD_BENCHMARKS)
+    return()
+  endif()
+  file(GLOB _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${name} ${_srcs})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  if(TARGET vt_test_support)
+    target_link_libraries(${name} PRIVATE vt_test_support)
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    VT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VT_STAGE_DIR="${VT_STAGE_DIR}" VT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
