@@ -1,0 +1,69 @@
+#include "device/DXCommon.h"
+
+namespace {
+
+// Module state of the running program: one device, one download at a time,
+// all on the program's one thread.
+struct DxState {
+  std::int32_t hUSB = 0;
+  FlashManageRecord manage;
+  FlashDataRecord data;
+  FlashDataRecord dataStart;
+  std::string kind;
+  std::string lang;
+  Flag recvFinish = kFalse;
+};
+
+DxState& State() {
+  static DxState s;
+  return s;
+}
+
+}  // namespace
+
+// Used by the reads (DXCommonRecv.cpp) to keep the handle.
+void DX_StoreHandle(std::int32_t handle) { State().hUSB = handle; }
+std::int32_t DX_GetHandle() { return State().hUSB; }
+
+void DX_SetKind(const std::string& kind) { State().kind = kind; }
+std::string DX_GetKind() { return State().kind; }
+void DX_SetLang(const std::string& lang) { State().lang = lang; }
+std::string DX_GetLang() { return State().lang; }
+void DX_SetFlashManage(const FlashManageRecord& record) { State().manage = record; }
+FlashManageRecord DX_GetFlashManage() { return State().manage; }
+void DX_SetFlashData(const FlashDataRecord& record) { State().data = record; }
+FlashDataRecord DX_GetFlashData() { return State().data; }
+void DX_SetFlashDataStart(const FlashDataRecord& record) { State().dataStart = record; }
+FlashDataRecord DX_GetFlashDataStart() { return State().dataStart; }
+void DX_SetRecvFinish(Flag finished) { State().recvFinish = finished; }
+Flag DX_GetRecvFinish() { return State().recvFinish; }
+
+void DX_ResetStateForTests() { State() = DxState{}; }
+
+std::int32_t DX_RingSizeFor(const std::string& kind, const std::string& lang) {
+  const bool mets = kind == DXKIND_VERO_METS;
+  if (lang == DXLANG_JPN) return mets ? 120 : 240;
+  if (kind == DXKIND_VERO_NORMAL) return 200;
+  return mets ? 100 : 240;
+}
+
+std::int32_t DX_GetRingSize() { return DX_RingSizeFor(State().kind, State().lang); }
+
+std::int16_t DX_WrapPageCount(std::int16_t n) {
+  if (n >= 0) return n;
+  return static_cast<std::int16_t>(n + DX_GetRingSize());
+}
+
+bool DX_SlotLocation(const std::string& kind, std::int32_t page, std::int32_t& firstBlock, std::int32_t& length) {
+  int blocksPerSlot = 0;
+  if (kind == DXKIND_VERO_METS) {
+    blocksPerSlot = 4;
+  } else if (kind == DXKIND_KR || kind == DXKIND_VERO_NORMAL || kind == DXKIND_VERO_TQ || kind == DXKIND_VERO_ZN) {
+    blocksPerSlot = 2;
+  } else {
+    return false;
+  }
+  firstBlock = kDxFirstSlotBlock + (page - 1) * blocksPerSlot;
+  length = blocksPerSlot * kDxBlockSize;
+  return true;
+}

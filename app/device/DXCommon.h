@@ -1,0 +1,65 @@
+#pragma once
+// The program's side of the device: the open handle, the records of the
+// running download, the model kind and device language, the page ring, and
+// the two reads of a download (management area, one day slot).
+#include <cstdint>
+#include <string>
+
+#include "core/VbTypes.h"
+#include "device/FlashData.h"
+#include "device/FlashManage.h"
+
+// Model kinds and device languages are held as these texts.
+inline constexpr char DXKIND_KR[] = "DXKIND_KR";
+inline constexpr char DXKIND_VERO_NORMAL[] = "DXKIND_VERO_NORMAL";
+inline constexpr char DXKIND_VERO_METS[] = "DXKIND_VERO_METS";
+inline constexpr char DXKIND_VERO_TQ[] = "DXKIND_VERO_TQ";
+inline constexpr char DXKIND_VERO_ZN[] = "DXKIND_VERO_ZN";
+inline constexpr char DXLANG_JPN[] = "DXLANG_JPN";
+inline constexpr char DXLANG_ENG[] = "DXLANG_ENG";
+
+// Device memory geometry.
+inline constexpr std::int32_t kDxBlockSize = 248;
+inline constexpr std::int32_t kDxFirstSlotBlock = 9;
+inline constexpr std::int32_t kDxReadBufferSize = 992;
+
+// Result codes of the reads.
+inline constexpr std::int32_t kDxTransferNotStarted = -30000;
+inline constexpr std::int32_t kDxRecvDataTrap = 21;
+
+// ---- stored state ----------------------------------------------------------
+void DX_SetKind(const std::string& kind);
+std::string DX_GetKind();  // empty before any management area was decoded
+void DX_SetLang(const std::string& lang);
+std::string DX_GetLang();
+void DX_SetFlashManage(const FlashManageRecord& record);
+FlashManageRecord DX_GetFlashManage();
+void DX_SetFlashData(const FlashDataRecord& record);
+FlashDataRecord DX_GetFlashData();
+void DX_SetFlashDataStart(const FlashDataRecord& record);
+FlashDataRecord DX_GetFlashDataStart();
+void DX_SetRecvFinish(Flag finished);
+Flag DX_GetRecvFinish();
+std::int32_t DX_GetHandle();  // hUSB: 0 for none
+
+// Puts kind, language, handle, records and flag back to their start values.
+void DX_ResetStateForTests();
+
+// ---- page ring ---------------------------------------------------------------
+// Slots in the ring of the stored kind and language (240, 200, 120 or 100).
+std::int32_t DX_GetRingSize();
+// The same for a given kind and language.
+std::int32_t DX_RingSizeFor(const std::string& kind, const std::string& lang);
+// n when n >= 0, else n plus the ring size (added once).
+std::int16_t DX_WrapPageCount(std::int16_t n);
+// First block and length in bytes of day slot `page` (from 1) for `kind`;
+// false for a kind that is none of the five.
+bool DX_SlotLocation(const std::string& kind, std::int32_t page, std::int32_t& firstBlock, std::int32_t& length);
+
+// ---- device connection and reads (bound to Tavo_usb by name) ----------------
+std::int32_t DX_OpenUSB();
+Flag DX_CloseUSB();
+std::int32_t DX_RecvManage(const std::string& rawFilePath);
+std::int32_t DX_RecvData(std::int16_t page, const std::string& rawFilePath);
+// True (non-zero) when the device does not belong to the program's edition.
+Flag DX_IsEditionMismatch(const std::string& kind, const FlashManageRecord& record);

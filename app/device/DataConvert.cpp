@@ -1,0 +1,168 @@
+#include "device/DataConvert.h"
+
+#include <cstdio>
+
+namespace {
+
+// Days from 1970-01-01 of a proleptic Gregorian date (month 1..12).
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+void CivilFromDays(std::int64_t z, int& y, int& m, int& d) {
+  z += 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(era * 400 + yoe + (m <= 2));
+}
+
+const std::int64_t kZeroDateEpoch = DaysFromCivil(1899, 12, 30);
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+void Need(ByteSpan bytes, std::size_t index, std::size_t count) {
+  if (index > bytes.size() || count > bytes.size() - index)
+    throw DxRuntimeError(kDxErrSubscriptOutOfRange, "Subscript out of range");
+}
+
+// Packed-decimal value of one byte; a half-byte above 9 keeps its value.
+int B(ByteSpan bytes, std::size_t i) { return bytes[i] / 16 * 10 + bytes[i] % 16; }
+
+std::string TwoDigits(int v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", v);
+  return buf;
+}
+
+}  // namespace
+
+DxDateTime DxDateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
+  if (year < 100) throw DxRuntimeError(kDxErrInvalidDate, "Invalid procedure call or argument");
+  const std::int64_t m0 = static_cast<std::int64_t>(month) - 1;
+  const std::int64_t y = year + FloorDiv(m0, 12);
+  const unsigned m = static_cast<unsigned>(m0 - FloorDiv(m0, 12) * 12 + 1);
+  std::int64_t days = DaysFromCivil(y, m, 1) + (day - 1) - kZeroDateEpoch;
+  std::int64_t secs = static_cast<std::int64_t>(hour) * 3600 + static_cast<std::int64_t>(minute) * 60 + second;
+  days += FloorDiv(secs, 86400);
+  secs -= FloorDiv(secs, 86400) * 86400;
+  DxDateTime out;
+  out.days = static_cast<std::int32_t>(days);
+  out.seconds = static_cast<std::int32_t>(secs);
+  const int resultYear = out.Year();
+  if (resultYear < 100 || resultYear > 9999)
+    throw DxRuntimeError(kDxErrInvalidDate, "Invalid procedure call or argument");
+  return out;
+}
+
+int DxDateTime::Year() const {
+  int y, m, d;
+  CivilFromDays(days + kZeroDateEpoch, y, m, d);
+  return y;
+}
+int DxDateTime::Month() const {
+  int y, m, d;
+  CivilFromDays(days + kZeroDateEpoch, y, m, d);
+  return m;
+}
+int DxDateTime::Day() const {
+  int y, m, d;
+  CivilFromDays(days + kZeroDateEpoch, y, m, d);
+  return d;
+}
+
+std::string DxDateTime::Ymd8() const {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d", Year(), Month(), Day());
+  return buf;
+}
+std::string DxDateTime::YmdSlash() const {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", Year(), Month(), Day());
+  return buf;
+}
+std::string DxDateTime::HourMinute() const { return TwoDigits(Hour()) + ":" + TwoDigits(Minute()); }
+
+std::int32_t DataConvert_ByteArray2Long(ByteSpan bytes, std::size_t index) {
+  Need(bytes, index, 4);
+  const std::uint32_t v = static_cast<std::uint32_t>(bytes[index]) | static_cast<std::uint32_t>(bytes[index + 1]) << 8 |
+                          static_cast<std::uint32_t>(bytes[index + 2]) << 16 |
+                          static_cast<std::uint32_t>(bytes[index + 3]) << 24;
+  return static_cast<std::int32_t>(v);  // two's complement (well defined since C++20)
+}
+
+std::int32_t DataConvert_ByteArray2Word(ByteSpan bytes, std::size_t index) {
+  Need(bytes, index, 2);
+  return bytes[index] + 256 * bytes[index + 1];
+}
+
+std::string DataConvert_ByteArray2String(ByteSpan bytes, std::size_t index, std::size_t count) {
+  Need(bytes, index, count);
+  bool allFF = true;
+  for (std::size_t i = 0; i < count; ++i) allFF = allFF && bytes[index + i] == 0xFF;
+  if (allFF && count > 0) return "NoData";
+  return std::string(reinterpret_cast<const char*>(bytes.data() + index), count);
+}
+
+std::int32_t DataConvert_BCD2Byte(ByteSpan bytes, std::size_t index) {
+  Need(bytes, index, 1);
+  return B(bytes, index);
+}
+
+std::int32_t DataConvert_BCD2Int(ByteSpan bytes, std::size_t index) {
+  Need(bytes, index, 2);
+  return B(bytes, index) * 100 + B(bytes, index + 1);
+}
+
+std::int32_t DataConvert_BCD2Long(ByteSpan bytes, std::size_t index) {
+  Need(bytes, index, 3);
+  return B(bytes, index) * 10000 + B(bytes, index + 1) * 100 + B(bytes, index + 2);
+}
+
+DxDateTime DataConvert_BCD2DateTime(ByteSpan bytes, std::size_t index) {
+  try {
+    Need(bytes, index, 5);
+    return DxDateTime::FromParts(2000 + B(bytes, index), B(bytes, index + 1), B(bytes, index + 2),
+                                 B(bytes, index + 3), B(bytes, index + 4));
+  } catch (const DxRuntimeError&) {
+    return DxDateTime{};
+  }
+}
+
+DxDateTime DataConvert_BCD2Date(ByteSpan bytes, std::size_t index) {
+  try {
+    Need(bytes, index, 4);
+    const int year = bytes[index] / 16 * 1000 + bytes[index] % 16 * 100 + bytes[index + 1] / 16 * 10 +
+                     bytes[index + 1] % 16;
+    return DxDateTime::FromParts(year, B(bytes, index + 2), B(bytes, index + 3));
+  } catch (const DxRuntimeError&) {
+    return DxDateTime{};
+  }
+}
+
+DxDateTime DataConvert_BCD2ShortDate(ByteSpan bytes, std::size_t index) {
+  try {
+    Need(bytes, index, 3);
+    const int yy = B(bytes, index);
+    return DxDateTime::FromParts(yy >= 70 ? 1900 + yy : 2000 + yy, B(bytes, index + 1), B(bytes, index + 2));
+  } catch (const DxRuntimeError&) {
+    return DxDateTime{};
+  }
+}
+
+DxDateTime DataConvert_BCD2Time(ByteSpan bytes, std::size_t index) {
+  if (index > bytes.size() || bytes.size() - index < 2) return kDxInvalidTime;
+  const int hour = B(bytes, index);
+  const int minute = B(bytes, index + 1);
+  if (hour > 23 || minute > 59) return kDxInvalidTime;
+  return DxDateTime{0, hour * 3600 + minute * 60};
+}
