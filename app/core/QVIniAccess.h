@@ -57,6 +57,14 @@ Flag Ini_CheckProhibitChar(const std::string& text);
 std::string Ini_ReplaceProhibitChar(const std::string& text);
 void SaveLastSelection();
 
-// The per-installation default database password (deployment setting, never
-// logged): read from the deployment settings file beside config.cnf.
+// The per-installation default database password (a deployment setting,
+// never logged or shown): kept in deploy.cnf beside config.cnf (the folder
+// of GetConfigPath(), or "..\conf" before config.cnf has been found).
+// An empty DB_PASSWORD means "use this one".
 std::string DefaultDatabasePassword();
+// Draws 8 random lower-case letters and writes them to deploy.cnf (created
+// readable by its owner only) unless that file exists already. True when the
+// file holds a password afterwards.
+bool EnsureDeploymentPassword();
+// The deployment settings file as a path in settings form.
+std::string DeploymentSettingsPath();

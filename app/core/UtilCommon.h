@@ -2,11 +2,14 @@
 // File, path and process helpers, and the trace log.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/VbTypes.h"
 
 // ---- trace log -----------------------------------------------------------
 void SetLogLevel(const std::string& level);
+// The kept level as a whole number; an empty or non-numeric level counts as 1
+// (warnings and errors), the level the main window sets before its settings.
 std::int32_t GetLogLevel();
 // Appends one line "yyyy/mm/dd hh:mm:ss|level|procedure(20)|message" to
 // trace.log in LOG_PATH (or to `file` when not empty). Never throws.
@@ -14,6 +17,10 @@ void WriteTraceLog(const std::string& level, const std::string& procedure, const
                    const std::string& file = "");
 
 // ---- files, paths, processes ----------------------------------------------
+// Paths are taken in the settings' backslash form ("..\temp\x") or in native
+// form; they are made native only where they reach the file system.
+// MakeFolder, ChangeCurrentDir and GetAbsolutePath handle no failure: they
+// throw std::filesystem::filesystem_error for the caller's own handling.
 void MakeFolder(std::string& path);
 void CreateFolderPath(const std::string& path, std::string& errorText);
 Flag IsFileExist(const std::string& path);
@@ -23,5 +30,10 @@ Flag IsPathExist(const std::string& path);
 void ChangeCurrentDir(const std::string& path);
 std::string MakeTempFileName(const std::string& folder, const std::string& prefix);
 std::string GetAbsolutePath(const std::string& path);
+// Starts a program as a separate process (arguments passed as they are, no
+// shell); returns its process identifier, 0 when it could not be started.
+std::int32_t StartProgram(const std::string& program, const std::vector<std::string>& args = {});
+// Waits until the process ends or the time-out passes (-1: no limit);
+// returns at once when there is no such process.
 void WaitForProcess(std::int32_t processId, std::int32_t timeoutMs);
 std::string GetFullPath(const std::string& path);
