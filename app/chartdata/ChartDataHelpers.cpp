@@ -4,6 +4,12 @@
 
 #include "chartdata/ChartNumber.h"
 
+std::string TrimSpaces(const std::string& text) {
+  const auto b = text.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  return text.substr(b, text.find_last_not_of(' ') - b + 1);
+}
+
 std::string PutCsvField(const std::string& line, const std::string& text, std::int32_t n) {
   std::vector<std::string> fields;
   std::size_t pos = 0;

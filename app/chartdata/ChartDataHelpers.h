@@ -9,6 +9,9 @@
 
 #include "db/ChartDayRecord.h"
 
+// The text without the blanks around it.
+std::string TrimSpaces(const std::string& text);
+
 // Adds `text` to field n (counted from 1) of a comma-separated line, padding
 // the line with empty fields up to n; later fields are kept.
 std::string PutCsvField(const std::string& line, const std::string& text, std::int32_t n);

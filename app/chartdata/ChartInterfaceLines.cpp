@@ -17,12 +17,6 @@ using chartnum::FormatDecimals;
 using chartnum::ParseNumberText;
 using chartnum::ToWholeNumber;
 
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 std::string Join(const std::vector<std::string>& fields) {
   std::string out;
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -138,7 +132,7 @@ std::string SpanLine(const ChartLineInputs& in, const SpanTotals& t, ChartDate l
   } else {
     const double n = t.counted;
     const ChartDayRecord& l = *t.last;
-    const std::string weight = FormatDecimals(t.lastWeight, Trim(l.SELECT_UNIT) == "0" ? 1 : 0);
+    const std::string weight = FormatDecimals(t.lastWeight, TrimSpaces(l.SELECT_UNIT) == "0" ? 1 : 0);
     std::vector<std::string> f = {"0",
                                   firstYmd,
                                   lastYmd,
@@ -180,9 +174,9 @@ std::int16_t WeekdayOf(const ChartDayRecord& r) {
 ChartUserTargets ChartUserTargets::From(const UserInfo& user, const std::string& defaultStepTarget,
                                         const std::string& defaultActCalTarget, const std::string& defaultExercise) {
   ChartUserTargets t;
-  t.stepTarget = Trim(user.TARGET_STEP).empty() ? defaultStepTarget : user.TARGET_STEP;
+  t.stepTarget = TrimSpaces(user.TARGET_STEP).empty() ? defaultStepTarget : user.TARGET_STEP;
   t.stepTargetFlag = user.EXTRA3 == "1" ? "1" : "0";
-  t.calTarget = Trim(user.TARGET_CAL).empty() ? defaultActCalTarget : user.TARGET_CAL;
+  t.calTarget = TrimSpaces(user.TARGET_CAL).empty() ? defaultActCalTarget : user.TARGET_CAL;
   t.calFromWeight = user.EXTRA3 == "2";
   t.calTargetFlag = user.EXTRA3 == "1" ? "0" : "1";
   t.exerciseTarget = user.EXTRA1.empty() ? defaultExercise : user.EXTRA1;

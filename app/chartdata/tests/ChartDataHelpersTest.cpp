@@ -4,12 +4,14 @@
 
 #include <stdexcept>
 
+#include "ChartFileFixtures.h"
 #include "chartdata/ChartDataHelpers.h"
 #include "chartdata/ChartNumber.h"
 #include "chartdata/ChartPlanWeight.h"
 
 namespace {
 
+using chartfix::Plan;
 TEST(PutCsvField, PadsAppendsAndKeepsLaterFields) {
   EXPECT_EQ(PutCsvField("a,b", "x", 5), "a,b,,,x");
   EXPECT_EQ(PutCsvField("a,b,c", "x", 2), "a,bx,c");
@@ -93,15 +95,6 @@ TEST(ChartNumber, HalfAwayFromZeroOnTheDecimalText) {
   EXPECT_EQ(chartnum::ToWholeNumber(3.5), 4);
   EXPECT_THROW(chartnum::ParseNumberText(""), std::invalid_argument);
   EXPECT_DOUBLE_EQ(chartnum::ParseNumberText(" 12.5 "), 12.5);
-}
-
-SimulationData Plan(const char* start, const char* goal, const char* startWeight, const char* target) {
-  SimulationData p;
-  p.DietStart = start;
-  p.DietEnd = goal;
-  p.StartWeight = startWeight;
-  p.TargetWeight = target;
-  return p;
 }
 
 ChartDate D(const char* ymd) { return ChartDate::Parse(ymd); }

@@ -1,0 +1,20 @@
+#pragma once
+// The lines of the weight data file (".sim" beside the chart interface file):
+// the saved plan, then one point a week on the weekday of the user's latest
+// measurement and a last point on the day before the range's last day.
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "chartdata/ChartDate.h"
+#include "chartdata/ChartPlanWeight.h"
+#include "db/ChartDayRecord.h"
+#include "simulation/SimulationData.h"
+
+// Monday-first weekday of the user's last measured day ("yyyymmdd"), or
+// Saturday (6) for a user never measured.
+std::int16_t WeightPointWeekday(const std::string& lastMeasuredYmd);
+
+void WriteWeightDataLines(std::ostream& out, const SimulationData& plan, std::int16_t pointWeekday, ChartDate start,
+                          ChartDate end, const std::vector<ChartDayRecord>& days);
