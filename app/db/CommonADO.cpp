@@ -1,0 +1,152 @@
+#include "db/CommonADO.h"
+
+#include <sqlite3.h>
+
+#include <QString>
+#include <cstring>
+
+#include "db/DBError.h"
+#include "fs/NativePath.h"
+#include "seams/MessageBoxes.h"
+
+namespace {
+
+sqlite3* g_connection = nullptr;
+std::string g_lastErrText;
+std::string g_lastErrNo;
+
+const char* const kProgramTitle = "Vantrel";
+
+// Length of a text without its trailing blanks.
+int RightTrimmed(const char* p, int n) {
+  while (n > 0 && p[n - 1] == ' ') --n;
+  return n;
+}
+
+bool IsAscii(const char* p, int n) {
+  for (int i = 0; i < n; ++i)
+    if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
+  return true;
+}
+
+int Sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+int CompareOrdinary(void*, int n1, const void* v1, int n2, const void* v2) {
+  const auto* a = static_cast<const char*>(v1);
+  const auto* b = static_cast<const char*>(v2);
+  n1 = RightTrimmed(a, n1);
+  n2 = RightTrimmed(b, n2);
+  if (IsAscii(a, n1) && IsAscii(b, n2)) {
+    const int n = n1 < n2 ? n1 : n2;
+    for (int i = 0; i < n; ++i) {
+      int ca = static_cast<unsigned char>(a[i]);
+      int cb = static_cast<unsigned char>(b[i]);
+      if (ca >= 'a' && ca <= 'z') ca -= 32;
+      if (cb >= 'a' && cb <= 'z') cb -= 32;
+      if (ca != cb) return ca - cb;
+    }
+    return n1 - n2;
+  }
+  // Letters beyond ASCII (accented, full-width) fold their case too.
+  const QString qa = QString::fromUtf8(a, n1);
+  const QString qb = QString::fromUtf8(b, n2);
+  return Sign(QString::compare(qa, qb, Qt::CaseInsensitive));
+}
+
+int CompareExact(void*, int n1, const void* v1, int n2, const void* v2) {
+  const auto* a = static_cast<const char*>(v1);
+  const auto* b = static_cast<const char*>(v2);
+  n1 = RightTrimmed(a, n1);
+  n2 = RightTrimmed(b, n2);
+  const int n = n1 < n2 ? n1 : n2;
+  const int c = n > 0 ? std::memcmp(a, b, static_cast<std::size_t>(n)) : 0;
+  return c != 0 ? c : n1 - n2;
+}
+
+void Exec(const char* sql) {
+  if (!g_connection) throw DbFailure(dberr::kNotOpen, "no connection");
+  char* err = nullptr;
+  const int rc = sqlite3_exec(g_connection, sql, nullptr, nullptr, &err);
+  std::string detail = err ? err : "";
+  sqlite3_free(err);
+  if (rc != SQLITE_OK) throw DbFailure(sqlite3_extended_errcode(g_connection), detail);
+}
+
+}  // namespace
+
+sqlite3* DBConnection() { return g_connection; }
+sqlite3*& SharedConnectionSlot() { return g_connection; }
+
+void InitConnectionPool() {}
+
+void RegisterCollations(sqlite3* connection) {
+  sqlite3_create_collation(connection, kOrdinaryCollation, SQLITE_UTF8, nullptr, CompareOrdinary);
+  sqlite3_create_collation(connection, kExactCollation, SQLITE_UTF8, nullptr, CompareExact);
+}
+
+int OpenKeyedDatabase(const std::string& nativePath, const std::string& password, bool create,
+                      sqlite3*& connection, std::string& detail) {
+  connection = nullptr;
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  int rc = sqlite3_open_v2(nativePath.c_str(), &db, flags, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
+  if (rc == SQLITE_OK) {
+    RegisterCollations(db);
+    // The key is only checked when the first page is read: probe it now, so
+    // a wrong password fails here and not inside some later operation.
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  }
+  if (rc == SQLITE_OK) {
+    // Each download stores its days row by row; write-ahead logging keeps
+    // those small commits cheap without changing what is stored.
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF", nullptr,
+                 nullptr, nullptr);
+    connection = db;
+    return SQLITE_OK;
+  }
+  detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  if (rc == SQLITE_NOTADB) detail = "Not a valid password, or not a database file (" + detail + ")";
+  const int code = db ? sqlite3_extended_errcode(db) : rc;
+  sqlite3_close_v2(db);
+  return code == SQLITE_OK ? rc : code;
+}
+
+std::int16_t ConnectDB(sqlite3*& connection, const std::string& path, const std::string& password) {
+  std::string detail;
+  sqlite3* db = nullptr;
+  const int rc = OpenKeyedDatabase(platform::NativePath(path), password, false, db, detail);
+  if (rc != SQLITE_OK) {
+    // The box says what failed, never the password.
+    platform::BoxRequest box;
+    box.title = kProgramTitle;
+    box.text = "ConnectDB : " + detail;
+    platform::GetMessageBoxes().Show(box);
+    connection = nullptr;
+    return 1;
+  }
+  connection = db;
+  return 0;
+}
+
+std::int16_t DisconnectDB(sqlite3*& connection) {
+  if (connection) sqlite3_close_v2(connection);
+  connection = nullptr;
+  return 0;
+}
+
+void ShowErrMsg(const std::string& text) {
+  platform::BoxRequest box;
+  box.title = kProgramTitle;
+  box.text = text;
+  platform::GetMessageBoxes().Show(box);
+  g_lastErrText = text;
+}
+
+void SetErrNo(const std::string& number) { g_lastErrNo = number; }
+std::string GetLastErrText() { return g_lastErrText; }
+std::string GetLastErrNo() { return g_lastErrNo; }
+
+void BeginTransaction() { Exec("BEGIN IMMEDIATE"); }
+void CommitTransaction() { Exec("COMMIT"); }
+void RollbackTransaction() { Exec("ROLLBACK"); }

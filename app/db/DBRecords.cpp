@@ -1,0 +1,45 @@
+#include "db/DBRecords.h"
+
+namespace {
+
+// Bytes of the UTF-8 character starting with `lead`.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 1;  // a stray byte counts as one character
+}
+
+}  // namespace
+
+int CharCount(std::string_view text) {
+  int n = 0;
+  for (std::size_t i = 0; i < text.size(); i += SequenceLength(static_cast<unsigned char>(text[i]))) ++n;
+  return n;
+}
+
+std::string FitToWidth(std::string_view text, int width) {
+  std::size_t i = 0;
+  int chars = 0;
+  while (i < text.size() && chars < width) {
+    i += SequenceLength(static_cast<unsigned char>(text[i]));
+    ++chars;
+  }
+  if (i > text.size()) i = text.size();
+  std::string out(text.substr(0, i));
+  if (chars < width) out.append(static_cast<std::size_t>(width - chars), ' ');
+  return out;
+}
+
+std::string TrimBlanks(std::string_view text) {
+  const auto b = text.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  const auto e = text.find_last_not_of(' ');
+  return std::string(text.substr(b, e - b + 1));
+}
+
+std::string ResolveUnitFlag(const std::string& deviceCode, const std::string& strideText) {
+  if (deviceCode != "0") return deviceCode;
+  return strideText == "0" ? "0" : "2";
+}
