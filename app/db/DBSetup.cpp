@@ -13,8 +13,6 @@
 #include "db/QVDBAccess.h"
 #include "fs/NativePath.h"
 
-// Declared by the core's settings layer (QVIniAccess.h) as well.
-bool EnsureDeploymentPassword();
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "db/CommonADO.h"
 #include "db/DBError.h"
+#include "db/DBStatement.h"
 #include "db/DBUtil.h"
 #include "db/QVDBAccess.h"
 
 std::string GetId(const std::string& key) {
   return RunDbOperation("GetId", std::string(), [&]() -> std::string {
     if (!DBConnection()) throw DbFailure(dberr::kNotOpen, "no connection");
+    DbStatement table("SELECT [KEY], [CRNTNO] FROM [ID_TABLE]");  // the table must open
     IdRecord record;
     record.KEY = key;
     if (!NextIdCounter(record)) return {};

@@ -1,0 +1,193 @@
+// The encrypted database, its connection, error convention, fixed-width
+// records and comparisons.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "db/CommonADO.h"
+#include "db/DBCheck.h"
+#include "db/DBError.h"
+#include "db/DBRecordIO.h"
+#include "db/DBStatement.h"
+#include "db/QVDBAccess.h"
+#include "db/tests/TestDatabase.h"
+#include "seams/MessageBoxes.h"
+
+using vt::test::InstalledDatabase;
+
+TEST(DbConnection, OpenWithEmptySettingsUsesDefaultsAndWritesThemBack) {
+  InstalledDatabase db(false);
+  platform::ScopedScriptedBoxes boxes;
+  std::string path, password;
+  ASSERT_EQ(QVDB_Open(path, password), 0);
+  EXPECT_EQ(path, "..\\data\\mdb\\ZOLT.mdb");
+  EXPECT_EQ(password.size(), 8u);
+  EXPECT_EQ(CheckUserTable(), kTrue);
+  EXPECT_TRUE(boxes->Shown().empty());
+  EXPECT_EQ(QVDB_Close(), 0);
+  EXPECT_EQ(DBConnection(), nullptr);
+}
+
+TEST(DbConnection, WrongPasswordShowsOneConnectBoxAndFails) {
+  InstalledDatabase db(false);
+  platform::ScopedScriptedBoxes boxes;
+  std::string path, password = "wrongpass";
+  EXPECT_EQ(QVDB_Open(path, password), 1);
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->Shown()[0].text.rfind("ConnectDB : ", 0), 0u) << boxes->Shown()[0].text;
+  EXPECT_EQ(boxes->Shown()[0].text.find("wrongpass"), std::string::npos);
+  EXPECT_EQ(DBConnection(), nullptr);
+}
+
+TEST(DbConnection, MissingFileFailsAndIsNotCreated) {
+  InstalledDatabase db(false);
+  std::filesystem::remove(db.File());
+  platform::ScopedScriptedBoxes boxes;
+  std::string path, password;
+  EXPECT_EQ(QVDB_Open(path, password), 1);
+  EXPECT_FALSE(std::filesystem::exists(db.File()));
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->Shown()[0].text.rfind("ConnectDB : ", 0), 0u);
+}
+
+TEST(DbConnection, FileIsUnreadableWithoutThePassword) {
+  InstalledDatabase db(false);
+  const std::string head = vt::test::ReadFile(db.File()).substr(0, 16);
+  EXPECT_NE(head, std::string("SQLite format 3\0", 16));
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(db.File().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  EXPECT_NE(sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(raw);
+}
+
+TEST(DbCheck, ReadableDatabaseIsUsableAndLeftClosed) {
+  InstalledDatabase db(false);
+  platform::ScopedScriptedBoxes boxes;
+  std::string message = "x";
+  EXPECT_EQ(CheckDB(message), kTrue);
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(DBConnection(), nullptr);
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST(DbCheck, MissingUserTableGivesTheDamagedText) {
+  InstalledDatabase db;
+  db.Exec("DROP TABLE [USER]");
+  QVDB_Close();
+  platform::ScopedScriptedBoxes boxes;
+  std::string message;
+  EXPECT_EQ(CheckDB(message), kFalse);
+  EXPECT_EQ(message, kDamagedDatabaseText);
+  EXPECT_EQ(DBConnection(), nullptr);
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST(DbCheck, MissingFileGivesEmptyMessageAfterTheConnectBox) {
+  InstalledDatabase db(false);
+  std::filesystem::remove(db.File());
+  platform::ScopedScriptedBoxes boxes;
+  std::string message = "x";
+  EXPECT_EQ(CheckDB(message), kFalse);
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(boxes->Shown().size(), 1u);
+}
+
+TEST(DbSetup, SeedsTheGroupsAndTheInstructor) {
+  InstalledDatabase db;
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM [GROUP] WHERE GROUP_ID IN ('G000000001', 'G999999999')"), "2");
+  EXPECT_EQ(db.Scalar("SELECT GROUP_ID FROM [USER] WHERE USER_ID = 'U999999999'"), "G999999999");
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM [ID_TABLE]"), "0");
+  std::string error;
+  EXPECT_FALSE(CreateInstalledDatabase(db.File().string(), "abcdefgh", "", error)) << "existing file kept";
+}
+
+TEST(DbRecords, FixedWidthFieldsAreStoredFullAndReadBackTrimmed) {
+  InstalledDatabase db;
+  UserRecord user;
+  user.USER_ID = "U000000007";
+  user.FIRST_NAME = "Abc";
+  InsertRecord("USER", user);
+  EXPECT_EQ(db.Scalar("SELECT FIRST_NAME FROM [USER] WHERE USER_ID = 'U000000007'"), "Abc" + std::string(17, ' '));
+
+  db.Exec("UPDATE [USER] SET CPU_NO = NULL WHERE USER_ID = 'U000000007'");
+  DbStatement read("SELECT * FROM [USER] WHERE USER_ID = ?");
+  read.BindAll(std::string("U000000007"));
+  ASSERT_TRUE(read.Step());
+  UserRecord back;
+  ReadRecord(read, back, {"CPU_NO"});
+  EXPECT_EQ(back.FIRST_NAME.Trimmed(), "Abc");
+  EXPECT_EQ(back.CPU_NO.Str(), std::string(6, ' '));
+  UserRecord strict;
+  EXPECT_THROW(ReadRecord(read, strict), DbFailure);
+}
+
+TEST(DbRecords, WidthsCountCharactersNotBytes) {
+  struct Case {
+    std::string in;
+    int width;
+    std::string out;
+  } cases[] = {
+      {"abc", 5, "abc  "},
+      {"abcdef", 3, "abc"},
+      {"日本語", 5, "日本語  "},
+      {"日本語テキスト", 3, "日本語"},
+      {"", 2, "  "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FitToWidth(c.in, c.width), c.out) << c.in;
+    EXPECT_EQ(CharCount(FitToWidth(c.in, c.width)), c.width);
+  }
+  FixedText general(50);
+  general = std::string(60, 'x');
+  EXPECT_EQ(general.Str(), std::string(50, 'x'));
+}
+
+TEST(DbRecords, ResolveUnitFlagReportsAStrideOnAKrCodeAsTq) {
+  EXPECT_EQ(ResolveUnitFlag("0", "0"), "0");
+  EXPECT_EQ(ResolveUnitFlag("0", "55"), "2");
+  EXPECT_EQ(ResolveUnitFlag("1", "55"), "1");
+  EXPECT_EQ(ResolveUnitFlag("0", ""), "2");
+  EXPECT_EQ(ResolveUnitFlag("0", "0  "), "2");
+}
+
+TEST(DbCollations, OrdinaryIgnoresCaseAndTrailingBlanksExactOnlyBlanks) {
+  InstalledDatabase db;
+  UserRecord user;
+  user.USER_ID = "U000000008";
+  user.FIRST_NAME = "Abc";
+  user.NICK_NAME = "Ärger";
+  InsertRecord("USER", user);
+  struct Case {
+    const char* sql;
+    std::string value;
+    const char* count;
+  } cases[] = {
+      {"SELECT count(*) FROM [USER] WHERE FIRST_NAME = ?", "ABC", "1"},
+      {"SELECT count(*) FROM [USER] WHERE FIRST_NAME = ?", "abc   ", "1"},
+      {"SELECT count(*) FROM [USER] WHERE FIRST_NAME = ? COLLATE EXACT", "ABC", "0"},
+      {"SELECT count(*) FROM [USER] WHERE FIRST_NAME = ? COLLATE EXACT", "Abc", "1"},
+      {"SELECT count(*) FROM [USER] WHERE FIRST_NAME = ? COLLATE EXACT", " Abc", "0"},
+      {"SELECT count(*) FROM [USER] WHERE NICK_NAME = ?", "ärger", "1"},
+      {"SELECT count(*) FROM [USER] WHERE NICK_NAME = ? COLLATE EXACT", "ärger", "0"},
+  };
+  for (const auto& c : cases) {
+    DbStatement q(c.sql);
+    q.BindAll(c.value);
+    ASSERT_TRUE(q.Step());
+    EXPECT_EQ(q.TextAt(0), c.count) << c.sql << " / " << c.value;
+  }
+}
+
+TEST(DbErrorConvention, FailureShowsOneBoxKeepsTheNumberAndGivesTheFailureValue) {
+  InstalledDatabase db;
+  db.Exec("DROP TABLE [ID_TABLE]");
+  platform::ScopedScriptedBoxes boxes;
+  EXPECT_EQ(GetNewUserId(), "") << "never a bare U";
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->Shown()[0].text, StandardErrorText(std::stoi(GetLastErrNo())));
+  EXPECT_EQ(GetLastErrText(), boxes->Shown()[0].text);
+  EXPECT_EQ(boxes->Shown()[0].buttons, platform::BoxButtons::Ok);
+  const std::string trace = db.Tree().Read("log/trace.log");
+  EXPECT_NE(trace.find("|2|GetId"), std::string::npos) << trace;
+}
