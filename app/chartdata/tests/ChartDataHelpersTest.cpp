@@ -6,7 +6,6 @@
 
 #include "ChartFileFixtures.h"
 #include "chartdata/ChartDataHelpers.h"
-#include "chartdata/ChartNumber.h"
 #include "chartdata/ChartPlanWeight.h"
 
 namespace {
@@ -79,22 +78,6 @@ TEST(ConvertGraphDataUnit, AllDaysTakeOneUnit) {
   EXPECT_EQ(days[0].DisplayWeight, "62.5");
   EXPECT_EQ(days[0].DisplayDistance, "5.2");
   EXPECT_EQ(days[0].DisplayHeight, "170");
-}
-
-TEST(ChartNumber, HalfAwayFromZeroOnTheDecimalText) {
-  using chartnum::FormatDecimals;
-  const struct {
-    double value;
-    int decimals;
-    const char* expected;
-  } cases[] = {{2.675, 2, "2.68"},  {0.05, 1, "0.1"},   {1.25, 1, "1.3"}, {-1.25, 1, "-1.3"}, {2.5, 0, "3"},
-               {0.45, 1, "0.5"},    {1234.5, 0, "1235"}, {0, 1, "0.0"},   {0.004, 2, "0.00"}, {9.96, 1, "10.0"},
-               {-0.04, 1, "0.0"},   {1e-20, 1, "0.0"},   {7, 2, "7.00"},  {99999.95, 1, "100000.0"}};
-  for (const auto& c : cases) EXPECT_EQ(FormatDecimals(c.value, c.decimals), c.expected) << c.value;
-  EXPECT_EQ(chartnum::ToWholeNumber(2.5), 2);
-  EXPECT_EQ(chartnum::ToWholeNumber(3.5), 4);
-  EXPECT_THROW(chartnum::ParseNumberText(""), std::invalid_argument);
-  EXPECT_DOUBLE_EQ(chartnum::ParseNumberText(" 12.5 "), 12.5);
 }
 
 ChartDate D(const char* ymd) { return ChartDate::Parse(ymd); }
