@@ -149,9 +149,9 @@ std::string MakeTempFileName(const std::string& folder, const std::string& prefi
     pre += prefix[i];
   }
   static std::mt19937 gen(std::random_device{}());
-  unsigned start = gen() & 0xFFFFu;
-  for (unsigned n = 0; n < 0x10000u; ++n) {
-    const unsigned unique = ((start + n) & 0xFFFFu) == 0 ? 1 : ((start + n) & 0xFFFFu);
+  const unsigned start = gen() % 0xFFFFu;
+  for (unsigned n = 0; n < 0xFFFFu; ++n) {
+    const unsigned unique = 1 + (start + n) % 0xFFFFu;  // 1 to FFFF
     char hex[8];
     std::snprintf(hex, sizeof hex, "%X", unique);
     const std::string name = dir + pre + hex + ".tmp";
