@@ -152,10 +152,10 @@ TEST(ChartInterfaceLines, MonthByWeeks) {
   std::vector<ChartDayRecord> stored;
   for (ChartDate d = ChartDate::Parse("2018/03/01"); d <= ChartDate::Parse("2018/03/31"); d = d + 1) {
     if (d >= ChartDate::Parse("2018/03/11") && d <= ChartDate::Parse("2018/03/17")) continue;
-    auto r = StoredDay(d.ToSlashYmd(), 3000 + (d.days * 731) % 9000);
-    if ((d >= ChartDate::Parse("2018/03/18") && d <= ChartDate::Parse("2018/03/24")) || d.Day() == 27) {
-      r.DayStatus = "1";
-    }
+    // low-step days: excluded with a low step count of 50
+    const bool low = (d >= ChartDate::Parse("2018/03/18") && d <= ChartDate::Parse("2018/03/24")) || d.Day() == 27;
+    auto r = StoredDay(d.ToSlashYmd(), low ? 20 + d.Day() : 3000 + (d.days * 731) % 9000);
+    if (low) r.DayStatus = "1";
     stored.push_back(r);
   }
   const auto days = CalendarDays("2018/03/01", "2018/03/31", stored);
@@ -191,8 +191,9 @@ TEST(ChartInterfaceLines, SixMonthsByPeriods) {
       if (week != 1 && week != 3) continue;
     }
     if (d.days % 5 == 0) continue;
-    auto r = StoredDay(d.ToSlashYmd(), 2000 + (d.days * 389) % 11000);
-    if (d.days % 11 == 0) r.DayStatus = "1";
+    const bool low = d.days % 11 == 0;
+    auto r = StoredDay(d.ToSlashYmd(), low ? 45 : 2000 + (d.days * 389) % 11000);
+    if (low) r.DayStatus = "1";
     stored.push_back(r);
   }
   const auto days = CalendarDays("2017/10/01", "2018/03/31", stored);
