@@ -94,6 +94,9 @@ Flag IsFileExist(const std::string& path) {
       return ToFlag(IsOrdinaryVisibleFile(fs::directory_entry(native)));
     }
     if (pattern == "*.*") pattern = "*";  // "*.*" also matches names without a dot
+    // Only "*" and "?" are wildcards here: a bracket is an ordinary character.
+    for (std::size_t p = pattern.find('['); p != std::string::npos; p = pattern.find('[', p + 3))
+      pattern.replace(p, 1, "[[]");
     const fs::path dir = native.has_parent_path() ? native.parent_path() : fs::path(".");
     if (HasWildcard(dir.string())) return kFalse;
     std::error_code ec;

@@ -65,8 +65,10 @@ TEST_F(MessageDialogTest, MessageBoxTextIconAndTitle) {
   MessageDialog("UNQT-I-0001");
   MessageDialog("DUPL-I-0001");
   MessageDialog("ODDD-I-0001");
+  MessageDialog("INFO-I-0001", "extra");
   const auto& shown = boxes->Shown();
-  ASSERT_EQ(shown.size(), 5u);
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown[5].text, "Saved, and checked.\r\nextra");
   EXPECT_EQ(shown[0].text, "Saved, and checked.");
   EXPECT_EQ(shown[0].icon, BoxIcon::Information);
   EXPECT_EQ(shown[0].title, "Vantrel");

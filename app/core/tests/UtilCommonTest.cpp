@@ -44,12 +44,15 @@ TEST(UtilCommonTest, FileExistenceAndWildcards) {
   vt::test::TempTree tree;
   tree.Write("temp/123_INT.tmp", "x");
   tree.Write("temp/.hidden", "x");
+  tree.Write("temp/[a].txt", "x");
   EXPECT_EQ(IsFileExist("..\\temp\\123_INT.tmp"), kTrue);
   EXPECT_EQ(IsFileExist("../temp/123_INT.tmp"), kTrue);
   EXPECT_EQ(IsFileExist("..\\temp"), kFalse);  // a folder
   EXPECT_EQ(IsFileExist("..\\temp\\*.*"), kTrue);
   EXPECT_EQ(IsFileExist("..\\temp\\1?3_*"), kTrue);
   EXPECT_EQ(IsFileExist("..\\temp\\*.bmp"), kFalse);
+  EXPECT_EQ(IsFileExist("..\\temp\\[a]*"), kTrue);
+  EXPECT_EQ(IsFileExist("..\\temp\\[b]*"), kFalse);
   EXPECT_EQ(IsFileExist("..\\temp\\.hidden"), kFalse);
   EXPECT_EQ(IsFileExist("..\\log\\*.*"), kFalse);  // empty folder
   EXPECT_EQ(IsFileExist("..\\nofolder\\*.*"), kFalse);
