@@ -23,7 +23,7 @@ std::string WeightFile(const SimulationData& plan, const std::string& lastMeasur
   return out.str();
 }
 
-// Last measured on a Wednesday: a point every Wednesday and on the day
+// Last measured on a Wednesday (4 April): a point every Wednesday and on the day
 // before the range's last day, each with the latest weight since the point
 // before; the last day's own weight never shows.
 TEST(WeightDataLines, WeeklyPointsOnTheLatestMeasurementWeekday) {
@@ -32,7 +32,7 @@ TEST(WeightDataLines, WeeklyPointsOnTheLatestMeasurementWeekday) {
     stored.push_back(StoredDay(d, 5000));
   }
   const auto days = CalendarDays("2018/03/01", "2018/03/31", stored);
-  const std::string file = WeightFile(Plan("20180305", "20180325", "80", "74"), "20180328", "2018/03/01",
+  const std::string file = WeightFile(Plan("20180305", "20180325", "80", "74"), "20180404", "2018/03/01",
                                       "2018/03/31", days);
   EXPECT_EQ(chartfix::CompareGolden("type801_weight.sim", file), "");
   const auto lines = Lines(file);
@@ -116,6 +116,7 @@ TEST(HeaderLines, InstructorFromTheUserRow) {
   HeaderInputs in = Header();
   in.instructor = true;
   in.profile = {false, "40", "0", "175", "", "", "70", "", "", ""};
+  in.effectiveDays = 0;
   in.excludeLastDay = false;
   std::ostringstream out;
   WriteHeaderLines(out, in);
@@ -125,7 +126,7 @@ TEST(HeaderLines, InstructorFromTheUserRow) {
   EXPECT_EQ(lines[0], ",,,,");
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2], "40,Male,175 cm,70 kg");
-  EXPECT_EQ(lines[3], "20180101,20180107,5, ");
+  EXPECT_EQ(lines[3], "20180101,20180107,0, ");
   EXPECT_EQ(lines[5], "\"First Date, 500 Step and under/day\"");
   EXPECT_EQ(lines[6], "Health Centre");
 }
