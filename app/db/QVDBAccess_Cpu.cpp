@@ -1,0 +1,42 @@
+// Device binding: which user a device (CPU number) belongs to.
+#include <sqlite3.h>
+
+#include "db/DBError.h"
+#include "db/DBStatement.h"
+#include "db/QVDBAccess.h"
+
+std::string QVDB_GetUserIDFromCPUNo(const std::string& cpuNo) {
+  return RunDbOperation("QVDB_GetUserIDFromCPUNo", std::string(), [&]() -> std::string {
+    DbStatement q("SELECT [USER_ID] FROM [CPU_TABLE] WHERE [CPU_NO] = ? LIMIT 1");
+    q.BindAll(cpuNo);
+    return q.Step() ? q.Text("USER_ID") : std::string();
+  });
+}
+
+// Adding and moving touch the first matching row only; nothing enforces one
+// row per device or per user.
+Flag QVDB_ChangeUserIdOnCPUNo(const std::string& cpuNo, const std::string& userId) {
+  return RunDbOperation("QVDB_ChangeUserIdOnCPUNo", kFalse, [&]() -> Flag {
+    DbStatement q("UPDATE [CPU_TABLE] SET [USER_ID] = ? WHERE rowid = "
+                  "(SELECT rowid FROM [CPU_TABLE] WHERE [CPU_NO] = ? LIMIT 1)");
+    q.BindAll(userId, cpuNo).Run();
+    return sqlite3_changes(q.Connection()) > 0 ? kTrue : kFalse;
+  });
+}
+
+Flag QVDB_SetUserIdOnCPUNo(const std::string& cpuNo, const std::string& userId) {
+  return RunDbOperation("QVDB_SetUserIdOnCPUNo", kFalse, [&]() -> Flag {
+    DbStatement q("INSERT INTO [CPU_TABLE] ([CPU_NO], [USER_ID]) VALUES (?, ?)");
+    q.BindAll(cpuNo, userId).Run();
+    return kTrue;
+  });
+}
+
+Flag QVDB_DeleteCPUNoOnUserId(const std::string& userId) {
+  return RunDbOperation("QVDB_DeleteCPUNoOnUserId", kFalse, [&]() -> Flag {
+    DbStatement q("DELETE FROM [CPU_TABLE] WHERE rowid = "
+                  "(SELECT rowid FROM [CPU_TABLE] WHERE [USER_ID] = ? LIMIT 1)");
+    q.BindAll(userId).Run();
+    return kTrue;
+  });
+}

@@ -1,0 +1,67 @@
+// A day's 720 two-minute values as one TIME_MEASUREMENT_BLOCK row.
+#include "core/NumberText.h"
+#include "db/DBError.h"
+#include "db/DBRecordIO.h"
+#include "db/DBStatement.h"
+#include "db/QVDBAccess.h"
+#include "device/DXCommon.h"
+
+namespace {
+
+// Intensity values: 0, 1 for a half level, 2..10 for levels 1..9.
+std::string IntensityText(std::uint8_t v) {
+  if (v == 0) return "0";
+  if (v == 1) return "0.5";
+  if (v <= 10) return std::to_string(v - 1);
+  return "-1";
+}
+
+// METs values in tenths, 0.1 to 9.0.
+std::string MetsText(std::uint8_t v) {
+  if (v == 0) return "0";
+  if (v <= 90) return FormatDecimals(v / 10.0, 1);
+  return "-1";
+}
+
+}  // namespace
+
+std::string BuildActLevelBlock(const FlashDataRecord& day, const std::string& kind) {
+  const DayValues* values = nullptr;
+  std::string (*convert)(std::uint8_t) = IntensityText;
+  if (kind == DXKIND_KR) {
+    values = &day.LevelKR;
+  } else if (kind == DXKIND_VERO_NORMAL || kind == DXKIND_VERO_TQ || kind == DXKIND_VERO_ZN) {
+    values = &day.LevelVero;
+  } else if (kind == DXKIND_VERO_METS) {
+    values = &day.LevelMets;
+    convert = MetsText;
+  }
+  std::string text;
+  if (!values) return text;
+  text.reserve(values->size() * 4);
+  for (std::size_t i = 0; i < values->size(); ++i) {
+    if (i > 0) text += ',';
+    text += convert((*values)[i]);
+  }
+  return text;
+}
+
+Flag QVDB_SetTimeMeasurementBlock(const std::string& receiveId, std::int16_t seqNum, const FlashDataRecord& day) {
+  return RunDbOperation("QVDB_SetTimeMeasurementBlock", kFalse, [&]() -> Flag {
+    const std::string kind = DX_GetKind();
+    DbStatement q("INSERT INTO [TIME_MEASUREMENT_BLOCK] ([RECEIVE_ID], [SEQ_NUM], [ACT_LEVEL_BLOCK], "
+                  "[MEASUREMENT_MODE]) VALUES (?, ?, ?, ?)");
+    q.BindAll(receiveId, std::to_string(seqNum), BuildActLevelBlock(day, kind), kind == DXKIND_VERO_METS ? "1" : "0")
+        .Run();
+    return kTrue;
+  });
+}
+
+Flag QVDB_GetTimeMeasurementDayBlock(const std::string& receiveId, std::int16_t seqNum, TimeBlockRecord& record) {
+  return RunDbOperation("QVDB_GetTimeMeasurementDayBlock", kFalse, [&]() -> Flag {
+    DbStatement q("SELECT * FROM [TIME_MEASUREMENT_BLOCK] WHERE [RECEIVE_ID] = ? AND [SEQ_NUM] = ? LIMIT 1");
+    q.BindAll(receiveId, std::to_string(seqNum));
+    if (q.Step()) ReadRecord(q, record);
+    return kTrue;
+  });
+}
