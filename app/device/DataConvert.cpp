@@ -1,6 +1,8 @@
 #include "device/DataConvert.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -92,6 +94,11 @@ std::string DxDateTime::YmdSlash() const {
 }
 std::string DxDateTime::HourMinute() const { return TwoDigits(Hour()) + ":" + TwoDigits(Minute()); }
 
+std::uint8_t DataConvert_ByteAt(ByteSpan bytes, std::size_t index) {
+  Need(bytes, index, 1);
+  return bytes[index];
+}
+
 std::int32_t DataConvert_ByteArray2Long(ByteSpan bytes, std::size_t index) {
   Need(bytes, index, 4);
   const std::uint32_t v = static_cast<std::uint32_t>(bytes[index]) | static_cast<std::uint32_t>(bytes[index + 1]) << 8 |
@@ -165,4 +172,19 @@ DxDateTime DataConvert_BCD2Time(ByteSpan bytes, std::size_t index) {
   const int minute = B(bytes, index + 1);
   if (hour > 23 || minute > 59) return kDxInvalidTime;
   return DxDateTime{0, hour * 3600 + minute * 60};
+}
+
+std::int32_t DataConvert_TextToLong(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  const auto last = text.find_last_not_of(" \t");
+  const std::string t = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+  bool digits = false;
+  std::size_t i = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) digits = true;
+  if (i < t.size() && t[i] == '.')
+    for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) digits = true;
+  if (!digits || i != t.size()) throw DxRuntimeError(kDxErrTypeMismatch, "Type mismatch");
+  const double v = std::nearbyint(std::strtod(t.c_str(), nullptr));
+  if (v < -2147483648.0 || v > 2147483647.0) throw DxRuntimeError(6, "Overflow");
+  return static_cast<std::int32_t>(v);
 }

@@ -51,6 +51,18 @@ class DxRuntimeError : public std::runtime_error {
   std::int32_t number_;
 };
 
+// Runs a decoding step; gives 0, or the number of the run-time error that
+// ended it (each decoder traps its own failures).
+template <typename F>
+std::int32_t DataConvert_Trap(F&& decode) {
+  try {
+    decode();
+    return 0;
+  } catch (const DxRuntimeError& e) {
+    return e.Number();
+  }
+}
+
 // Error numbers of run-time failures that the decoders report.
 inline constexpr std::int32_t kDxErrSubscriptOutOfRange = 9;
 inline constexpr std::int32_t kDxErrTypeMismatch = 13;
@@ -58,6 +70,8 @@ inline constexpr std::int32_t kDxErrInvalidDate = 5;
 
 // Integers, texts and BCD numbers: an index outside the array throws
 // DxRuntimeError (kDxErrSubscriptOutOfRange); the caller's trap handles it.
+// One unsigned byte (u8 fields).
+std::uint8_t DataConvert_ByteAt(ByteSpan bytes, std::size_t index);
 std::int32_t DataConvert_ByteArray2Long(ByteSpan bytes, std::size_t index);
 std::int32_t DataConvert_ByteArray2Word(ByteSpan bytes, std::size_t index);
 // The bytes as they are ("NoData" when every one of them is 0xFF).
@@ -72,6 +86,11 @@ DxDateTime DataConvert_BCD2DateTime(ByteSpan bytes, std::size_t index);
 DxDateTime DataConvert_BCD2Date(ByteSpan bytes, std::size_t index);
 DxDateTime DataConvert_BCD2ShortDate(ByteSpan bytes, std::size_t index);
 DxDateTime DataConvert_BCD2Time(ByteSpan bytes, std::size_t index);
+
+// A settings text read as a whole number the way the version settings are
+// compared: blanks around it are ignored, a fraction is rounded to even;
+// anything else (also the empty text) throws kDxErrTypeMismatch.
+std::int32_t DataConvert_TextToLong(const std::string& text);
 
 // The invalid-time mark that DataConvert_BCD2Time gives.
 inline constexpr DxDateTime kDxInvalidTime{0, 59};

@@ -63,6 +63,28 @@ struct FlashManageRecord {
 // Result code for a version text no setting names, or a bad logic flag.
 inline constexpr std::int32_t kDxUnsupportedDevice = -40001;
 
+// The version settings of config.cnf that recognise the models.
+struct DxVersionSettings {
+  std::string kr;        // DXKR_NUMBER
+  std::string veroJpn;   // DXVERO_JPN_NUMBER
+  std::string veroEng;   // DXVERO_ENG_NUMBER
+  std::string zn200;     // DXVERO_ZN200_NUMBER (TQ)
+  std::string zn014;     // DXVERO_ZN014_NUMBER (ZN)
+  std::string validVersionNumber;  // VALID_VERSION_NUMBER
+};
+DxVersionSettings FlashManage_ReadVersionSettings();
+
+// Outcome of the model detection: the code FlashManage_SetDXKind gives, the
+// kind and language it settles (empty when not settled) and its trace text.
+struct DxKindDetection {
+  std::int32_t code = 0;
+  std::string kind;
+  std::string lang;
+  std::string traceText;
+};
+// The detection alone, from the bytes and the settings; changes nothing.
+DxKindDetection FlashManage_DetectDXKind(ByteSpan bytes, const DxVersionSettings& settings);
+
 // Settles the model kind and device language from the version text, the
 // version byte and the logic flag (DX_SetKind / DX_SetLang). 0, -40001, or a
 // run-time error's number.
