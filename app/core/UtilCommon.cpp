@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -53,7 +54,9 @@ void MakeFolder(std::string& path) {
 
 void CreateFolderPath(const std::string& path, std::string& errorText) {
   try {
+    // The scan works on the backslash form; native paths take it too.
     std::string p = path;
+    std::replace(p.begin(), p.end(), '/', '\\');
     if (p.empty() || p.back() != '\\') p += '\\';
     std::size_t start = 0;
     if (p.rfind("\\\\", 0) == 0) {

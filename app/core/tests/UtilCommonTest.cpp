@@ -89,6 +89,9 @@ TEST(UtilCommonTest, CreateFolderPathMakesEveryMissingLevel) {
   EXPECT_TRUE(fs::is_directory(tree.Root() / "temp" / "sim" / "out"));
   CreateFolderPath("..\\temp\\sim\\out\\", error);  // already there
   EXPECT_EQ(error, "");
+  CreateFolderPath((tree.Root() / "temp" / "native" / "form").string(), error);
+  EXPECT_EQ(error, "");
+  EXPECT_TRUE(fs::is_directory(tree.Root() / "temp" / "native" / "form"));
 
   tree.Write("temp/blocker", "x");
   CreateFolderPath("..\\temp\\blocker\\below\\deeper", error);
