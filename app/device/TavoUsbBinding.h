@@ -1,0 +1,41 @@
+#pragma once
+// The program's binding of the USB transfer library Tavo_usb. Each function
+// is looked up by library and function name the first time it is called; a
+// missing library or function fails that call with TavoUsbBindingError,
+// which the caller's error trap handles like any other run-time error.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace tavo_usb {
+
+// Completion callback of a transfer start: takes the result (1 success, 0
+// failure); its answer is ignored. The program passes none.
+using TavoCompletion = int32_t (*)(int32_t result);
+
+// Transfer status values of Tavo_GetStatus.
+constexpr int32_t kStatusRunning = 10;
+constexpr int32_t kStatusSucceeded = 0;
+constexpr int32_t kStatusFailed = -2;
+constexpr int32_t kStatusBadHandle = -1;
+
+class TavoUsbBindingError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+int32_t Tavo_CloseAll();
+// A handle (1..256), 0 when no device was found.
+int32_t Tavo_Open();
+int32_t Tavo_Close(int32_t handle);
+int32_t Tavo_Start(int32_t handle);
+// asyncFlag: any non-zero value runs the read in the background (the program
+// passes -1). The buffer must stay valid until Tavo_GetStatus stops giving 10.
+int32_t Tavo_BRead(int32_t handle, TavoCompletion callback, int8_t asyncFlag, uint16_t startBlock,
+                   uint8_t* buffer, uint16_t length);
+// storedValue and retryLimit may be null.
+int32_t Tavo_GetStatus(int32_t handle, int32_t* storedValue = nullptr, int32_t* retryLimit = nullptr);
+int32_t Tavo_Finish(int32_t handle);
+int32_t Tavo_Stop(int32_t handle);
+
+}  // namespace tavo_usb

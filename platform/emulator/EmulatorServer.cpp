@@ -1,0 +1,108 @@
+#include "EmulatorServer.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "usbdev/EmulatorWire.h"
+
+namespace emulator {
+
+namespace wire = platform::usbdev::wire;
+using platform::usbdev::EndpointReply;
+
+EmulatorServer::EmulatorServer(DaxomerDevice& device, std::string socketPath)
+    : device_(device), path_(std::move(socketPath)) {}
+
+EmulatorServer::~EmulatorServer() { Unplug(); }
+
+bool EmulatorServer::Plug(std::string* error) {
+  std::error_code ec;
+  const auto dir = std::filesystem::path(path_).parent_path();
+  std::filesystem::create_directories(dir, ec);
+  ::chmod(dir.c_str(), 0700);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (path_.size() >= sizeof(addr.sun_path)) {
+    *error = "socket path too long: " + path_;
+    return false;
+  }
+  std::memcpy(addr.sun_path, path_.c_str(), path_.size() + 1);
+  // A socket left by an emulator that was killed answers nothing: replace it.
+  if (const int probe = wire::ConnectSocket(path_); probe >= 0) {
+    ::close(probe);
+    *error = "a device is already plugged in at " + path_;
+    return false;
+  }
+  ::unlink(path_.c_str());
+  listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+      ::listen(listenFd_, 64) != 0) {
+    *error = "cannot listen on " + path_ + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+void EmulatorServer::Unplug() {
+  if (unplugged_.exchange(true)) return;
+  if (listenFd_ >= 0) {
+    ::unlink(path_.c_str());
+    ::close(listenFd_);
+  }
+}
+
+void EmulatorServer::Run(const std::atomic<bool>& stop) {
+  while (!stop && !unplugged_) {
+    pollfd p{listenFd_, POLLIN, 0};
+    if (::poll(&p, 1, 100) <= 0) continue;
+    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) continue;
+    std::thread([this, fd] { Serve(fd); }).detach();
+  }
+  Unplug();
+}
+
+void EmulatorServer::Serve(int fd) {
+  wire::Message hello;
+  if (wire::ReceiveMessage(fd, hello, 5000) != wire::Received::Ok) {
+    ::close(fd);
+    return;
+  }
+  int iface = 0, pipe = 0;
+  const bool isPipe = hello.type == wire::kHelloPipe && hello.body.size() >= 2;
+  if (isPipe) iface = hello.body[0], pipe = hello.body[1];
+  wire::Message request;
+  while (!unplugged_ && wire::ReceiveMessage(fd, request, -1) == wire::Received::Ok) {
+    EndpointReply reply = EndpointReply::Failed();
+    const auto& b = request.body;
+    if (!isPipe && request.type == wire::kControl && b.size() >= 8) {
+      reply = device_.Control(wire::GetU32(b.data()), std::vector<uint8_t>(b.begin() + 8, b.end()),
+                              wire::GetU32(b.data() + 4));
+    } else if (isPipe && request.type == wire::kRead && b.size() >= 4) {
+      reply = device_.ReadPipe(iface, pipe, wire::GetU32(b.data()));
+    } else if (isPipe && request.type == wire::kWrite) {
+      reply = device_.WritePipe(iface, pipe, b);
+    }
+    if (reply.kind == EndpointReply::Kind::NoAnswer) continue;
+    if (reply.kind == EndpointReply::Kind::Unplug) {
+      Unplug();
+      break;
+    }
+    if (reply.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+    wire::Message out{request.id, static_cast<uint8_t>(request.type | wire::kReplyFlag), {}};
+    out.body.push_back(reply.kind == EndpointReply::Kind::Ok ? 1 : 0);
+    out.body.insert(out.body.end(), reply.data.begin(), reply.data.end());
+    if (!wire::SendMessage(fd, out)) break;
+  }
+  ::close(fd);
+}
+
+}  // namespace emulator

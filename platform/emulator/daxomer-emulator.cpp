@@ -1,0 +1,111 @@
+// daxomer-emulator: plays a Daxomer from a memory-image file. Starting it
+// plugs the device in (a socket in the device folder), stopping it
+// (SIGTERM, SIGINT) unplugs it.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <string>
+
+#include "DaxomerDevice.h"
+#include "EmulatorServer.h"
+#include "usbdev/EmulatorWire.h"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) { g_stop = true; }
+
+const char* kUsage =
+    "usage: daxomer-emulator [--image FILE] [--name NAME] [--dir DIR] [--log FILE|-]\n"
+    "                        [--fault SPEC]... [--vendor-id N] [--product-id N] [--release N]\n"
+    "  --image   device memory, verbatim (block b = bytes b*248..b*248+247; past the end 0xFF)\n"
+    "  --name    device name; the socket is DIR/NAME.sock (default daxomer)\n"
+    "  --dir     device folder (default $VANTREL_DEVICE_DIR, $XDG_RUNTIME_DIR/vantrel-devices\n"
+    "            or /tmp/vantrel-devices-<uid>)\n"
+    "  --log     request log, one line per vendor request (S, R<block>, W<block>, E, C)\n"
+    "            and per fault made (\"! kind block=B packet=P\"); - for stdout\n"
+    "  --fault   KIND[:block=B][:packet=P][:request=X][:times=N][:ms=D][:value=V]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string image, name = "daxomer", dir = platform::usbdev::wire::DeviceSocketDir(), logPath;
+  emulator::DeviceIdentity identity;
+  std::vector<emulator::Fault> faults;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::cerr << a << " needs a value\n" << kUsage;
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--image") image = value();
+    else if (a == "--name") name = value();
+    else if (a == "--dir") dir = value();
+    else if (a == "--log") logPath = value();
+    else if (a == "--vendor-id") identity.vendorId = static_cast<uint16_t>(std::strtoul(value().c_str(), nullptr, 0));
+    else if (a == "--product-id") identity.productId = static_cast<uint16_t>(std::strtoul(value().c_str(), nullptr, 0));
+    else if (a == "--release") identity.release = static_cast<uint16_t>(std::strtoul(value().c_str(), nullptr, 0));
+    else if (a == "--fault") {
+      std::string error;
+      auto f = emulator::ParseFault(value(), &error);
+      if (!f) {
+        std::cerr << error << "\n";
+        return 2;
+      }
+      faults.push_back(*f);
+    } else if (a == "--help" || a == "-h") {
+      std::cout << kUsage << emulator::FaultHelp() << "\n";
+      return 0;
+    } else {
+      std::cerr << "unknown option " << a << "\n" << kUsage;
+      return 2;
+    }
+  }
+
+  std::vector<uint8_t> memory;
+  if (!image.empty() && !emulator::DaxomerDevice::LoadImage(image, memory)) {
+    std::cerr << "cannot read image " << image << "\n";
+    return 1;
+  }
+  emulator::DaxomerDevice device(std::move(memory), identity);
+  for (const auto& f : faults) device.AddFault(f);
+
+  std::ofstream logFile;
+  std::mutex logMu;
+  std::ostream* log = nullptr;
+  if (logPath == "-") {
+    log = &std::cout;
+  } else if (!logPath.empty()) {
+    logFile.open(logPath, std::ios::app);
+    if (!logFile) {
+      std::cerr << "cannot write log " << logPath << "\n";
+      return 1;
+    }
+    log = &logFile;
+  }
+  if (log)
+    device.SetLogSink([&](const std::string& line) {
+      std::lock_guard<std::mutex> lock(logMu);
+      *log << line << std::endl;
+    });
+
+  std::signal(SIGTERM, OnSignal);
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGPIPE, SIG_IGN);
+  emulator::EmulatorServer server(device, dir + "/" + name + platform::usbdev::wire::kSocketSuffix);
+  std::string error;
+  if (!server.Plug(&error)) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  server.Run(g_stop);
+  return 0;
+}

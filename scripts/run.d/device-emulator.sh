@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# With no Daxomer on the USB bus and none plugged in as an emulated device,
+# plugs in the device emulator with a sample device, in the background; it
+# keeps running after the program ends (stop it with: kill $(cat <pidfile>)).
+set -euo pipefail
+STAGE="$1"
+EMULATOR="$STAGE/app/daxomer-emulator"
+[ -x "$EMULATOR" ] || exit 0
+
+# A real device: the identifiers of conf/usbdevice.ini, when filled in.
+ids() { sed -n "s/^$1=0x\([0-9A-Fa-f]*\).*/\1/p" "$STAGE/conf/usbdevice.ini" 2>/dev/null | head -1; }
+VID="${VANTREL_USB_VENDOR_ID:-$(ids VENDOR_ID)}"; VID="${VID#0x}"
+PID="${VANTREL_USB_PRODUCT_ID:-$(ids PRODUCT_ID)}"; PID="${PID#0x}"
+if [ -n "$VID" ] && [ "$VID" != "0000" ] && command -v lsusb >/dev/null && lsusb -d "$VID:$PID" >/dev/null 2>&1; then
+  exit 0
+fi
+
+DIR="${VANTREL_DEVICE_DIR:-${XDG_RUNTIME_DIR:+$XDG_RUNTIME_DIR/vantrel-devices}}"
+DIR="${DIR:-/tmp/vantrel-devices-$(id -u)}"
+if python3 - "$DIR" <<'PY' 2>/dev/null; then exit 0; fi
+import glob, socket, sys
+for path in glob.glob(sys.argv[1] + "/*.sock"):
+    s = socket.socket(socket.AF_UNIX)
+    try:
+        s.connect(path)
+        sys.exit(0)
+    except OSError:
+        pass
+sys.exit(1)
+PY
+
+IMAGE="$STAGE/temp/sample-device.bin"
+if [ -x "$STAGE/app/devimage" ]; then
+  "$STAGE/app/devimage" --out "$IMAGE" >/dev/null 2>&1 || true
+fi
+ARGS=(--dir "$DIR" --name sample --log "$STAGE/log/device-emulator.log")
+[ -s "$IMAGE" ] && ARGS+=(--image "$IMAGE")
+setsid nohup "$EMULATOR" "${ARGS[@]}" >/dev/null 2>&1 &
+echo $! > "$STAGE/log/device-emulator.pid"
+echo "No Daxomer plugged in: the device emulator plays a sample device (pid $!, $DIR)."
