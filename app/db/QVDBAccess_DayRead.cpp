@@ -1,0 +1,115 @@
+// Reading the stored days of one download by receive identifier and
+// sequence number.
+#include "core/NumberText.h"
+#include "core/UtilCommon.h"
+#include "db/DBError.h"
+#include "db/DBRecordIO.h"
+#include "db/DBStatement.h"
+#include "db/QVDBAccess.h"
+
+namespace {
+
+std::string Clean(const DbStatement& row, const char* column) {
+  return TrimNullChar(TrimBlanks(row.Text(column)));
+}
+
+const char* const kLevelColumns[10] = {"ACTIVITY_LEVEL_0", "ACTIVITY_LEVEL_1", "ACTIVITY_LEVEL_2",
+                                       "ACTIVITY_LEVEL_3", "ACTIVITY_LEVEL_4", "ACTIVITY_LEVEL_5",
+                                       "ACTIVITY_LEVEL_6", "ACTIVITY_LEVEL_7", "ACTIVITY_LEVEL_8",
+                                       "ACTIVITY_LEVEL_9"};
+const char* const kEventColumns[10] = {"EVENT_1", "EVENT_2", "EVENT_3", "EVENT_4", "EVENT_5",
+                                       "EVENT_6", "EVENT_7", "EVENT_8", "EVENT_9", "EVENT_10"};
+
+void FillDayData(const DbStatement& row, DayMeasurementData& d) {
+  d.RECEIVE_ID = row.Text("RECEIVE_ID");
+  d.SEQ_NUM = Clean(row, "SEQ_NUM");
+  d.MEASUREMENT_DAY = Clean(row, "MEASUREMENT_DAY");
+  d.RAW_MEASUREMENT_DAY = Clean(row, "RAW_MEASUREMENT_DAY");
+  d.WEEK_DAY = Clean(row, "WEEK_DAY");
+  d.USER_ID = Clean(row, "USER_ID");
+  d.GENDAR = Clean(row, "GENDAR");
+  d.AGE = Clean(row, "AGE");
+  d.HEIGHT_CM = Clean(row, "HEIGHT_CM");
+  d.HEIGHT_FEET = Clean(row, "HEIGHT_FEET");
+  d.HEIGHT_INCH = Clean(row, "HEIGHT_INCH");
+  d.WEIGHT_KG = Clean(row, "WEIGHT_KG");
+  d.WEIGHT_PAUND = Clean(row, "WEIGHT_PAUND");
+  if (Clean(row, "SELECT_UNIT") == "0") {
+    d.HEIGHT_FEET.clear();
+    d.HEIGHT_INCH.clear();
+    d.WEIGHT_PAUND.clear();
+  }
+  d.TARGET_CAL = Clean(row, "TARGET_CAL");
+  d.STEP_COUNT = Clean(row, "STEP_COUNT");
+  d.ENERGY_EXPENDITURE = Clean(row, "ENERGY_EXPENDITURE");
+  d.ACTIVITY = Clean(row, "ACTIVITY");
+  for (int i = 0; i < 10; ++i) d.ACTIVITY_LEVEL[i] = Clean(row, kLevelColumns[i]);
+  d.ACTIVITY_LEVEL_SMALL = Clean(row, "ACTIVITY_LEVEL_SMALL");
+  for (int i = 0; i < 10; ++i) d.EVENT[i] = Clean(row, kEventColumns[i]);
+}
+
+}  // namespace
+
+Flag QVDB_GetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, DayRecord& record) {
+  return RunDbOperation("QVDB_GetDayMeasurement", kFalse, [&]() -> Flag {
+    DbStatement q("SELECT * FROM [DAY_MEASUREMENT] WHERE [RECEIVE_ID] = ? AND [SEQ_NUM] = ? LIMIT 1");
+    q.BindAll(receiveId, std::to_string(seqNum));
+    if (!q.Step()) return kTrue;
+    ReadRecord(q, record, {"EXERCISE"});
+    record.DAXOMER = ResolveUnitFlag(TrimBlanks(q.Text("DAXOMER")), TrimBlanks(q.Text("PACE_CM")));
+    return kTrue;
+  });
+}
+
+Flag QVDB_GetDayMeasurementDataFromIdAndSeqNum(const std::string& receiveId, const std::string& seqFrom,
+                                               const std::string& seqTo, std::vector<DayMeasurementData>& days) {
+  return RunDbOperation("QVDB_GetDayMeasurementDataFromIdAndSeqNum", kFalse, [&]() -> Flag {
+    std::string sql =
+        "SELECT * FROM [DAY_MEASUREMENT] WHERE [RECEIVE_ID] = ? AND [MEASUREMENT_DAY] IS NOT NULL AND "
+        "[MEASUREMENT_DAY] <> ''";
+    if (!seqFrom.empty()) sql += " AND CAST([SEQ_NUM] AS INTEGER) >= ?";
+    if (!seqTo.empty()) sql += " AND CAST([SEQ_NUM] AS INTEGER) <= ?";
+    sql += " ORDER BY CAST([SEQ_NUM] AS INTEGER)";
+    DbStatement q(sql);
+    int p = 0;
+    q.Bind(++p, receiveId);
+    if (!seqFrom.empty()) q.Bind(++p, static_cast<std::int64_t>(ParseWholeNumber(seqFrom)));
+    if (!seqTo.empty()) q.Bind(++p, static_cast<std::int64_t>(ParseWholeNumber(seqTo)));
+    std::size_t slot = 0;
+    bool first = true;
+    while (q.Step()) {
+      if (first) {
+        if (days.empty()) throw DbFailure(dberr::kInvalidArgument, "Subscript out of range");
+        slot = days.size() - 1;
+        first = false;
+      }
+      // One slot more for each row, the spare slot staying last.
+      days.emplace_back();
+      FillDayData(q, days[slot++]);
+    }
+    return kTrue;
+  });
+}
+
+std::int32_t QVDB_GetModerate(const std::string& receiveId, std::int16_t seqNum, const std::string& lowLevel,
+                              const std::string& highLevel, ChartDayRecord& record) {
+  return RunDbOperation("QVDB_GetModerate", -1, [&]() -> std::int32_t {
+    const std::int32_t low = ParseWholeNumber(lowLevel);
+    const std::int32_t high = ParseWholeNumber(highLevel);
+    // The levels name columns: only 0 to 9 exist.
+    if (low < 0 || low > 9 || high < 0 || high > 9)
+      throw DbFailure(dberr::kInvalidArgument, "moderate level outside 0..9");
+    DbStatement q("SELECT * FROM [DAY_MEASUREMENT] WHERE [RECEIVE_ID] = ? AND [SEQ_NUM] = ?");
+    q.BindAll(receiveId, std::to_string(seqNum));
+    std::int32_t rows = 0;
+    while (q.Step()) {
+      if (rows++ > 0) continue;
+      std::int64_t moderate = 0, vigorous = 0;
+      for (int level = low; level <= high; ++level) moderate += ParseWholeNumber(q.Text(kLevelColumns[level]));
+      for (int level = high + 1; level <= 9; ++level) vigorous += ParseWholeNumber(q.Text(kLevelColumns[level]));
+      record.MODERATE = std::to_string(moderate);
+      record.VIGOROUS = std::to_string(vigorous);
+    }
+    return rows;
+  });
+}
