@@ -18,6 +18,14 @@ using Deadline = std::chrono::steady_clock::time_point;
 Received ReadExact(int fd, uint8_t* buf, size_t n, bool limited, Deadline deadline) {
   size_t done = 0;
   while (done < n) {
+    // Take what is there already; wait only when nothing is.
+    const ssize_t ready = ::recv(fd, buf + done, n - done, MSG_DONTWAIT);
+    if (ready > 0) {
+      done += static_cast<size_t>(ready);
+      continue;
+    }
+    if (ready == 0) return Received::Closed;
+    if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return Received::Closed;
     int wait = -1;
     if (limited) {
       const auto left =
