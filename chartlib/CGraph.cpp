@@ -1,0 +1,231 @@
+#include "CGraph.h"
+
+#include "GraphText.h"
+#include <algorithm>
+
+#include "DrawFunctions.h"
+#include "GraphDate.h"
+
+CGraph::CGraph(HWND wnd, HDC target, const std::string& section, HDC memDC, HDC memDCCir, HDC memDCBalloon)
+    : m_wnd(wnd),
+      m_target(target),
+      m_section(section),
+      m_title("Title", 20, 0, "", 0, 0, gdi::FW_BOLD, 0, 0, 0, gdi::DEFAULT_CHARSET, 0, 0, 2, 49),
+      GMemDC(memDC),
+      GMemDCCir(memDCCir),
+      GMemDCBalloon(memDCBalloon) {
+  CGraph::ReadIniFile(kGraphIniPath);
+}
+
+CGraph::~CGraph() { FreeDrawingContext(); }
+
+void CGraph::FreeDrawingContext() {
+  if (m_directOutput) return;
+  if (m_dc) {
+    if (m_replacedBitmap) gdi::SelectObject(m_dc, m_replacedBitmap);
+    gdi::DeleteDC(m_dc);
+    m_dc = nullptr;
+  }
+  m_replacedBitmap = nullptr;
+  if (m_bitmap) {
+    gdi::DeleteObject(m_bitmap);
+    m_bitmap = nullptr;
+  }
+}
+
+long CGraph::ClearArrays() {
+  m_values.clear();
+  m_dates.clear();
+  m_periodStartDates.clear();
+  m_dayStatus.clear();
+  return 0;
+}
+
+long CGraph::ReadDataFile(const std::string&) { return 0; }
+
+long CGraph::ReadIniFile(const std::string& path) { return ReadRootIni(path); }
+
+long CGraph::ReadRootIni(const std::string& path) {
+  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
+  auto text = [&](const std::string& section, const char* key, const char* def) {
+    return m_ini.ReadString(file, section, key, def);
+  };
+  auto number = [&](const std::string& section, const char* key, int def) {
+    return m_ini.ReadStringToInt(file, section, key, def);
+  };
+  auto colour = [&](const std::string& section, const char* key) { return GetRGBEx(file, section, key, 0); };
+  const std::string common = "COMMON";
+  m_lang = number(common, "LANG", 0);
+  m_locale = text(common, "LOCALE", "");
+  m_canvasColour = colour(common, "CANVASCOLOR_RGB");
+  m_baseColour = colour(common, "BASECOLOR_RGB");
+  m_penColour = colour(common, "PENCOLOR_RGB");
+  m_sideBarColour = colour(m_section, "SIDEBARCOLOR_RGB");
+  m_title.text = text(m_section, "TITLELABEL", "");
+  m_title.colour = colour(m_section, "TITLECOLOR_RGB");
+  m_title.size = number(m_section, "TITLESIZE", 0);
+  m_charSet = number(common, "CHARSET", 0);
+  m_face = text(common, "FONT", "");
+  m_title.face = m_face;
+  m_title.charSet = static_cast<DWORD>(m_charSet);
+  m_dateFormatKey = text(common, "GRAPH_DATE_FORMAT_TYPE", "");
+  m_dateSpan = text(common, "GRAPH_DATE_FORMAT_SPAN", "");
+  m_excludeColour = colour(common, "EXCLUDE_COLOR_RGB");
+  m_noDataColour = colour(common, "NODATA_COLOR_RGB");
+  m_noRecordsColour = colour(common, "NORECORDS_COLOR_RGB");
+  m_noRecordsMessage = text(common, "NORECORDS_MESSAGE", "");
+  m_noDataMessage = text(common, "NODATA_MESSAGE", "");
+  m_excludeMessage = text(common, "EXCLUDE_MESSAGE", "");
+  for (std::string* m : {&m_noRecordsMessage, &m_noDataMessage, &m_excludeMessage}) ReplaceAll(*m, " __n__ ", "\n");
+  m_valueSize = number(common, "VALUESIZE", 14);
+  m_targetSize = number(common, "TARGETSIZE", 10);
+  m_coach = number(common, "COACH", 0);
+  return 0;
+}
+
+long CGraph::Draw(CRect rect, const std::string&) {
+  if (!m_target) return 201;
+  try {
+    m_drawRect = rect;
+    if (!m_directOutput) {
+      m_originX = rect.left;
+      m_originY = rect.top;
+      m_drawRect.MoveToXY(0, 0);
+    }
+    FreeDrawingContext();
+    m_dc = CreateCompatibleDC(m_target);
+    if (!m_directOutput) {
+      m_bitmap = gdi::CreateCompatibleBitmap(m_target, m_drawRect.Width(), m_drawRect.Height());
+      m_replacedBitmap = m_bitmap ? gdi::SelectObject(m_dc, m_bitmap) : nullptr;
+    }
+    DrawRectangle(m_dc, m_drawRect, m_baseColour, m_baseColour, 0);
+    DrawSideBar();
+    DrawTitle();
+    SetCanvasRect();
+    EvaluateDayStatuses();
+    DrawNoRecordsMessage();
+    DrawNoDataMessage();
+    DrawExcludeMessage();
+    BitBlt();
+    return 0;
+  } catch (...) {
+    return -999;
+  }
+}
+
+long CGraph::Redraw() { return 0; }
+long CGraph::OnClick() { return 0; }
+long CGraph::OnMouseMove() { return 0; }
+
+long CGraph::Initialize(HWND wnd, HDC target, HDC memDC, HDC memDCCir, HDC memDCBalloon) {
+  m_wnd = wnd;
+  m_target = target;
+  if (memDC) GMemDC = memDC;
+  if (memDCCir) GMemDCCir = memDCCir;
+  if (memDCBalloon) GMemDCBalloon = memDCBalloon;
+  return 0;
+}
+
+void CGraph::SetCanvasRect() {
+  m_canvasRect = m_drawRect;
+  m_canvasRect.top += (m_titleRect.bottom - m_titleRect.top) * m_titleSpacing / 2;
+  m_canvasRect.right -= m_drawRect.Width() / 50;
+  gdi::RECT calc = m_drawRect;
+  gdi::DrawTextExA(m_dc, "99999 999", &calc, gdi::DT_CALCRECT);
+  m_canvasRect.left = m_sideBarRect.right + (calc.right - calc.left);
+  m_canvasRect.bottom -= m_drawRect.Height() / 20;
+}
+
+void CGraph::DrawSideBar() { SetSideBar(); }
+
+void CGraph::SetSideBar() {
+  m_sideBarRect = CRect(m_drawRect.left, m_drawRect.top, m_drawRect.left + 1, m_drawRect.bottom);
+}
+
+void CGraph::SetTitleRect() {
+  m_titleRect = CRect(m_sideBarRect.right + 1, m_drawRect.top + 1, m_drawRect.left + 30, m_drawRect.bottom - 1);
+}
+
+HFONT CGraph::MakeFont(int points, int weight, const std::string& face) const {
+  const int height = -gdi::MulDiv(points, gdi::GetDeviceCaps(m_dc, gdi::LOGPIXELSY), 72);
+  return gdi::CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, static_cast<DWORD>(m_charSet), 0, 0, 2, 49,
+                          face.c_str());
+}
+
+void CGraph::DrawTitle() {
+  SetTitleRect();
+  const std::string text = CutText(m_title.GetText(), 255);
+  HFONT font = MakeFont(m_title.size, gdi::FW_BOLD, m_title.face);
+  HGDIOBJ old = gdi::SelectObject(m_dc, font);
+  gdi::SetBkMode(m_dc, m_title.bkMode);
+  gdi::SetTextColor(m_dc, m_title.colour);
+  gdi::RECT rc = m_titleRect;
+  gdi::DrawTextExA(m_dc, text, &rc, gdi::DT_CALCRECT | gdi::DT_SINGLELINE);
+  m_titleRect = rc;
+  if (m_baseColour != m_title.colour) gdi::DrawTextExA(m_dc, text, &rc, gdi::DT_SINGLELINE);
+  gdi::SelectObject(m_dc, old);
+  gdi::DeleteObject(font);
+  gdi::SetTextColor(m_dc, 0);
+}
+
+std::string CGraph::FormatDate(int dayIndex) {
+  if (dayIndex < 0 || dayIndex >= static_cast<int>(m_dates.size())) return {};
+  return FormatDateEx(m_dates[dayIndex], m_dateFormatKey, m_locale);
+}
+
+void CGraph::EvaluateDayStatuses() {
+  if (m_dayStatus.empty()) {
+    m_noRecords = 1;
+    m_noData = 0;
+    m_exclude = 0;
+    return;
+  }
+  auto all = [&](auto pred) { return std::all_of(m_dayStatus.begin(), m_dayStatus.end(), pred) ? 1 : 0; };
+  m_noRecords = all([](std::int32_t s) { return s == 4; });
+  m_noData = all([](std::int32_t s) { return s == 2 || s == 3; });
+  m_exclude = all([](std::int32_t s) { return s == 1 || s == 2 || s == 3; });
+}
+
+void CGraph::DrawMessage(const std::string& message, COLORREF colour) {
+  HFONT font = MakeFont(m_messageSize, gdi::FW_NORMAL, m_face);
+  HGDIOBJ old = gdi::SelectObject(m_dc, font);
+  const std::string text = CutText(message, 510);
+  gdi::SetTextColor(m_dc, colour);
+  gdi::RECT calc = m_drawRect;
+  gdi::DrawTextExA(m_dc, text, &calc, gdi::DT_CALCRECT | gdi::DT_CENTER | gdi::DT_VCENTER);
+  const int textHeight = calc.bottom - calc.top;
+  gdi::RECT rc = m_drawRect;
+  const int shift = m_drawRect.Height() / 2 - textHeight / 2;
+  rc.top += shift;
+  rc.bottom += shift;
+  gdi::DrawTextExA(m_dc, text, &rc, gdi::DT_CENTER | gdi::DT_VCENTER);
+  gdi::SetTextColor(m_dc, 0);
+  gdi::SelectObject(m_dc, old);
+  gdi::DeleteObject(font);
+}
+
+long CGraph::DrawNoRecordsMessage() {
+  if (m_noRecords != 1) return 0;
+  gdi::SetBkMode(m_dc, gdi::TRANSPARENT);
+  DrawMessage(m_noRecordsMessage, m_noRecordsColour);
+  gdi::SetBkMode(m_dc, gdi::OPAQUE);
+  return -1;
+}
+
+long CGraph::DrawNoDataMessage() {
+  if (m_noData == 1) DrawMessage(m_noDataMessage, m_noDataColour);
+  return 0;
+}
+
+long CGraph::DrawExcludeMessage() {
+  if (m_exclude == 1 && m_noData != 1 && m_noRecords != 1) DrawMessage(m_excludeMessage, m_excludeColour);
+  return 0;
+}
+
+void CGraph::BitBlt() {
+  if (m_directOutput) return;
+  HDC dest = m_secondTarget == 1 ? GMemDCCir : GMemDC;
+  gdi::BitBlt(dest, m_originX, m_originY, m_drawRect.Width(), m_drawRect.Height(), m_dc, 0, 0, gdi::SRCCOPY);
+}
+
+HDC CGraph::CreateCompatibleDC(HDC dc) { return m_directOutput ? dc : gdi::CreateCompatibleDC(dc); }

@@ -1,0 +1,122 @@
+#pragma once
+// Root of every chart: the double buffer (private memory context copied into
+// the caller's shared GMemDC), the look common to all charts, the data
+// arrays the readers fill, the layout rectangles and the whole-chart
+// messages for no records, no data and excluded days.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CIniReader.h"
+#include "CText.h"
+#include "GraphTypes.h"
+
+constexpr const char* kGraphIniPath = "..\\conf\\graph.cnf";
+
+class CGraph {
+ public:
+  CGraph(HWND wnd, HDC target, const std::string& section, HDC memDC, HDC memDCCir, HDC memDCBalloon);
+  virtual ~CGraph();
+  CGraph(const CGraph&) = delete;
+  CGraph& operator=(const CGraph&) = delete;
+
+  virtual long ClearArrays();
+  virtual long ReadDataFile(const std::string& path);
+  virtual long ReadIniFile(const std::string& path);
+  virtual long Draw(CRect rect, const std::string& path);
+  virtual long Redraw();
+  virtual long OnClick();
+  virtual long OnMouseMove();
+  virtual long Initialize(HWND wnd, HDC target, HDC memDC, HDC memDCCir, HDC memDCBalloon);
+  virtual void SetCanvasRect();
+  virtual void DrawSideBar();
+  virtual void SetSideBar();
+  virtual void SetTitleRect();
+  virtual void DrawTitle();
+  virtual std::string FormatDate(int dayIndex);
+  virtual long DrawNoRecordsMessage();
+  virtual long DrawNoDataMessage();
+  virtual long DrawExcludeMessage();
+
+  void BitBlt();
+  HDC CreateCompatibleDC(HDC dc);
+  void SetDirectOutput(int direct) { m_directOutput = direct; }
+  int GetDirectOutput() const { return m_directOutput; }
+  HDC GetGMemDC() const { return GMemDC; }
+  HDC GetGMemDCCir() const { return GMemDCCir; }
+  HDC GetGMemDCBalloon() const { return GMemDCBalloon; }
+  static int GetViewMode(int chartType) { return chartType % 100; }
+
+  // Read access for tests and the front end.
+  int NoRecordsFlag() const { return m_noRecords; }
+  int NoDataFlag() const { return m_noData; }
+  int ExcludeFlag() const { return m_exclude; }
+  const CRect& CanvasRect() const { return m_canvasRect; }
+  const CRect& TitleRect() const { return m_titleRect; }
+  const CRect& DrawRect() const { return m_drawRect; }
+  HDC DrawingDC() const { return m_dc; }
+  std::vector<std::int32_t>& DayStatuses() { return m_dayStatus; }
+  CStringArray& Values() { return m_values; }
+  CStringArray& Dates() { return m_dates; }
+
+ protected:
+  // Draws one of the three messages centred in the drawing rectangle.
+  void DrawMessage(const std::string& message, COLORREF colour);
+  // A font of `points` in the root's face and character set.
+  HFONT MakeFont(int points, int weight, const std::string& face) const;
+
+  std::string m_noRecordsMessage;
+  COLORREF m_noRecordsColour = 0;
+  std::string m_noDataMessage;
+  COLORREF m_noDataColour = 0;
+  std::string m_excludeMessage;
+  COLORREF m_excludeColour = 0;
+  int m_noRecords = 0;
+  int m_exclude = 0;
+  int m_noData = 0;
+  HWND m_wnd = nullptr;
+  HDC m_target = nullptr;
+  HDC m_dc = nullptr;
+  HBITMAP m_bitmap = nullptr;
+  HGDIOBJ m_replacedBitmap = nullptr;
+  std::string m_locale;
+  std::string m_dateFormatKey;
+  std::string m_dateSpan;
+  std::string m_face;
+  int m_charSet = 0;
+  int m_secondTarget = 0;
+  int m_lang = 0;
+  CIniReader m_ini{kGraphIniPath};
+  std::string m_section;
+  CRect m_drawRect;
+  CRect m_titleRect;
+  CRect m_canvasRect;
+  CRect m_sideBarRect;
+  int m_originX = 0;
+  int m_originY = 0;
+  COLORREF m_baseColour = 0;
+  COLORREF m_canvasColour = 0;
+  COLORREF m_penColour = 0;
+  COLORREF m_sideBarColour = 0;
+  CText m_title;
+  CStringArray m_values;
+  CStringArray m_dates;
+  CStringArray m_periodStartDates;
+  int m_clickEnabled = 1;
+  int m_mouseOverEnabled = 1;
+  int m_targetSize = 10;
+  int m_valueSize = 14;
+  std::vector<std::int32_t> m_dayStatus;
+  int m_titleSpacing = 3;
+  int m_messageSize = 32;
+  int m_coach = 0;
+  int m_directOutput = 0;
+  HDC GMemDC = nullptr;
+  HDC GMemDCCir = nullptr;
+  HDC GMemDCBalloon = nullptr;
+
+ private:
+  void FreeDrawingContext();
+  void EvaluateDayStatuses();
+  long ReadRootIni(const std::string& path);
+};

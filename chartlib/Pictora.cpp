@@ -1,2 +1,0 @@
-// Placeholder until the chart classes land.
-extern "C" int PictoraVersion() { return 0; }

@@ -1,0 +1,91 @@
+#pragma once
+// Internals shared by the files of the device-context layer.
+#include <QFont>
+#include <QImage>
+#include <QPolygon>
+#include <memory>
+
+#include "gdi/Gdi.h"
+#include "gdi/Recorder.h"
+
+namespace gdi {
+
+enum class ObjKind { Pen, Brush, Font, Bitmap, Region };
+
+struct GdiObject {
+  explicit GdiObject(ObjKind k) : kind(k) {}
+  virtual ~GdiObject() = default;
+  ObjKind kind;
+  bool stock = false;
+};
+
+struct PenObj : GdiObject {
+  PenObj() : GdiObject(ObjKind::Pen) {}
+  int style = PS_SOLID;
+  int width = 1;
+  COLORREF color = 0;
+};
+
+struct BrushObj : GdiObject {
+  BrushObj() : GdiObject(ObjKind::Brush) {}
+  bool null = false;
+  COLORREF color = 0;
+};
+
+struct FontObj : GdiObject {
+  FontObj() : GdiObject(ObjKind::Font) {}
+  LOGFONTA lf;
+  bool resolved = false;
+  QFont qfont;  // made on first use
+};
+
+struct BitmapObj : GdiObject {
+  BitmapObj() : GdiObject(ObjKind::Bitmap) {}
+  QImage image;
+  int selectedIn = 0;  // contexts holding it
+};
+
+struct RegionObj : GdiObject {
+  RegionObj() : GdiObject(ObjKind::Region) {}
+  QPolygon polygon;
+  int fillMode = ALTERNATE;
+};
+
+struct DeviceContext {
+  int id = 0;
+  QImage* external = nullptr;      // image contexts
+  VtSurface* surface = nullptr;    // window contexts
+  BitmapObj* bitmap = nullptr;     // memory contexts
+  std::unique_ptr<BitmapObj> defaultBitmap;
+  std::unique_ptr<QImage> ownImage;  // recording contexts
+  PenObj* pen = nullptr;
+  BrushObj* brush = nullptr;
+  FontObj* font = nullptr;
+  COLORREF textColor = 0;
+  COLORREF bkColor = RGB(255, 255, 255);
+  int bkMode = OPAQUE;
+  int polyFillMode = ALTERNATE;
+  POINT current;
+  std::shared_ptr<Recorder> recorder;
+};
+
+// Text metrics of a context's selected font: Qt's, or the recording back
+// end's fixed ones.
+struct TextMetrics {
+  int height = 0;
+  int ascent = 0;
+  int Width(const std::string& text) const;
+  bool fixed = false;
+  int charWidth = 0;
+  QFont font;
+};
+TextMetrics MetricsOf(HDC dc);
+QFont ResolveFont(FontObj* font);
+int LogicalHeight(const FontObj* font);
+
+QImage* Target(HDC dc);
+Record MakeRecord(HDC dc, const char* op, std::vector<int> args);
+void Log(HDC dc, Record r);
+QColor ToQColor(COLORREF c);
+
+}  // namespace gdi
