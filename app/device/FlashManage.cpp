@@ -1,4 +1,5 @@
-// Decoders of the management area (KR and VERO layouts).
+// Decoders of the management area (KR and VERO layouts) and the model
+// detection from its version text, version byte and logic flag.
 #include "device/FlashManage.h"
 
 #include "device/DXCommon.h"
@@ -106,3 +107,46 @@ std::int32_t FlashManage_ConvertByteArray2Struct_Vero(ByteSpan bytes, FlashManag
     }
   });
 }
+
+namespace {
+
+// An empty setting names no device: the version text is never empty.
+bool Names(const std::string& setting, const std::string& text) { return !setting.empty() && setting == text; }
+}  // namespace
+
+DxKindDetection FlashManage_DetectDXKind(ByteSpan bytes, const DxVersionSettings& s) {
+  DxKindDetection out;
+  out.code = DataConvert_Trap([&] {
+    const std::string text = DataConvert_ByteArray2String(bytes, kVersionText, 5);
+    if (Names(s.kr, text)) {
+      out.kind = DXKIND_KR;
+    } else if (Names(s.veroEng, text) || Names(s.veroJpn, text)) {
+      const std::uint8_t logic = DataConvert_ByteAt(bytes, kLogicSelect);
+      if (logic > 1) {
+        out.traceText = "DXLogicSelectionFlagVersion ERROR";
+        throw DxRuntimeError(kDxUnsupportedDevice, out.traceText);
+      }
+      out.kind = logic == 0 ? DXKIND_VERO_NORMAL : DXKIND_VERO_METS;
+    } else if (Names(s.zn200, text)) {
+      out.kind = DXKIND_VERO_TQ;
+    } else if (Names(s.zn014, text)) {
+      out.kind = DXKIND_VERO_ZN;
+    } else {
+      out.traceText = "DXSoftVersion ERROR,Not KR or VERO";
+      throw DxRuntimeError(kDxUnsupportedDevice, out.traceText);
+    }
+    // The kind is settled from here on, even when the language fails.
+    if (Names(s.kr, text)) {
+      const std::int32_t valid = DataConvert_TextToLong(s.validVersionNumber);
+      out.lang = DataConvert_ByteAt(bytes, kVersionNo) >= valid ? DXLANG_ENG : DXLANG_JPN;
+    } else if (Names(s.veroJpn, text)) {
+      out.lang = DXLANG_JPN;
+    } else if (Names(s.veroEng, text)) {
+      out.lang = DXLANG_ENG;
+    } else {
+      out.lang = DXLANG_JPN;  // TQ and ZN exist in the Japanese edition only
+    }
+  });
+  return out;
+}
+

@@ -15,7 +15,7 @@ bool Listed(const std::vector<int>& days, int dayNumber) {
 }
 
 int DefaultVersionNo(const Description& d) {
-  if (d.kind == Kind::KR) return d.language == Language::English ? 60 : 10;
+  if (d.kind == Kind::KR) return d.language == Language::English ? 200 : 10;
   return 1;
 }
 

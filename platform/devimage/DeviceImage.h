@@ -18,7 +18,7 @@ struct Description {
   Language language = Language::Japanese;
   std::string cpuNo = "DX0001";
   std::int32_t deviceId = 100001;
-  int versionNo = -1;  // -1: 10 for a Japanese KR device, 60 for an English one, else 1
+  int versionNo = -1;  // -1: 10 for a Japanese KR device, 200 for an English one, else 1
   Date startDate{2026, 11, 1};
   int days = 14;
   int startSlot = 1;        // slot of the first recorded day
