@@ -1,0 +1,6 @@
+#include "chartdata/ChartRequest.h"
+
+ChartRequestContext& ChartRequest() {
+  static ChartRequestContext context;
+  return context;
+}

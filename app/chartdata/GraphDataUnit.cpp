@@ -1,0 +1,48 @@
+#include "chartdata/GraphDataUnit.h"
+
+#include "chartdata/ChartDataHelpers.h"
+#include "chartdata/ChartDate.h"
+#include "chartdata/ChartNumber.h"
+#include "core/UtilCommon.h"
+#include "db/QVDBAccess.h"
+
+namespace {
+
+std::int16_t Failed(const char* what) {
+  WriteTraceLog("2", "GetUnitFlag", what);
+  return -1;
+}
+
+}  // namespace
+
+std::int16_t GetUnitFlag(std::int16_t mode, const std::string& userId, const std::string& endDate) {
+  std::string first, last;
+  if (GetDataRange(userId, first, last, kFalse) == kFalse || first.empty() || last.empty()) {
+    return Failed("GetDataRange Error");
+  }
+  std::string day = last;
+  if (mode != 1) {
+    if (endDate.empty()) return Failed("GraphEndDate Error");
+    const std::string end = ChartDate::Parse(endDate).ToYmd();
+    if (end >= first && end <= last) day = end;
+  }
+  std::string receiveId, seqNum;
+  if (QVDB_GetDayMeasurementReceiveId(userId, day, receiveId, seqNum, kTrue) == kFalse) {
+    return Failed("QVDB_GetDayMeasurementReceiveId Error");
+  }
+  DayRecord row;
+  const auto seq = static_cast<std::int16_t>(chartnum::ToWholeNumber(chartnum::ParseNumberText(seqNum)));
+  if (QVDB_GetDayMeasurement(receiveId, seq, row) == kFalse) return Failed("QVDB_GetDayMeasurement Error");
+  return static_cast<std::int16_t>(chartnum::ToWholeNumber(chartnum::ParseNumberText(row.SELECT_UNIT.Trimmed())));
+}
+
+Flag SetGraphDataUnit(std::int16_t mode, const std::string& userId, std::vector<ChartDayRecord>& days,
+                      const std::string& endDate) {
+  const std::int16_t unit = GetUnitFlag(mode, userId, endDate);
+  if (unit < 0) {
+    WriteTraceLog("2", "SetGraphDataUnit", "CheckGraphUnitFlag Error");
+    return kFalse;
+  }
+  ConvertGraphDataUnit(unit, days);
+  return kTrue;
+}

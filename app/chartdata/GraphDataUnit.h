@@ -1,0 +1,17 @@
+#pragma once
+// All days of a chart in one unit system: that of the user's latest
+// measurement.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/VbTypes.h"
+#include "db/ChartDayRecord.h"
+
+// The SELECT_UNIT of the user's latest stored row (mode 1), or of the end
+// date's row when it lies within the measured days (other modes): 0 metric,
+// non-zero pounds and miles, -1 on failure (traced).
+std::int16_t GetUnitFlag(std::int16_t mode, const std::string& userId, const std::string& endDate);
+// Switches the records to the unit of GetUnitFlag; False when that failed.
+Flag SetGraphDataUnit(std::int16_t mode, const std::string& userId, std::vector<ChartDayRecord>& days,
+                      const std::string& endDate);
