@@ -1,0 +1,184 @@
+#include "core/CheckCommon.h"
+
+#include <QLineEdit>
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+// Digits, "-", "." and the control characters lie inside the number set.
+bool OutsideNumberSet(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x20 && u <= 0x2C) || u == 0x2F || u > 0x39;
+}
+
+// The character at 1-based position i, or an empty character (0) beyond
+// the end, which passes every rule.
+QChar At(const QString& t, int i) { return i >= 1 && i <= t.size() ? t[i - 1] : QChar(); }
+
+void RemoveAt(QLineEdit* box, int i) {
+  const QString t = box->text();
+  box->setText(t.left(i - 1) + t.mid(i));  // raises textChanged: the nested run
+  box->setCursorPosition(static_cast<int>(box->text().size()));
+  box->setFocus();
+}
+
+bool IsNumberText(const QString& t, bool minusAllowed, bool rejectLeadingZero) {
+  if (t.isEmpty()) return false;
+  if (t.back() == QLatin1Char('.')) return false;
+  if (rejectLeadingZero && t.size() > 1 && t[0] == QLatin1Char('0') && t[1] != QLatin1Char('.')) return false;
+  bool pointSeen = false;
+  for (int i = 1; i <= t.size(); ++i) {
+    const QChar c = At(t, i);
+    if (c == QLatin1Char('.')) {
+      if (i == 1 || pointSeen) return false;
+      pointSeen = true;
+    } else if (c == QLatin1Char('-')) {
+      if (!minusAllowed || i != 1) return false;
+    } else if (OutsideNumberSet(c)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::int16_t ClassBit(char16_t u) {
+  if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) return 4;
+  if (u >= '0' && u <= '9') return 8;
+  if (u >= 0xFF66 && u <= 0xFF9F) return 16;
+  if ((u >= 0x21 && u <= 0x2F) || (u >= 0x3A && u <= 0x40) || (u >= 0x5B && u <= 0x60) || (u >= 0x7B && u <= 0x7E))
+    return 32;
+  return 0;
+}
+
+}  // namespace
+
+std::int32_t CheckTextLength(const QLineEdit* box, std::int32_t maxLength, std::int32_t minLength) {
+  const auto n = box->text().size();
+  if (n > maxLength) return 1;
+  if (n < minLength) return 2;
+  return 0;
+}
+
+double LenientNumber(const std::string& text) {
+  std::size_t i = text.find_first_not_of(" \t");
+  if (i == std::string::npos) return 0;
+  std::string number;
+  if (text[i] == '+' || text[i] == '-') number += text[i++];
+  bool digits = false;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) number += text[i++], digits = true;
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) number += text[i++], digits = true;
+  }
+  if (!digits) return 0;
+  if (i + 1 < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (text[j] == '+' || text[j] == '-') exponent += text[j++];
+    bool expDigits = false;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) exponent += text[j++], expDigits = true;
+    if (expDigits) number += exponent;
+  }
+  return std::strtod(number.c_str(), nullptr);  // "C" numeric locale: the point is the separator
+}
+
+std::int32_t CheckTextValue(const QLineEdit* box, std::int32_t maxValue, std::int32_t minValue) {
+  const double v = LenientNumber(box->text().toStdString());
+  if (v > maxValue) return 3;
+  if (v < minValue) return 4;
+  return 0;
+}
+
+std::int32_t CheckText(const QLineEdit* box, std::int32_t mode, std::int32_t maxLength, std::int32_t minLength,
+                       std::optional<std::int32_t> maxValue, std::optional<std::int32_t> minValue) {
+  const std::int32_t length = CheckTextLength(box, maxLength, minLength);
+  if (length != 0) return length;
+  if (mode == 1 && maxValue) return CheckTextValue(box, *maxValue, minValue.value_or(0));
+  return 0;
+}
+
+Flag FilterIntegerInput(QLineEdit* box, Flag minusAllowed) {
+  const int n = static_cast<int>(box->text().size());
+  for (int i = 1; i <= n; ++i) {
+    if (i == 1) {
+      const QString t = box->text();
+      if (t.size() != 1 && At(t, 1) == QLatin1Char('0')) RemoveAt(box, 1);
+    }
+    const QChar c = At(box->text(), i);
+    if ((c == QLatin1Char('.') || c == QLatin1Char('-')) && (!minusAllowed || i != 1)) {
+      RemoveAt(box, i);
+      return kTrue;
+    }
+    if (!c.isNull() && (OutsideNumberSet(c) || c == QLatin1Char('.'))) {
+      RemoveAt(box, i);
+      return kTrue;
+    }
+  }
+  return kFalse;
+}
+
+Flag FilterDecimalInput(QLineEdit* box, Flag minusAllowed) {
+  bool pointSeen = false;
+  const int n = static_cast<int>(box->text().size());
+  for (int i = 1; i <= n; ++i) {
+    const QString t = box->text();
+    if (i == 1 && t.size() > 1 && At(t, 1) == QLatin1Char('0') && At(t, 2) != QLatin1Char('.')) {
+      RemoveAt(box, 1);
+      return kTrue;
+    }
+    const QChar c = At(t, i);
+    if (c == QLatin1Char('.') && i == 1) {
+      RemoveAt(box, i);
+      return kTrue;
+    }
+    if (c == QLatin1Char('-') && (!minusAllowed || i != 1)) {
+      RemoveAt(box, i);
+      return kTrue;
+    }
+    if (c == QLatin1Char('.')) {
+      if (pointSeen) {
+        RemoveAt(box, i);
+        return kTrue;
+      }
+      pointSeen = true;
+    }
+    if (!c.isNull() && OutsideNumberSet(c)) {
+      RemoveAt(box, i);
+      return kTrue;
+    }
+  }
+  return kFalse;
+}
+
+void AttachIntegerFilter(QLineEdit* box, Flag minusAllowed) {
+  QObject::connect(box, &QLineEdit::textChanged, box, [box, minusAllowed] { FilterIntegerInput(box, minusAllowed); });
+}
+
+void AttachDecimalFilter(QLineEdit* box, Flag minusAllowed) {
+  QObject::connect(box, &QLineEdit::textChanged, box, [box, minusAllowed] { FilterDecimalInput(box, minusAllowed); });
+}
+
+Flag IsNumberTextBox(const QLineEdit* box, Flag minusAllowed) {
+  return ToFlag(IsNumberText(box->text(), minusAllowed != kFalse, true));
+}
+
+Flag IsNumberString(const std::string& text, Flag minusAllowed) {
+  return ToFlag(IsNumberText(QString::fromStdString(text), minusAllowed != kFalse, false));
+}
+
+std::int16_t GetCharType(const std::string& text, std::int16_t count, std::int16_t mask) {
+  const QString t = QString::fromStdString(text);
+  std::int16_t found = 0;
+  for (int i = 0; i < count && i < t.size(); ++i) found = static_cast<std::int16_t>(found | ClassBit(t[i].unicode()));
+  return (found | mask) == mask ? found : 0;
+}
+
+std::int16_t HasInvalidIDChar(const std::string& text) {
+  const QString t = QString::fromStdString(text);
+  for (const QChar c : t) {
+    const std::int16_t type = GetCharType(QString(c).toStdString(), 1, 44);
+    if (type != 4 && type != 8 && type != 32) return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,70 @@
+#include "core/OSCheck.h"
+
+#include <cstring>
+
+#include "core/UtilCommon.h"
+#include "dynlib/SharedLibrary.h"
+#include "seams/MessageBoxes.h"
+#include "seams/ProgramEnd.h"
+
+namespace {
+
+struct TavoX64Info {
+  char text[128];
+};
+using TavoX64CheckFn = std::int32_t (*)(std::int32_t, std::int32_t*, TavoX64Info*);
+
+TavoX64CheckFn g_check = nullptr;
+
+// Bound by name at the first call, as the library is an outside part that
+// may be missing from an installation.
+TavoX64CheckFn BoundCheck() {
+  if (g_check) return g_check;
+  std::string error;
+  void* lib = platform::OpenSharedLibrary("tavo_x64.dll", &error);
+  if (!lib) throw OSCheckLibraryError("tavo_x64.dll: " + (error.empty() ? std::string("not found") : error));
+  void* fn = platform::FindSymbol(lib, "Tavo_x64check");
+  if (!fn) throw OSCheckLibraryError("tavo_x64.dll: Tavo_x64check not found");
+  g_check = reinterpret_cast<TavoX64CheckFn>(fn);
+  return g_check;
+}
+
+constexpr std::int32_t kHighestSupported = 6030;
+constexpr std::int32_t kUnsupportedMark = -9999;
+
+}  // namespace
+
+std::int32_t CheckOS(std::string& message) {
+  message.clear();
+  TavoX64Info info;
+  std::memset(info.text, ' ', sizeof info.text);
+  std::int32_t value = 1;
+  const std::int32_t result = BoundCheck()(0, &value, &info);
+  if (result > kHighestSupported || result == kUnsupportedMark) {
+    message = std::string("お使いのコンピュータのOSが対応OSではないため、起動を中止します。") + "\r\n" +
+              "対応OSは、Windows XP/Vista/7/8/8.1です。";
+    return 2;
+  }
+  return 0;
+}
+
+bool CheckOSAtStartup() {
+  std::string message;
+  std::int32_t result = 0;
+  try {
+    result = CheckOS(message);
+  } catch (const OSCheckLibraryError& e) {
+    WriteTraceLog("2", "CheckOS", e.what());
+    message = e.what();
+    result = 2;
+  }
+  if (result == 0) return true;
+  platform::BoxRequest box;
+  box.title = "Vantrel";
+  box.text = message;
+  platform::GetMessageBoxes().Show(box);
+  platform::EndProgram();
+  return false;
+}
+
+void ResetOSCheckBindingForTests() { g_check = nullptr; }
