@@ -1,5 +1,7 @@
 #include "core/OSCheck.h"
 
+#include <dlfcn.h>
+
 #include <cstring>
 
 #include "core/UtilCommon.h"
@@ -15,6 +17,7 @@ struct TavoX64Info {
 using TavoX64CheckFn = std::int32_t (*)(std::int32_t, std::int32_t*, TavoX64Info*);
 
 TavoX64CheckFn g_check = nullptr;
+void* g_library = nullptr;
 
 // Bound by name at the first call, as the library is an outside part that
 // may be missing from an installation.
@@ -25,6 +28,7 @@ TavoX64CheckFn BoundCheck() {
   if (!lib) throw OSCheckLibraryError("tavo_x64.dll: " + (error.empty() ? std::string("not found") : error));
   void* fn = platform::FindSymbol(lib, "Tavo_x64check");
   if (!fn) throw OSCheckLibraryError("tavo_x64.dll: Tavo_x64check not found");
+  g_library = lib;
   g_check = reinterpret_cast<TavoX64CheckFn>(fn);
   return g_check;
 }
@@ -67,4 +71,9 @@ bool CheckOSAtStartup() {
   return false;
 }
 
-void ResetOSCheckBindingForTests() { g_check = nullptr; }
+void ResetOSCheckBindingForTests() {
+  // Unloaded, so that the next bind really looks for the file again.
+  if (g_library) dlclose(g_library);
+  g_library = nullptr;
+  g_check = nullptr;
+}

@@ -17,10 +17,10 @@ std::string ResourceFieldReader::ReadField() {
   while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
   std::string value;
   if (pos_ < text_.size() && text_[pos_] == '"') {
-    const std::size_t close = text_.find('"', pos_ + 1);
-    const std::size_t end = close == std::string::npos ? text_.size() : close;
-    value = text_.substr(pos_ + 1, end - pos_ - 1);
-    pos_ = close == std::string::npos ? text_.size() : close + 1;
+    // A quoted field ends at its closing quote, or at the end of its line.
+    ++pos_;
+    while (pos_ < text_.size() && text_[pos_] != '"' && !AtLineEnd()) value += text_[pos_++];
+    if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
     // Anything between the closing quote and the field's end is dropped.
     while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) ++pos_;
   } else {

@@ -2,7 +2,8 @@
 // Reads the comma-separated fields of the resource files (menu.res and the
 // like): a field ends at a comma or at the end of a line, blanks before it
 // are skipped, and a field in double quotes may hold commas (the quotes are
-// not part of the value). Line ends may be LF or CR LF.
+// not part of the value; it ends at the end of its line at the latest).
+// Line ends may be LF or CR LF.
 #include <cstddef>
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "core/WindowSubclass.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -50,6 +51,7 @@ class MainWindowProcFilter : public QObject {
         const int kind = state & Qt::WindowMinimized   ? kSizeMinimized
                          : state & Qt::WindowMaximized ? kSizeMaximized
                                                        : kSizeRestored;
+        sinceStateChange_.start();
         MainWindowProc(window_, WindowMessage::Size, kind);
         break;
       }
@@ -59,7 +61,9 @@ class MainWindowProcFilter : public QObject {
       case QEvent::Move:
         // A drag by the user arrives from the window system as a burst of
         // moves or resizes; the first starts the loop, a quiet time ends it.
-        if (event->spontaneous() && !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        // The new geometry of a maximise or restore is no drag.
+        if (event->spontaneous() && !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) &&
+            (!sinceStateChange_.isValid() || sinceStateChange_.hasExpired(kSizeMoveQuietMs))) {
           if (!quiet_.isActive()) MainWindowProc(window_, WindowMessage::EnterSizeMove);
           quiet_.start();
         }
@@ -73,6 +77,7 @@ class MainWindowProcFilter : public QObject {
  private:
   QPointer<QWidget> window_;
   QTimer quiet_;
+  QElapsedTimer sinceStateChange_;
 };
 
 struct SavedState {
