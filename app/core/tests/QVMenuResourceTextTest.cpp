@@ -18,7 +18,7 @@ constexpr const char* kMissing = "*** Resouce Not Exist ***";
 
 TEST(MenuResourceTest, ShippedResourcesHoldEveryMenuKeyInBothLanguages) {
   vt::test::TempTree tree;
-  for (const char* file : {"app/menu.res", "app/en/menu.res"}) {
+  for (const char* file : {"app/menu.res", "app/lang/en/menu.res"}) {
     SCOPED_TRACE(file);
     tree.Write("app/menu.res", vt::test::ReadFile(vt::test::SourceDir() / "data" / file));
     ASSERT_EQ(LoadMenuResource(), kTrue);
