@@ -49,7 +49,8 @@ std::int32_t GetIniBackColor(const std::string& section, const std::string& key)
 // The colour such a value stands for.
 QColor ColorFromValue(std::int32_t value);
 
-// Opens or closes the input method for the window's text entry.
+// Opens or closes the input method of a window or text box (and of the
+// window's focused box).
 void SetImeOpen(QWidget* window, Flag open);
 
 // Forgets the common look (tests only).

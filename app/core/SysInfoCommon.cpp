@@ -166,12 +166,18 @@ std::string FormatDateByPattern(const QDate& date, const std::string& pattern) {
       while (i + run < pattern.size() && (pattern[i + run] == c || pattern[i + run] == lower ||
                                           pattern[i + run] == static_cast<char>(lower - ('a' - 'A'))))
         ++run;
+      const QLocale locale = QLocale::system();
+      const QLocale::FormatType nameForm = run >= 4 ? QLocale::LongFormat : QLocale::ShortFormat;
       if (lower == 'y')
         out += run >= 3 ? ZeroPadded(date.year(), 4) : ZeroPadded(date.year() % 100, 2);
       else if (lower == 'm')
-        out += run >= 2 ? ZeroPadded(date.month(), 2) : std::to_string(date.month());
+        out += run >= 3   ? locale.monthName(date.month(), nameForm).toStdString()
+               : run == 2 ? ZeroPadded(date.month(), 2)
+                          : std::to_string(date.month());
       else
-        out += run >= 2 ? ZeroPadded(date.day(), 2) : std::to_string(date.day());
+        out += run >= 3   ? locale.dayName(date.dayOfWeek(), nameForm).toStdString()
+               : run == 2 ? ZeroPadded(date.day(), 2)
+                          : std::to_string(date.day());
       i += run;
       continue;
     }

@@ -21,7 +21,9 @@ Flag GetProgramDateFormat(std::string& picker, std::string& screen, std::string&
 void InitProgramDateFormat();
 
 // The program's own date formatting of a screen format: "yyyy"/"yy" year,
-// "mm"/"MM" (or "m") month, "dd" (or "d") day, letters in either case; "\"
+// "mm"/"MM" (or "m") month, "dd" (or "d") day, "ddd"/"dddd" and "mmm"/"mmmm"
+// the locale's short and long weekday and month names; letters in either
+// case; "\"
 // makes the next character literal; an unescaped "/" stands for the
 // locale's date separator; anything else is copied.
 std::string FormatDateByPattern(const QDate& date, const std::string& pattern);

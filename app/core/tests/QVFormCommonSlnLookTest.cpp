@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -147,4 +148,13 @@ TEST_F(FormLookTest, PicturesLoadOrKeepTheDesignedOne) {
   EXPECT_EQ(IsPictureFileExist(Picture("a.png", 2, 2)), kTrue);
   EXPECT_EQ(IsPictureFileExist(""), kFalse);
   EXPECT_TRUE(Traced("1", "IsPictureFileExist", "image file not found: "));
+}
+
+TEST_F(FormLookTest, InputMethodOpensAndClosesForTheBox) {
+  QLineEdit name;
+  SetImeOpen(&name, kFalse);
+  EXPECT_FALSE(name.testAttribute(Qt::WA_InputMethodEnabled));
+  SetImeOpen(&name, kTrue);
+  EXPECT_TRUE(name.testAttribute(Qt::WA_InputMethodEnabled));
+  SetImeOpen(nullptr, kTrue);  // no window: nothing happens
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "WindowHelpersFixture.h"
 #include "core/SysInfoCommon.h"
 #include "profile/ProfileFile.h"
@@ -114,4 +116,6 @@ TEST_F(LocaleDateFormatTest, ScreenFormatKeepsEscapedSeparatorsAndMapsPlainOnesT
   EXPECT_EQ(FormatDateByPattern(d, "dd\\.MM\\.yyyy"), "05.03.2024");
   EXPECT_EQ(FormatDateByPattern(d, "yyyy/mm/dd"), "2024.03.05");
   EXPECT_EQ(FormatDateByPattern(d, "M/d/yy"), "3.5.24");
+  EXPECT_EQ(FormatDateByPattern(d, "MM\\/dd(ddd)"),
+            "03/05(" + QLocale::system().dayName(2, QLocale::ShortFormat).toStdString() + ")");
 }
