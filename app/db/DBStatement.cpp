@@ -58,9 +58,9 @@ void DbStatement::Reset() {
 int DbStatement::IndexOf(const char* column) const {
   if (columns_.empty()) {
     const int n = sqlite3_column_count(stmt_);
-    for (int i = 0; i < n; ++i) columns_.emplace(sqlite3_column_name(stmt_, i), i);
+    for (int i = 0; i < n; ++i) columns_.emplace(std::string_view(sqlite3_column_name(stmt_, i)), i);
   }
-  const auto it = columns_.find(column);
+  const auto it = columns_.find(std::string_view(column));
   if (it == columns_.end()) throw DbFailure(SQLITE_ERROR, std::string("no such column: ") + column);
   return it->second;
 }

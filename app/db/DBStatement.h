@@ -61,5 +61,6 @@ class DbStatement {
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
-  mutable std::unordered_map<std::string, int> columns_;
+  // Keys point at the engine's column names, valid while the query lives.
+  mutable std::unordered_map<std::string_view, int> columns_;
 };

@@ -48,4 +48,4 @@ BENCHMARK(BM_StoreDownloadedDevice)->Unit(benchmark::kMillisecond)->Iterations(5
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

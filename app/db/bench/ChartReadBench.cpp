@@ -1,0 +1,99 @@
+// Reading one user's six months as chart records from a database of 20
+// users with ten years of days each.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "db/CommonADO.h"
+#include "db/DBRecords.h"
+#include "db/DBStatement.h"
+#include "db/QVDBAccess.h"
+#include "db/bench/BenchDatabase.h"
+
+namespace {
+
+constexpr int kUsers = 20;
+constexpr int kDays = 3650;
+
+std::string DayText(int n) {
+  // Day n after 2015-01-01 on a 365-day calendar of 12 x 30-ish months is
+  // enough for ordering; real dates come from a simple civil conversion.
+  int y = 2015, m = 1, d = 1;
+  static const int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  while (n-- > 0) {
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    const int len = kMonthDays[m - 1] + (m == 2 && leap ? 1 : 0);
+    if (++d > len) {
+      d = 1;
+      if (++m > 12) {
+        m = 1;
+        ++y;
+      }
+    }
+  }
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d", y, m, d);
+  return buf;
+}
+
+void Populate() {
+  std::string columns, marks;
+  DayRecord probe;
+  std::vector<std::string> names;
+  DayRecord::Visit(probe, [&](const char* column, FixedText&) { names.emplace_back(column); });
+  for (const auto& n : names) {
+    columns += (columns.empty() ? "[" : ", [") + n + "]";
+    marks += marks.empty() ? "?" : ", ?";
+  }
+  BeginTransaction();
+  DbStatement insert("INSERT INTO [DAY_MEASUREMENT] (" + columns + ") VALUES (" + marks + ")");
+  for (int u = 1; u <= kUsers; ++u) {
+    char user[16];
+    std::snprintf(user, sizeof user, "U%09d", u);
+    for (int n = 0; n < kDays; ++n) {
+      char rid[16];
+      std::snprintf(rid, sizeof rid, "R%09d", u * 100 + n / 240);  // one download per 240 days
+      insert.Reset();
+      int i = 0;
+      for (const auto& name : names) {
+        std::string v = "1";
+        if (name == "RECEIVE_ID") v = rid;
+        else if (name == "SEQ_NUM") v = std::to_string(n % 240 + 1);
+        else if (name == "USER_ID") v = user;
+        else if (name == "MEASUREMENT_DAY" || name == "RAW_MEASUREMENT_DAY") v = DayText(n);
+        else if (name == "STEP_COUNT") v = std::to_string(3000 + n % 7000);
+        else if (name == "EXERCISE") v = "";
+        insert.Bind(++i, v);
+      }
+      insert.Run();
+    }
+  }
+  CommitTransaction();
+}
+
+void PrintPlan() {
+  DbStatement plan("EXPLAIN QUERY PLAN SELECT * FROM [DAY_MEASUREMENT] WHERE [USER_ID] = ? AND "
+                   "[MEASUREMENT_DAY] >= ? AND [MEASUREMENT_DAY] <= ? ORDER BY [MEASUREMENT_DAY], "
+                   "[RECEIVE_ID] DESC, CAST([SEQ_NUM] AS INTEGER) DESC");
+  plan.BindAll("U000000007", "20220101", "20220630");
+  std::cerr << "query plan:\n";
+  while (plan.Step()) std::cerr << "  " << plan.TextAt(3) << "\n";
+}
+
+void BM_ChartSixMonths(benchmark::State& state) {
+  BenchDatabase db;
+  Populate();
+  PrintPlan();
+  std::vector<ChartDayRecord> records;
+  std::int32_t rows = 0;
+  for (auto _ : state) {
+    rows = QVDB_GetChartData("U000000007", "20220101", "20220630", "50", records);
+    benchmark::DoNotOptimize(records.data());
+  }
+  state.counters["rows"] = rows;
+}
+BENCHMARK(BM_ChartSixMonths)->Unit(benchmark::kMillisecond);
+
+}  // namespace
