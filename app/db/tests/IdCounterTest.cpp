@@ -61,3 +61,41 @@ TEST(IdCounter, LockedDatabaseIsRetriedThenGivenUpWithOneBox) {
   sqlite3_close_v2(other);
   EXPECT_EQ(GetNewUserId(), "U000000001");
 }
+
+namespace {
+
+// Lets the holder of a lock go during the first wait.
+class ReleasingClock : public platform::ManualClock {
+ public:
+  explicit ReleasingClock(sqlite3* holder) : holder_(holder) {}
+  void Sleep(std::chrono::milliseconds ms) override {
+    ManualClock::Sleep(ms);
+    ++waits_;
+    if (holder_) sqlite3_exec(holder_, "ROLLBACK", nullptr, nullptr, nullptr);
+    holder_ = nullptr;
+  }
+  int Waits() const { return waits_; }
+
+ private:
+  sqlite3* holder_;
+  int waits_ = 0;
+};
+
+}  // namespace
+
+TEST(IdCounter, ALockThatGoesAwayCostsOneWaitAndNoMessage) {
+  InstalledDatabase db;
+  sqlite3* other = nullptr;
+  std::string detail;
+  ASSERT_EQ(OpenKeyedDatabase(db.File().string(), DefaultDatabasePassword(), false, other, detail), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ReleasingClock clock(other);
+  platform::SetClock(&clock);
+  platform::ScopedScriptedBoxes boxes;
+  EXPECT_EQ(GetNewReceiveId(), "R000000001");
+  platform::SetClock(nullptr);
+  EXPECT_EQ(clock.Waits(), 1);
+  EXPECT_LE(clock.TotalSlept().count(), 4) << "one wait of 1000 to 3999 rounds";
+  EXPECT_TRUE(boxes->Shown().empty());
+  sqlite3_close_v2(other);
+}
