@@ -210,6 +210,8 @@ QList<QObject*> FormControls(QWidget* form) {
   for (QObject* o : form->findChildren<QObject*>()) {
     const QString name = o->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    // Layouts, models and the like are no controls of the window.
+    if (!o->isWidgetType() && !qobject_cast<QTimer*>(o) && !qobject_cast<QAction*>(o)) continue;
     controls.push_back(o);
   }
   return controls;
@@ -245,6 +247,32 @@ void SetIniPicture(QObject* control, const std::string& section, const std::stri
                   std::string("SetIniPicture ") + (control ? control->metaObject()->className() : "no control") +
                       " takes no picture");
   }
+}
+
+std::string GetIniCaption(const std::string& section, const std::string& key) {
+  return GetIniString(GetResourceIniPath(), section, key);
+}
+
+void SetIniCaption(QObject* control, const std::string& section, const std::string& key) {
+  const QString text = QString::fromStdString(GetIniCaption(section, key));
+  if (auto* label = qobject_cast<QLabel*>(control))
+    label->setText(text);
+  else if (auto* button = qobject_cast<QAbstractButton*>(control))
+    button->setText(text);
+  else if (auto* frame = qobject_cast<QGroupBox*>(control))
+    frame->setTitle(text);
+  else if (auto* action = qobject_cast<QAction*>(control))
+    action->setText(text);
+  else if (auto* window = qobject_cast<QWidget*>(control); window && window->isWindow())
+    window->setWindowTitle(text);
+}
+
+void SetIniToolTip(QObject* control, const std::string& section, const std::string& key) {
+  const QString text = QString::fromStdString(GetIniCaption(section, key));
+  if (auto* action = qobject_cast<QAction*>(control))
+    action->setToolTip(text);
+  else if (auto* widget = qobject_cast<QWidget*>(control))
+    widget->setToolTip(text);
 }
 
 Flag IsPictureFileExist(const std::string& path) {

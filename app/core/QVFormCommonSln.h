@@ -24,7 +24,8 @@ std::int32_t GetCommonFormBackColor();
 // The window's back colour, then SetControlFormat on each control in order.
 void SetFormFormat(QWidget* form, const QList<QObject*>& controls);
 // The window's designed controls: every descendant with an object name of
-// its own (Qt's inner parts are named "qt_..." or not at all), timers too.
+// its own (Qt's inner parts are named "qt_..." or not at all), timers and
+// menu actions too; layouts and other helper objects are left out.
 QList<QObject*> FormControls(QWidget* form);
 void SetFormFormat(QWidget* form);
 
@@ -42,6 +43,15 @@ std::string ControlKindName(const QObject* control);
 // load keeps the control's designed picture and writes a warning line.
 void SetIniPicture(QObject* control, const std::string& section, const std::string& key);
 Flag IsPictureFileExist(const std::string& path);
+
+// A caption of the window's own section of the resource INI, read at each
+// call; a missing key gives an empty caption. SetIniCaption puts it where
+// the control shows its text: label, button, check box, option button,
+// frame title, menu action, or the title of a window; SetIniToolTip into
+// the control's tooltip.
+std::string GetIniCaption(const std::string& section, const std::string& key);
+void SetIniCaption(QObject* control, const std::string& section, const std::string& key);
+void SetIniToolTip(QObject* control, const std::string& section, const std::string& key);
 
 // red + 256*green + 65536*blue from the keys <key>_R, _G and _B of the
 // section in the resource INI; 0 on failure.

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "WindowHelpersFixture.h"
@@ -71,6 +72,8 @@ TEST_F(FormLookTest, ControlsGetTheLookOfTheirKind) {
   option->setObjectName("chkMonochrome");
   auto* button = new QPushButton(&form);
   button->setObjectName("btnOK");
+  auto* layout = new QVBoxLayout(&form);
+  layout->setObjectName("verticalLayout");
   const QString designedFamily = image->font().family();
 
   SetFormFormat(&form);
@@ -157,4 +160,21 @@ TEST_F(FormLookTest, InputMethodOpensAndClosesForTheBox) {
   SetImeOpen(&name, kTrue);
   EXPECT_TRUE(name.testAttribute(Qt::WA_InputMethodEnabled));
   SetImeOpen(nullptr, kTrue);  // no window: nothing happens
+}
+
+TEST_F(FormLookTest, CaptionsAndToolTipsFromTheWindowsSection) {
+  SetResource("FRMTEST", "CAPTION_FORM", "利用者の登録");
+  SetResource("FRMTEST", "CAPTION_OK", "OK");
+  SetResource("FRMTEST", "CAPTION_TOOLTIP_OK", "Store the user");
+  QWidget form;
+  QPushButton ok("designed", &form);
+  QLabel label("designed", &form);
+  SetIniCaption(&form, "FRMTEST", "CAPTION_FORM");
+  SetIniCaption(&ok, "FRMTEST", "CAPTION_OK");
+  SetIniToolTip(&ok, "FRMTEST", "CAPTION_TOOLTIP_OK");
+  SetIniCaption(&label, "FRMTEST", "CAPTION_MISSING");
+  EXPECT_EQ(form.windowTitle().toStdString(), "利用者の登録");
+  EXPECT_EQ(ok.text(), "OK");
+  EXPECT_EQ(ok.toolTip(), "Store the user");
+  EXPECT_EQ(label.text(), "");  // a missing key gives an empty caption
 }
