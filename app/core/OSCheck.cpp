@@ -8,13 +8,12 @@
 #include "dynlib/SharedLibrary.h"
 #include "seams/MessageBoxes.h"
 #include "seams/ProgramEnd.h"
+#include "x64/Tavo_x64check.h"
 
 namespace {
 
-struct TavoX64Info {
-  char text[128];
-};
-using TavoX64CheckFn = std::int32_t (*)(std::int32_t, std::int32_t*, TavoX64Info*);
+// The export's own declaration gives the type, so the two cannot drift apart.
+using TavoX64CheckFn = decltype(&Tavo_x64check);
 
 TavoX64CheckFn g_check = nullptr;
 void* g_library = nullptr;
