@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "db/CommonADO.h"
@@ -190,4 +191,17 @@ TEST(DbErrorConvention, FailureShowsOneBoxKeepsTheNumberAndGivesTheFailureValue)
   EXPECT_EQ(boxes->Shown()[0].buttons, platform::BoxButtons::Ok);
   const std::string trace = db.Tree().Read("log/trace.log");
   EXPECT_NE(trace.find("|2|GetId"), std::string::npos) << trace;
+}
+
+TEST(DbSetup, TheSetUpToolCreatesTheDatabaseOnceInAnInstalledTree) {
+  vt::test::TempTree tree;
+  const std::string tool = (vt::test::StageDir() / "app" / "dbsetup").string();
+  ASSERT_EQ(std::system(("'" + tool + "'").c_str()), 0);
+  ASSERT_TRUE(std::filesystem::exists(tree.Root() / "data" / "mdb" / "ZOLT.mdb"));
+  EXPECT_EQ(std::system(("'" + tool + "'").c_str()), 0) << "an existing database is kept";
+  platform::ScopedScriptedBoxes boxes;
+  std::string path, password;
+  ASSERT_EQ(QVDB_Open(path, password), 0);
+  EXPECT_EQ(CheckUserTable(), kTrue);
+  QVDB_Close();
 }
