@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
 
 namespace {
 
@@ -80,7 +80,12 @@ double LenientNumber(const std::string& text) {
     while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) exponent += text[j++], expDigits = true;
     if (expDigits) number += exponent;
   }
-  return std::strtod(number.c_str(), nullptr);  // "C" numeric locale: the point is the separator
+  // from_chars reads the point as the separator whatever the process locale
+  // (Qt sets the user's locale at start, where strtod could expect a comma).
+  double value = 0;
+  const char* begin = number.data() + (number[0] == '+' ? 1 : 0);
+  std::from_chars(begin, number.data() + number.size(), value);
+  return value;
 }
 
 std::int32_t CheckTextValue(const QLineEdit* box, std::int32_t maxValue, std::int32_t minValue) {
