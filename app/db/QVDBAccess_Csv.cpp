@@ -1,0 +1,99 @@
+#include "core/NumberText.h"
+#include "core/UnitConvert.h"
+#include "core/UtilCommon.h"
+#include "db/DBError.h"
+#include "db/DBStatement.h"
+#include "db/QVDBAccess_Users.h"
+
+namespace {
+
+// Trimmed, then cut at the first NUL.
+std::string Cleaned(const DbStatement& row, const char* column) { return TrimNullChar(TrimBlanks(row.Text(column))); }
+std::string Trimmed(const DbStatement& row, const char* column) { return TrimBlanks(row.Text(column)); }
+
+void FillFromRow(const DbStatement& row, CsvDayRecord& r) {
+  r.RECEIVE_ID = row.Text("RECEIVE_ID");
+  r.SEQ_NUM = Cleaned(row, "SEQ_NUM");
+  r.MEASUREMENT_DAY = Cleaned(row, "MEASUREMENT_DAY");
+  r.RAW_MEASUREMENT_DAY = Cleaned(row, "RAW_MEASUREMENT_DAY");
+  r.WEEK_DAY = Cleaned(row, "WEEK_DAY");
+  r.USER_ID = Cleaned(row, "USER_ID");
+  r.GENDAR = Cleaned(row, "GENDAR");
+  r.AGE = Cleaned(row, "AGE");
+  r.HEIGHT_CM = Cleaned(row, "HEIGHT_CM");
+  r.HEIGHT_FEET = Cleaned(row, "HEIGHT_FEET");
+  r.HEIGHT_INCH = Cleaned(row, "HEIGHT_INCH");
+  r.WEIGHT_KG = Cleaned(row, "WEIGHT_KG");
+  r.WEIGHT_PAUND = Cleaned(row, "WEIGHT_PAUND");
+  r.TARGET_CAL = Cleaned(row, "TARGET_CAL");
+  r.STEP_COUNT = Cleaned(row, "STEP_COUNT");
+  r.ENERGY_EXPENDITURE = Cleaned(row, "ENERGY_EXPENDITURE");
+  r.ACTIVITY = Cleaned(row, "ACTIVITY");
+  // Metric rows carry no imperial profile; a Null unit keeps what is stored.
+  if (!row.IsNull("SELECT_UNIT") && row.Text("SELECT_UNIT") == "0") {
+    r.HEIGHT_FEET.clear();
+    r.HEIGHT_INCH.clear();
+    r.WEIGHT_PAUND.clear();
+  }
+  r.TARGET_STEP = Cleaned(row, "TARGET_STEP");
+  r.PACE_CM = Cleaned(row, "PACE_CM");
+  r.DISTANCE_KM = Cleaned(row, "DISTANCE_KM");
+  r.TARGET_TIME = Cleaned(row, "TARGET_TIME");
+  r.ACCUMULATION_TIME = Cleaned(row, "ACCUMULATION_TIME");
+  r.LOWER_BOUND = Cleaned(row, "LOWER_BOUND");
+  r.UPPER_BOUND = Cleaned(row, "UPPER_BOUND");
+  r.DAXOMER = ResolveUnitFlag(Cleaned(row, "DAXOMER"), r.PACE_CM);
+  r.MEMORY_LOCK = Cleaned(row, "MEMORY_LOCK");
+  r.MEASUREMENT_MODE = Cleaned(row, "MEASUREMENT_MODE");
+}
+
+void FillLevelsAndEvents(const DbStatement& row, CsvDayRecord& r) {
+  for (int i = 0; i < 10; ++i) r.ACTIVITY_LEVEL[i] = Trimmed(row, ("ACTIVITY_LEVEL_" + std::to_string(i)).c_str());
+  r.ACTIVITY_LEVEL_SMALL = Cleaned(row, "ACTIVITY_LEVEL_SMALL");
+  for (int i = 0; i < 10; ++i) {
+    const std::string e = Trimmed(row, ("EVENT_" + std::to_string(i + 1)).c_str());
+    r.EVENT[i] = e == "9999" ? std::string() : e;
+  }
+}
+
+}  // namespace
+
+double ExerciseOfCsvDay(const CsvDayRecord& record) {
+  try {
+    std::int32_t level[10] = {};
+    for (int i = 4; i <= 9; ++i) level[i] = ParseWholeNumber(record.ACTIVITY_LEVEL[i]);
+    return CalcExerciseAmount(level[4], level[5], level[6], level[7], level[8], level[9]);
+  } catch (...) {
+    return 0;
+  }
+}
+
+std::int32_t QVDB_GetChartDataForCSV(const std::string& userId, const std::string& fromDay,
+                                     const std::string& toDay, std::vector<CsvDayRecord>& records) {
+  return RunDbOperation("QVDB_GetChartDataForCSV", std::int32_t{-1}, [&]() -> std::int32_t {
+    const std::string where = " FROM [DAY_MEASUREMENT] WHERE [USER_ID] = ? AND [MEASUREMENT_DAY] >= ? AND "
+                              "[MEASUREMENT_DAY] <= ?";
+    DbStatement count("SELECT count(*)" + where);
+    count.BindAll(userId, fromDay, toDay);
+    count.Step();
+    const auto n = count.IntAt(0);
+    if (n == 0) return 0;
+    records.assign(static_cast<std::size_t>(n) + 1, CsvDayRecord{});
+    DbStatement rows("SELECT *" + where +
+                     " ORDER BY [MEASUREMENT_DAY], [RECEIVE_ID] DESC, CAST([SEQ_NUM] AS INTEGER) DESC");
+    rows.BindAll(userId, fromDay, toDay);
+    std::string previousDay;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n) && rows.Step(); ++i) {
+      CsvDayRecord& r = records[i];
+      r.LatestOfDay = kTrue;
+      FillFromRow(rows, r);
+      // Rows of one day come newest first: only the first one is the day's.
+      if (r.MEASUREMENT_DAY == previousDay) r.LatestOfDay = kFalse;
+      previousDay = r.MEASUREMENT_DAY;
+      FillLevelsAndEvents(rows, r);
+      r.DayStatus = "0";
+      r.EXERCISE = rows.IsNull("EXERCISE") ? NumberToText(ExerciseOfCsvDay(r)) : rows.Text("EXERCISE");
+    }
+    return static_cast<std::int32_t>(n);
+  });
+}
