@@ -57,9 +57,19 @@ std::int16_t DX_WrapPageCount(std::int16_t n);
 bool DX_SlotLocation(const std::string& kind, std::int32_t page, std::int32_t& firstBlock, std::int32_t& length);
 
 // ---- device connection and reads (bound to Tavo_usb by name) ----------------
+// Tavo_CloseAll, a pause of 100 ms, Tavo_Open: the handle (0: no device).
+// A missing library throws tavo_usb::TavoUsbBindingError to the caller.
 std::int32_t DX_OpenUSB();
+// Tavo_Close of the handle; the handle keeps its value.
 Flag DX_CloseUSB();
+// Reads and decodes the management area; on 0 the record, kind and language
+// are stored. Codes: -30000 (no handle, start or read refused), -40001
+// (unknown model), the library's status (-2, -1), a run-time error's number
+// (53 library missing, 453 export missing), or a decoder's code. A raw file
+// that cannot be written throws DxRuntimeError to the caller.
 std::int32_t DX_RecvManage(const std::string& rawFilePath);
+// Reads and decodes day slot `page` (from 1; 0 or less reads nothing and
+// decodes zeros). Codes as above, and 21 for any other failure inside.
 std::int32_t DX_RecvData(std::int16_t page, const std::string& rawFilePath);
 // True (non-zero) when the device does not belong to the program's edition.
 Flag DX_IsEditionMismatch(const std::string& kind, const FlashManageRecord& record);

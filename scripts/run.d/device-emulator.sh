@@ -29,10 +29,9 @@ for path in glob.glob(sys.argv[1] + "/*.sock"):
 sys.exit(1)
 PY
 
-IMAGE="$STAGE/temp/sample-device.bin"
-if [ -x "$STAGE/app/devimage" ]; then
-  "$STAGE/app/devimage" --out "$IMAGE" >/dev/null 2>&1 || true
-fi
+# A sample image of the build (stage/samples: kr-jpn, vero-normal-jpn,
+# vero-mets-jpn, vero-tq, vero-zn, vero-normal-eng, vero-mets-eng).
+IMAGE="$STAGE/samples/${VANTREL_SAMPLE_DEVICE:-vero-normal-jpn}.img"
 ARGS=(--dir "$DIR" --name sample --log "$STAGE/log/device-emulator.log")
 [ -s "$IMAGE" ] && ARGS+=(--image "$IMAGE")
 setsid nohup "$EMULATOR" "${ARGS[@]}" >/dev/null 2>&1 &

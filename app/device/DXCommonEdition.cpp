@@ -1,0 +1,31 @@
+// Whether a recognised device belongs to the program's language edition.
+#include "core/QVCommon.h"
+#include "core/QVIniAccess.h"
+#include "device/DXCommon.h"
+
+namespace {
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+}  // namespace
+
+Flag DX_IsEditionMismatch(const std::string& kind, const FlashManageRecord& record) {
+  try {
+    const bool japanese = GetLanguage() == "0";
+    if (kind == DXKIND_KR) {
+      const std::int32_t valid = DataConvert_TextToLong(Ini_GetValidVersionNumber());
+      const bool english = record.VersionNo >= valid;
+      return ToFlag(japanese ? english : !english);
+    }
+    if (kind == DXKIND_VERO_NORMAL || kind == DXKIND_VERO_METS) {
+      const std::string edition = japanese ? Ini_GetDXVEROJpnNumber() : Ini_GetDXVEROEngNumber();
+      return ToFlag(Trimmed(record.VersionText) != edition);
+    }
+    if (kind == DXKIND_VERO_ZN || kind == DXKIND_VERO_TQ) return ToFlag(!japanese);
+    return kTrue;
+  } catch (...) {
+    return kTrue;  // a check that fails counts as a mismatch
+  }
+}

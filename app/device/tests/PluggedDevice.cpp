@@ -1,0 +1,57 @@
+#include "PluggedDevice.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+#include "usbdev/EmulatorWire.h"
+
+extern char** environ;
+
+PluggedDevice::PluggedDevice(const devimage::Bytes& image, const std::vector<std::string>& faults) {
+  setenv("VANTREL_LIB_DIR", (vt::test::StageDir() / "app").c_str(), 1);
+  setenv("VANTREL_DEVICE_DIR", dir_.Path().c_str(), 1);
+  setenv("VANTREL_USB_BACKENDS", "emulator", 1);
+  setenv("VANTREL_USB_TIMEOUT_MS", "300", 1);
+  vt::test::WriteFile(dir_ / "image.img", std::string(image.begin(), image.end()));
+  std::vector<std::string> args = {(vt::test::StageDir() / "app" / "daxomer-emulator").string(),
+                                   "--name", "daxomer", "--dir", dir_.Path().string(),
+                                   "--log", dir_ / "requests.log", "--image", dir_ / "image.img"};
+  for (const auto& f : faults) args.insert(args.end(), {"--fault", f});
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    pid_ = -1;
+    return;
+  }
+  const std::string socket = dir_ / (std::string("daxomer") + platform::usbdev::wire::kSocketSuffix);
+  for (int i = 0; i < 500; ++i) {
+    if (const int fd = platform::usbdev::wire::ConnectSocket(socket); fd >= 0) {
+      ::close(fd);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+PluggedDevice::~PluggedDevice() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+}
+
+std::vector<std::string> PluggedDevice::Requests() const {
+  std::vector<std::string> out;
+  std::istringstream in(vt::test::ReadFile(dir_ / "requests.log"));
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '!') out.push_back(line);
+  return out;
+}

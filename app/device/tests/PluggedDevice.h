@@ -1,0 +1,27 @@
+#pragma once
+// An emulated Daxomer plugged in for one test: the real daxomer-emulator
+// program plays a memory image in a private device folder, and the program
+// binds the staged Tavo_usb.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "HexListing.h"
+#include "TempTree.h"
+
+class PluggedDevice {
+ public:
+  explicit PluggedDevice(const devimage::Bytes& image, const std::vector<std::string>& faults = {});
+  ~PluggedDevice();
+  PluggedDevice(const PluggedDevice&) = delete;
+  PluggedDevice& operator=(const PluggedDevice&) = delete;
+
+  bool Plugged() const { return pid_ > 0; }
+  // The vendor requests the device has seen ("S", "R9", "E", ...).
+  std::vector<std::string> Requests() const;
+
+ private:
+  vt::test::TempDir dir_;
+  pid_t pid_ = -1;
+};
