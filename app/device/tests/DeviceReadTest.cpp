@@ -12,6 +12,7 @@
 #include "core/QVCommon.h"
 #include "core/UtilCommon.h"
 #include "device/DXCommon.h"
+#include "device/TavoUsbBinding.h"
 #include "seams/Clock.h"
 
 namespace {
@@ -29,6 +30,12 @@ class DeviceRead : public ::testing::Test {
     platform::SetClock(&clock);
   }
   void TearDown() override {
+    // Leave no device open behind the test: the library must not be
+    // unloaded at exit with an open handle.
+    try {
+      tavo_usb::Tavo_CloseAll();
+    } catch (const tavo_usb::TavoUsbBindingError&) {
+    }
     platform::SetClock(nullptr);
     SetLogLevel("");
     DX_ResetStateForTests();
