@@ -4,6 +4,7 @@
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/UtilCommon.h"
+#include "db/DBFailureWatch.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"
 #include "db/QVDBAccess_Users.h"
@@ -178,6 +179,15 @@ Flag GetUserInfoFromUserId(UserInfo& user, const std::string& userId) {
   user = ToUserInfo(record);
   user.DISP_NAME = keepName;
   return kTrue;
+}
+
+Flag GetUserInfoFromCPUNo(UserInfo& user, const std::string& cpuNo) {
+  const DbFailureWatch watch;
+  const std::string userId = QVDB_GetUserIDFromCPUNo(cpuNo);
+  // A lookup that failed must not make a bound device look unregistered.
+  if (watch.Failed()) return kFalse;
+  if (userId.empty()) return kTrue;
+  return GetUserInfoFromUserId(user, TrimBlanks(userId));
 }
 
 Flag ExistUser() { return QVDB_ExistUser(); }

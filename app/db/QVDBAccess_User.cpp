@@ -4,6 +4,7 @@
 #include "db/DBRecordIO.h"
 #include "db/DBQueryParts.h"
 #include "db/DBStatement.h"
+#include "db/QVDBAccess.h"
 #include "db/QVDBAccess_Users.h"
 
 namespace {
@@ -99,6 +100,14 @@ Flag QVDB_ExistUser() {
     count.Step();
     return count.IntAt(0) >= 2 ? kTrue : kFalse;
   });
+}
+
+Flag QVDB_HaveData(const std::string& userId) {
+  std::string first, last;
+  // A failed check counts as data: a delete that asks first never goes
+  // ahead on a guess.
+  if (QVDB_GetDayMeasurementRange(userId, first, last, kFalse) == kFalse) return kTrue;
+  return !first.empty() && !last.empty() ? kTrue : kFalse;
 }
 
 Flag QVDB_isUsedName(const std::string& firstName, const std::string& middleName, const std::string& lastName,

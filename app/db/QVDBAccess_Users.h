@@ -76,6 +76,13 @@ Flag QVDB_ChangeUserInfo(UserRecord& record);
 // kTrue also when no row had the identifier.
 Flag QVDB_DeleteUserInfo(const std::string& userId);
 
+// ---- deleting a user's rows (QVDBAccess_UserDelete.cpp) ---------------------
+// Every device binding of the user (a stale one would hand the device's next
+// download to a user that no longer exists).
+Flag QVDB_DeleteAllCPUNoOnUserId(const std::string& userId);
+// Every import record of the user.
+Flag QVDB_DeleteReceiveHistoryDateOfUser(const std::string& userId);
+
 // ---- general data (QVDBAccess_GeneralData.cpp) -----------------------------
 void BlankGeneralDataRecordBreaks(GeneralDataRecord& record);
 // Month counts only with a year, day only with a month; `unused` is not read.
@@ -106,3 +113,13 @@ Flag QVDB_SetDayMeasurementForCSV(const std::string& receiveId, std::int16_t seq
                                   const CsvDayRecord& day);
 Flag QVDB_SetTimeMeasurementBlockForCSV(const std::string& receiveId, std::int16_t seqNum, const UserInfo& user,
                                         const CsvDayRecord& day);
+
+// ---- one imported file (QVDBAccess_CsvImport.cpp) -------------------------
+// Stores the days of one file that carry LatestOfDay, numbered from 1, with
+// their blocks, updates the user's profile from the last of them and
+// records the import (systemDate "yyyymmddhhnnss"), all in one transaction:
+// the file is stored whole or not at all. The number of days stored (0 when
+// none carried data, nothing then written), or -1 after a failure, traced
+// under "StoreImportedDays" with the failed operation's name.
+std::int32_t StoreImportedDays(const std::string& receiveId, const UserInfo& user,
+                               const std::vector<CsvDayRecord>& days, const std::string& systemDate);

@@ -223,24 +223,39 @@ TEST(CsvImportDays, InputThatCannotBeStoredFailsWithOneBox) {
   }
 }
 
-TEST(CsvImportDays, FileWhoseThirdDayFailsLeavesNoRowOfItsReceiveId) {
+TEST(CsvImportDays, OneFileIsStoredWholeOrNotAtAll) {
   InstalledDatabase db;
   AddUser({.id = "U000000001", .first = "Ann", .last = "Lee"});
   platform::ScopedScriptedBoxes boxes;
-  std::vector<CsvDayRecord> days(3, ImportedDay());
-  days[1].RAW_MEASUREMENT_DAY = "20240106";
-  days[2].RAW_MEASUREMENT_DAY = "2024010";  // not a day
-  BeginTransaction();
-  bool stored = true;
-  for (std::int16_t seq = 1; seq <= 3 && stored; ++seq) {
-    const auto& day = days[static_cast<std::size_t>(seq - 1)];
-    stored = QVDB_SetDayMeasurementForCSV("R000000050", seq, Importer(), day) != kFalse &&
-             QVDB_SetTimeMeasurementBlockForCSV("R000000050", seq, Importer(), day) != kFalse;
-  }
-  EXPECT_FALSE(stored);
-  RollbackTransaction();
-  EXPECT_EQ(db.Scalar("SELECT count(*) FROM [DAY_MEASUREMENT] WHERE [RECEIVE_ID] = 'R000000050'"), "0");
-  EXPECT_EQ(db.Scalar("SELECT count(*) FROM [TIME_MEASUREMENT_BLOCK] WHERE [RECEIVE_ID] = 'R000000050'"), "0");
+  std::vector<CsvDayRecord> days(4, ImportedDay());
+  for (auto& d : days) d.LatestOfDay = kTrue;
+  days[1].RAW_MEASUREMENT_DAY = days[1].MEASUREMENT_DAY = "20240106";
+  days[2].LatestOfDay = kFalse;  // no data on that line: not stored, not counted
+  days[3].RAW_MEASUREMENT_DAY = days[3].MEASUREMENT_DAY = "20240107";
+  days[3].AGE = "41";
+
+  std::vector<CsvDayRecord> failing = days;
+  failing[3].RAW_MEASUREMENT_DAY = "2024010";  // the third stored day is no day
+  EXPECT_EQ(StoreImportedDays("R000000050", Importer(), failing, "20240110120000"), -1);
+  EXPECT_EQ(boxes->Shown().size(), 1u);
+  for (const char* table : {"DAY_MEASUREMENT", "TIME_MEASUREMENT_BLOCK", "RECEIVE_HISTORY_DATE"})
+    EXPECT_EQ(db.Scalar(std::string("SELECT count(*) FROM [") + table + "] WHERE [RECEIVE_ID] = 'R000000050'"), "0")
+        << table;
+  EXPECT_EQ(UserColumn(db, "AGE"), "") << "the profile is not updated";
+  EXPECT_NE(db.Tree().Read("log/trace.log").find("QVDB_SetDayMeasurementForCSV Error"), std::string::npos);
+
+  ASSERT_EQ(StoreImportedDays("R000000051", Importer(), days, "20240110120000"), 3);
+  EXPECT_EQ(db.Scalar("SELECT group_concat([SEQ_NUM] || ':' || [MEASUREMENT_DAY]) FROM [DAY_MEASUREMENT]"),
+            "1:20240106,2:20240106,3:20240107");
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM [TIME_MEASUREMENT_BLOCK] WHERE [RECEIVE_ID] = 'R000000051'"), "3");
+  EXPECT_EQ(UserColumn(db, "AGE"), "41") << "profile from the last stored day";
+  EXPECT_EQ(db.Scalar("SELECT [RECEIVE_CPU_DATE] || '|' || [USER_ID] || '|' || [RECEIVE_SYSTEM_DATE] || '|' || "
+                      "[CSV_IMPORT] FROM [RECEIVE_HISTORY_DATE] WHERE [RECEIVE_ID] = 'R000000051'"),
+            "20240107|U000000001|20240110120000|1");
+
+  std::vector<CsvDayRecord> empty(2, ImportedDay());
+  EXPECT_EQ(StoreImportedDays("R000000052", Importer(), empty, "20240110120000"), 0);
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM [RECEIVE_HISTORY_DATE] WHERE [RECEIVE_ID] = 'R000000052'"), "0");
 }
 
 TEST(CsvProfileUpdate, FeetAndInchesOnlyStoreCentimetres) {
