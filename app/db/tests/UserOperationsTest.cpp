@@ -64,6 +64,8 @@ const Case kCases[] = {
     {"the instructor group's users are no duplicates", Op::Set, "1", "", "G000000001", "Ken", "", "Mori", "", 0},
     {"row not written", Op::Set, "1", "", "G000000001", "New", "", "Name", "", 6,
      "CREATE TRIGGER [no_add] BEFORE INSERT ON [USER] BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+    {"no identifier left to draw", Op::Set, "1", "", "G000000001", "New", "", "Name", "", 6,
+     "INSERT INTO [ID_TABLE] ([KEY], [CRNTNO]) VALUES ('02', '999999999')"},
     // editing U000000001 (Taro Tanaka, taro1)
     {"unchanged names collide with nobody", Op::Edit, "0", "U000000001", "G000000001", "Taro", "", "Tanaka", "taro1",
      0},
