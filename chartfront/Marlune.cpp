@@ -1,2 +1,0 @@
-// Placeholder until the entry points land.
-extern "C" int MarluneVersion() { return 0; }

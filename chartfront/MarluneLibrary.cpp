@@ -1,0 +1,103 @@
+#include "MarluneLibrary.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "CExpenditureGraph.h"
+#include "CSolenActivityMinuteGraph.h"
+#include "CSolenDistanceGraph.h"
+#include "CSolenExpenditureGraph.h"
+#include "CSolenStepGraph.h"
+#include "fs/NativePath.h"
+
+namespace {
+
+MarluneLibrary* g_library = nullptr;
+
+// Built when the library is loaded, so the window charts take their look
+// from graph.cnf as it stands then; destroyed when it is unloaded.
+__attribute__((constructor)) void LoadLibraryState() { g_library = new MarluneLibrary; }
+__attribute__((destructor)) void UnloadLibraryState() {
+  delete g_library;
+  g_library = nullptr;
+}
+
+}  // namespace
+
+MarluneLibrary& MarluneLibrary::Get() {
+  if (!g_library) g_library = new MarluneLibrary;
+  return *g_library;
+}
+
+MarluneLibrary::MarluneLibrary() {
+  // Kinds without a window chart object in this build (one-day, data view,
+  // weight plan and exercise charts) draw nothing.
+  step_ = std::make_unique<CSolenStepGraph>(nullptr, nullptr, "SOLEN_STEP", nullptr, nullptr, nullptr);
+  activityCal_ = std::make_unique<CActivityCalGraph>(nullptr, nullptr, "SOLEN_ACTIVITYCAL", nullptr, nullptr, nullptr);
+  expenditure_ =
+      std::make_unique<CSolenExpenditureGraph>(nullptr, nullptr, "SOLEN_EXPENDITURE", nullptr, nullptr, nullptr);
+  distance_ = std::make_unique<CSolenDistanceGraph>(nullptr, nullptr, "SOLEN_DISTANCE", nullptr, nullptr, nullptr);
+  activityMinute_ =
+      std::make_unique<CSolenActivityMinuteGraph>(nullptr, nullptr, "SOLEN_ACTIVITYMINUTE", nullptr, nullptr, nullptr);
+}
+
+MarluneLibrary::~MarluneLibrary() {
+  activityMinute_.reset();
+  distance_.reset();
+  expenditure_.reset();
+  activityCal_.reset();
+  step_.reset();
+  FreeSurfaces();
+}
+
+CBarGraph* MarluneLibrary::BarChartFor(int chartType) const {
+  switch (chartType) {
+    case 200: case 201: case 202: return step_.get();
+    case 300: case 301: case 302: return activityCal_.get();
+    case 400: case 401: case 402: return activityMinute_.get();
+    case 500: case 501: case 502: return expenditure_.get();
+    case 600: case 601: case 602: return distance_.get();
+    default: return nullptr;
+  }
+}
+
+CGraph* MarluneLibrary::ChartFor(int chartType) const { return BarChartFor(chartType); }
+
+void MarluneLibrary::FreeSurface(Surface& s) {
+  if (!s.bitmap) return;
+  gdi::SelectObject(*s.dc, s.displaced);
+  gdi::DeleteObject(s.bitmap);
+  gdi::DeleteDC(*s.dc);
+  s.bitmap = nullptr;
+  s.displaced = nullptr;
+  *s.dc = nullptr;
+}
+
+void MarluneLibrary::MakeSurface(Surface& s, HDC windowDC, int width, int height) {
+  s.bitmap = gdi::CreateCompatibleBitmap(windowDC, width, height);
+  *s.dc = gdi::CreateCompatibleDC(windowDC);
+  s.displaced = gdi::SelectObject(*s.dc, s.bitmap);
+}
+
+void MarluneLibrary::ReplaceSurfaces(HDC windowDC, int width, int height) {
+  FreeSurface(mem_);
+  FreeSurface(balloon_);
+  MakeSurface(mem_, windowDC, width, height);
+  MakeSurface(balloon_, windowDC, width, height);
+}
+
+void MarluneLibrary::FreeSurfaces() {
+  FreeSurface(mem_);
+  FreeSurface(balloon_);
+  memDCCir = nullptr;
+}
+
+bool ReadChartType(const std::string& path, int* chartType) {
+  std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "r");
+  if (!f) return false;
+  char line[64] = {};
+  if (!std::fgets(line, sizeof line, f)) line[0] = 0;
+  std::fclose(f);
+  *chartType = static_cast<int>(std::strtol(line, nullptr, 10));
+  return true;
+}

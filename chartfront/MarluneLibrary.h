@@ -1,0 +1,54 @@
+#pragma once
+// The state the front end keeps while it is loaded: its chart text reader,
+// one window chart object per chart kind, the shared memory surfaces and
+// the start-up settings.
+#include <memory>
+#include <string>
+
+#include "CBarGraph.h"
+#include "CIniReader.h"
+
+constexpr const char* kChartTextPath = "../app/graph.resmc";
+
+class MarluneLibrary {
+ public:
+  MarluneLibrary();
+  ~MarluneLibrary();
+
+  static MarluneLibrary& Get();
+
+  // The window chart object serving a chart type, or null.
+  CGraph* ChartFor(int chartType) const;
+  // The bar chart serving a chart type (bar-shaped types only), or null.
+  CBarGraph* BarChartFor(int chartType) const;
+
+  // Replaces GMemDC and GMemDCBalloon with new surfaces for the window.
+  void ReplaceSurfaces(HDC windowDC, int width, int height);
+  void FreeSurfaces();
+
+  HDC memDC = nullptr;
+  HDC memDCCir = nullptr;
+  HDC memDCBalloon = nullptr;
+  CIniReader textReader{kChartTextPath};
+  std::string texts[10];
+  int activityLevelAverage = 1;
+  int activityLevelMax = 1;
+
+ private:
+  struct Surface {
+    HDC* dc;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ displaced = nullptr;
+  };
+  void FreeSurface(Surface& s);
+  void MakeSurface(Surface& s, HDC windowDC, int width, int height);
+
+  Surface mem_{&memDC};
+  Surface balloon_{&memDCBalloon};
+  std::unique_ptr<CBarGraph> step_, activityCal_, expenditure_, distance_, activityMinute_;
+};
+
+// The chart type from the first line of a chart interface file (at most 63
+// characters): leading blanks, a sign and digits; 0 without digits. False
+// when the file cannot be opened.
+bool ReadChartType(const std::string& path, int* chartType);

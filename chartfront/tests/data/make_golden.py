@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Writes the golden chart interface files of the chart front-end tests.
+
+The files follow the chart interface file layout field by field; the values
+are a plausible month (May 2024) of one user, reproducible from the seed.
+Run once; the outputs are committed and the tests read them as they are.
+"""
+import datetime as dt
+import random
+import pathlib
+
+OUT = pathlib.Path(__file__).parent / "golden"
+rng = random.Random(20240501)
+
+START = dt.date(2024, 5, 1)
+DAYS = 184  # enough for six 28-day periods
+
+
+def ymd(d):
+    return d.strftime("%Y%m%d")
+
+
+# One measured day: steps, activity epochs, activity kcal, total kcal, km.
+days = {}
+for i in range(DAYS):
+    d = START + dt.timedelta(days=i)
+    if i % 11 == 5:
+        days[d] = None  # no data
+        continue
+    steps = int(rng.gauss(8200, 2600))
+    steps = max(900, min(steps, 16500))
+    epochs = int(steps / 110 * 15 * rng.uniform(0.8, 1.2))  # 4-second epochs
+    act = int(steps * 0.032 + rng.uniform(-20, 20))
+    total = 1650 + act + int(rng.uniform(-40, 40))
+    km = round(steps * 0.00068, 1)
+    days[d] = dict(status="1" if i % 17 == 9 else "0", steps=steps, epochs=epochs, act=act, total=total, km=km)
+
+
+def day_fields(status, first, last, v):
+    f = [""] * 27
+    f[0], f[1], f[2] = status, ymd(first), ymd(last)
+    if v is None:
+        return f
+    f[3], f[4], f[5], f[6], f[7] = "8000", "1", str(v["steps"]), "30", "1"
+    f[8] = str(v["epochs"])
+    f[9], f[10], f[11], f[12] = "300", "0", str(v["act"]), str(v["total"])
+    f[13], f[14] = "%.1f" % v["km"], "61.5"
+    for k in range(9):
+        f[15 + k] = str(max(0, int(v["epochs"] / (k + 2))))
+    f[24], f[25] = "4", "7"
+    return f
+
+
+def mean_line(first, last, measured):
+    counted = [v for v in measured if v and v["status"] == "0"]
+    if not counted:
+        f = [""] * 28
+        f[0] = "1" if any(measured) else "3"
+        f[1], f[2] = ymd(first), ymd(last)
+        return f
+    n = len(counted)
+    m = dict(status="0", steps=round(sum(v["steps"] for v in counted) / n),
+             epochs=round(sum(v["epochs"] for v in counted) / n, 1),
+             act=round(sum(v["act"] for v in counted) / n), total=round(sum(v["total"] for v in counted) / n),
+             km=sum(v["km"] for v in counted) / n)
+    f = day_fields("0", first, last, m)
+    f[8] = "%.1f" % m["epochs"]
+    return f
+
+
+def write(code, first, last, lines, name=None):
+    counted = [v for d, v in days.items() if first <= d <= last and v and v["status"] == "0"]
+    n = len(counted)
+    if n:
+        avg = [n, round(sum(v["steps"] for v in counted) / n), round(sum(v["act"] for v in counted) / n),
+               round(sum(v["total"] for v in counted) / n), "%.1f" % (sum(v["epochs"] for v in counted) / n),
+               "%.1f" % (sum(v["km"] for v in counted) / n)]
+    else:
+        avg = [0, 0, 0, 0, 0, 0]
+    head2 = [ymd(first), ymd(last), "4", "7", "15000", "500", "100", "2000", "10000"] + [""] * 22 + ["23"]
+    text = "%d\r\n" % code + ",".join(head2) + "\r\n" + ",".join(str(a) for a in avg) + "\r\n"
+    text += "".join(",".join(l) + "\r\n" for l in lines)
+    (OUT / (name or "type%d.txt" % code)).write_bytes(text.encode())
+
+
+def daily(code, first, count):
+    last = first + dt.timedelta(days=count - 1)
+    lines = []
+    for i in range(count):
+        d = first + dt.timedelta(days=i)
+        v = days.get(d)
+        lines.append(day_fields(v["status"] if v else "2", d, d, v))
+    return first, last, lines
+
+
+def grouped(first, count, length):
+    lines = []
+    for g in range(count):
+        a = first + dt.timedelta(days=g * length)
+        b = a + dt.timedelta(days=length - 1)
+        lines.append(mean_line(a, b, [days.get(a + dt.timedelta(days=i)) for i in range(length)]))
+    return first, first + dt.timedelta(days=count * length - 1), lines
+
+
+OUT.mkdir(exist_ok=True)
+for kind in (200, 300, 400, 500, 600):
+    write(kind, *daily(kind, dt.date(2024, 5, 13), 7))
+    write(kind + 1, *grouped(dt.date(2024, 4, 29), 5, 7))
+    write(kind + 2, *grouped(START, 6, 28))
+# A month shown day by day, and a week without any data.
+write(200, *daily(200, START, 30), name="steps_30_days.txt")
+nodata = [day_fields("3", dt.date(2024, 4, 1) + dt.timedelta(days=i), dt.date(2024, 4, 1) + dt.timedelta(days=i), None)
+          for i in range(7)]
+write(200, dt.date(2024, 4, 1), dt.date(2024, 4, 7), nodata, name="steps_no_data.txt")
