@@ -1,0 +1,51 @@
+#pragma once
+// The program's bindings of the chart front-end library: each entry point it
+// calls is bound by library and entry name at its first call and kept for
+// the rest of the run. A missing library or entry point raises
+// std::runtime_error in the calling procedure, whose own error handling
+// deals with it. Window handles are the registered chart surfaces
+// (gdi::SurfaceWidget::Handle()), passed opaquely.
+#include <string>
+
+#include "core/VbTypes.h"
+
+namespace GraphMakeSolen {
+
+// The dates of the last chart request ("yyyy/mm/dd") and the printer choice.
+extern std::string LastChartStartDate;
+extern std::string LastChartEndDate;
+extern std::string PrintPrinterName;
+extern int PrintPaperSize;
+
+// True when either date differs from the last request (exact text).
+Flag IsChartPeriodChanged(const std::string& startDate, const std::string& endDate);
+
+// The files of the last request can be shown again when no user edit runs,
+// the chart type is that of the last request and not the one-day chart 5,
+// and the dates are unchanged.
+bool ChartFilesStillValid(bool userEditRunning, int chartType, int lastChartType, const std::string& startDate,
+                          const std::string& endDate);
+
+int ChartPrepareSolen(const std::string& scaleFile);
+int Marlune(void* chartWindow, const std::string& interfaceFile);
+int ChartReMakeSolen(void* chartWindow);
+int PrintChartSolen(const std::string& headerFile, const std::string& interfaceFile, const std::string& printer,
+                    int paperSize);
+int ChartFinishSolen();
+int CreateGraphBMPSolen(void* pictureWindow, const std::string& interfaceFile, const std::string& bitmapFile);
+int CreateBMIGraphSolen(void* window, const std::string& chartFile, const std::string& bitmapFile);
+
+// Binds entry points of one library by name, each at its first request.
+class LibraryBinding {
+ public:
+  explicit LibraryBinding(std::string libraryName) : libraryName_(std::move(libraryName)) {}
+  // The entry's address; throws std::runtime_error when the library or the
+  // entry cannot be found.
+  void* Bind(const std::string& entryName);
+
+ private:
+  std::string libraryName_;
+  void* library_ = nullptr;
+};
+
+}  // namespace GraphMakeSolen

@@ -1,0 +1,73 @@
+#include "MarluneFixture.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "dynlib/SharedLibrary.h"
+
+using vt::test::ReadFile;
+using vt::test::SourceDir;
+
+vt::test::TempTree& Tree() {
+  static vt::test::TempTree* tree = [] {
+    auto* t = new vt::test::TempTree;
+    t->Write("conf/graph.cnf", ReadFile(SourceDir() / kFixtureGraphConf));
+    return t;
+  }();
+  return *tree;
+}
+
+const MarluneApi& Front() {
+  static MarluneApi api = [] {
+    Tree();
+    // Dates at their configured size: a desktop wider than the narrow limit.
+    const gdi::RECT wide{0, 0, 1280, 1024};
+    gdi::SetWorkAreaOverride(&wide);
+    setenv("VANTREL_LIB_DIR", (std::string(VT_STAGE_DIR) + "/app").c_str(), 1);
+    std::string error;
+    void* lib = platform::OpenSharedLibrary("Marlune.dll", &error);
+    EXPECT_NE(lib, nullptr) << error;
+    MarluneApi a;
+    a.prepare = reinterpret_cast<int (*)(const char*)>(platform::FindSymbol(lib, "ChartPrepareSolen"));
+    a.draw = reinterpret_cast<int (*)(gdi::HWND, const char*)>(platform::FindSymbol(lib, "Marlune"));
+    a.remake = reinterpret_cast<int (*)(gdi::HWND)>(platform::FindSymbol(lib, "ChartReMakeSolen"));
+    a.click = reinterpret_cast<int (*)(gdi::HWND, int)>(platform::FindSymbol(lib, "ChartClickSolen"));
+    a.balloon = reinterpret_cast<int (*)(gdi::HWND, int)>(platform::FindSymbol(lib, "BalloonSolen"));
+    a.finish = reinterpret_cast<int (*)()>(platform::FindSymbol(lib, "ChartFinishSolen"));
+    a.print = reinterpret_cast<int (*)(const char*, const char*, const char*, int)>(
+        platform::FindSymbol(lib, "PrintChartSolen"));
+    return a;
+  }();
+  return api;
+}
+
+TestWindow::TestWindow(int width, int height) : width_(width), height_(height) {
+  VtSurfaceCallbacks cb;
+  cb.user = this;
+  cb.clientSize = [](void* u, int* w, int* h) {
+    *w = static_cast<TestWindow*>(u)->width_;
+    *h = static_cast<TestWindow*>(u)->height_;
+  };
+  cb.invalidate = [](void* u) { static_cast<TestWindow*>(u)->invalidated_++; };
+  wnd_ = gdi::RegisterSurface(cb);
+}
+
+TestWindow::~TestWindow() { gdi::UnregisterSurface(wnd_); }
+
+std::string Golden(const std::string& name) {
+  return (SourceDir() / "chartfront/tests/data/golden" / name).string();
+}
+
+std::string ChartLog() {
+  std::string s;
+  const auto path = Tree().Root() / "log/graph.log";
+  if (!std::filesystem::exists(path)) return s;
+  for (char c : ReadFile(path))
+    if (c != '\0') s += c;
+  return s;
+}
+
+void ClearChartLog() { std::filesystem::remove(Tree().Root() / "log/graph.log"); }

@@ -1,0 +1,49 @@
+#pragma once
+// The real front-end library, loaded once for the whole test run from the
+// staged program folder, inside one installed tree with the executable's
+// graph.cnf. (The library keeps its chart objects until the process ends,
+// as it does in the program.)
+#include <QImage>
+#include <memory>
+#include <string>
+
+#include "TempTree.h"
+#include "gdi/Gdi.h"
+#include "gdi/Surface.h"
+
+// The look the library loads with, relative to the source tree; each test
+// executable defines it.
+extern const char* const kFixtureGraphConf;
+
+struct MarluneApi {
+  int (*prepare)(const char*) = nullptr;
+  int (*draw)(gdi::HWND, const char*) = nullptr;
+  int (*remake)(gdi::HWND) = nullptr;
+  int (*click)(gdi::HWND, int) = nullptr;
+  int (*balloon)(gdi::HWND, int) = nullptr;
+  int (*finish)() = nullptr;
+  int (*print)(const char*, const char*, const char*, int) = nullptr;
+};
+
+// Loads the library on first use; the tree lives until the process ends.
+const MarluneApi& Front();
+vt::test::TempTree& Tree();
+
+// A registered window surface of a fixed client size.
+class TestWindow {
+ public:
+  TestWindow(int width, int height);
+  ~TestWindow();
+  gdi::HWND Handle() const { return wnd_; }
+  const QImage& Image() const { return *gdi::SurfaceImage(wnd_); }
+  int Invalidations() const { return invalidated_; }
+
+ private:
+  int width_, height_;
+  int invalidated_ = 0;
+  gdi::HWND wnd_;
+};
+
+std::string Golden(const std::string& name);  // path of a golden interface file
+std::string ChartLog();                        // text of ..\log\graph.log (NULs dropped)
+void ClearChartLog();
