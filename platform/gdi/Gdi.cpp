@@ -126,6 +126,35 @@ double AngleDeg(double cx, double cy, int x, int y) {
   return a < 0 ? a + 360.0 : a;
 }
 
+// Freed bitmap images are kept for reuse: the charts replace full-window
+// bitmaps at every draw, and fresh allocations of that size cost more than
+// the drawing itself.
+constexpr std::size_t kPoolSize = 6;
+std::vector<QImage>& ImagePool() {
+  // Never destroyed: bitmaps are still freed while the process unloads.
+  static auto* pool = new std::vector<QImage>;
+  return *pool;
+}
+
+QImage TakeImage(int width, int height) {
+  auto& pool = ImagePool();
+  for (auto it = pool.begin(); it != pool.end(); ++it) {
+    if (it->width() == width && it->height() == height) {
+      QImage img = std::move(*it);
+      pool.erase(it);
+      return img;
+    }
+  }
+  return QImage(width, height, QImage::Format_RGB32);
+}
+
+void GiveImage(QImage&& img) {
+  if (img.isNull() || img.format() != QImage::Format_RGB32 || !img.isDetached()) return;
+  auto& pool = ImagePool();
+  if (pool.size() >= kPoolSize) pool.erase(pool.begin());
+  pool.push_back(std::move(img));
+}
+
 }  // namespace
 
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
@@ -237,7 +266,7 @@ HBRUSH CreateSolidBrush(COLORREF color) {
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   auto* b = new BitmapObj;
-  b->image = QImage(width, height, QImage::Format_RGB32);
+  b->image = TakeImage(width, height);
   if (b->image.isNull()) {
     delete b;
     return nullptr;
@@ -321,7 +350,11 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
 
 BOOL DeleteObject(HGDIOBJ obj) {
   if (!obj || obj->stock) return 0;
-  if (obj->kind == ObjKind::Bitmap && static_cast<BitmapObj*>(obj)->selectedIn > 0) return 0;
+  if (obj->kind == ObjKind::Bitmap) {
+    auto* bmp = static_cast<BitmapObj*>(obj);
+    if (bmp->selectedIn > 0) return 0;
+    GiveImage(std::move(bmp->image));
+  }
   delete obj;
   return 1;
 }
@@ -524,6 +557,25 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
   QImage* d = Target(dst);
   QImage* s = Target(src);
   if (!d || !s || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return 1;
+  if (sw == w && sh == h && s->format() == QImage::Format_RGB32 && d->format() == QImage::Format_RGB32) {
+    // Same size: combine straight from the source rows; outside reads black.
+    for (int row = 0; row < h; ++row) {
+      const int dy = y + row, sy2 = sy + row;
+      if (dy < 0 || dy >= d->height()) continue;
+      QRgb* dl = reinterpret_cast<QRgb*>(d->scanLine(dy));
+      const QRgb* sl = sy2 >= 0 && sy2 < s->height() ? reinterpret_cast<const QRgb*>(s->constScanLine(sy2)) : nullptr;
+      const int c0 = std::max(0, -x), c1 = std::min(w, d->width() - x);
+      for (int col = c0; col < c1; ++col) {
+        const int sx2 = sx + col;
+        const QRgb sp = (sl && sx2 >= 0 && sx2 < s->width() ? sl[sx2] : 0) | 0xFF000000u;
+        QRgb& dp = dl[x + col];
+        if (rop == SRCAND) dp = (dp & sp) | 0xFF000000u;
+        else if (rop == SRCPAINT) dp = (dp | sp) | 0xFF000000u;
+        else dp = sp;
+      }
+    }
+    return 1;
+  }
   QImage part = s->copy(sx, sy, sw, sh);  // outside the source reads as black
   if (sw != w || sh != h) part = part.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   part = part.convertToFormat(QImage::Format_RGB32);
