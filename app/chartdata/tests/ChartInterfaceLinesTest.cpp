@@ -149,15 +149,7 @@ TEST(ChartInterfaceLines, OneDayChartCarriesEventsAndTimeBlock) {
 // A month by weeks: a short first week, a week without any stored day, a
 // week whose stored days are all excluded, and full weeks.
 TEST(ChartInterfaceLines, MonthByWeeks) {
-  std::vector<ChartDayRecord> stored;
-  for (ChartDate d = ChartDate::Parse("2018/03/01"); d <= ChartDate::Parse("2018/03/31"); d = d + 1) {
-    if (d >= ChartDate::Parse("2018/03/11") && d <= ChartDate::Parse("2018/03/17")) continue;
-    // low-step days: excluded with a low step count of 50
-    const bool low = (d >= ChartDate::Parse("2018/03/18") && d <= ChartDate::Parse("2018/03/24")) || d.Day() == 27;
-    auto r = StoredDay(d.ToSlashYmd(), low ? 20 + d.Day() : 3000 + (d.days * 731) % 9000);
-    if (low) r.DayStatus = "1";
-    stored.push_back(r);
-  }
+  const auto stored = chartfix::MonthOfStoredDays();
   const auto days = CalendarDays("2018/03/01", "2018/03/31", stored);
   const std::string file = Write(Inputs(201, "2018/03/01", "2018/03/31", User("9000", "250", "1")), days,
                                  Plan("20180305", "20180325", "80", "74"), stored);
@@ -182,20 +174,7 @@ TEST(ChartInterfaceLines, MonthByWeeks) {
 // Six months by 28-day periods: a shortened first period, a period without
 // stored days and one with data in its second and fourth week only.
 TEST(ChartInterfaceLines, SixMonthsByPeriods) {
-  std::vector<ChartDayRecord> stored;
-  for (ChartDate d = ChartDate::Parse("2017/10/01"); d <= ChartDate::Parse("2018/03/31"); d = d + 1) {
-    if (d >= ChartDate::Parse("2017/12/10") && d <= ChartDate::Parse("2018/01/06")) continue;
-    if (d >= ChartDate::Parse("2018/01/07") && d <= ChartDate::Parse("2018/02/03")) {
-      // second and fourth week of the period only
-      const std::int32_t week = (d - ChartDate::Parse("2018/01/07")) / 7;
-      if (week != 1 && week != 3) continue;
-    }
-    if (d.days % 5 == 0) continue;
-    const bool low = d.days % 11 == 0;
-    auto r = StoredDay(d.ToSlashYmd(), low ? 45 : 2000 + (d.days * 389) % 11000);
-    if (low) r.DayStatus = "1";
-    stored.push_back(r);
-  }
+  const auto stored = chartfix::SixMonthsOfStoredDays();
   const auto days = CalendarDays("2017/10/01", "2018/03/31", stored);
   const std::string file = Write(Inputs(202, "2017/10/01", "2018/03/31", User("9000", "250", "")), days,
                                  Plan("20180101", "20180315", "80", "74"), stored);

@@ -1,0 +1,20 @@
+#pragma once
+// The chart interface file: the one file the chart libraries draw a chart
+// from. Written into TEMPDATA_PATH under a new temporary name that begins
+// with the chart type.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/VbTypes.h"
+#include "db/ChartDayRecord.h"
+
+// Path of the written file, or "" when it could not be written (then no file
+// is left behind). The start weekday and the period flag play no part.
+std::string MakeInterfaceFileSolenDataView(std::int16_t chartType, const std::string& startDate,
+                                           const std::string& endDate, const std::string& startWeekday,
+                                           const std::vector<ChartDayRecord>& days, Flag periodHasData,
+                                           Flag exclusions);
+// Appends the day, week or period lines; False (file deleted) on failure.
+Flag WriteChartDataSolenDataDisplay(std::int16_t chartType, const std::string& startDate, const std::string& endDate,
+                                    const std::vector<ChartDayRecord>& days, const std::string& path);

@@ -1,0 +1,12 @@
+#pragma once
+// The header file of a printed report: seven lines about the chart's user
+// and period, written into TEMPDATA_PATH under a new "HED" temporary name.
+#include <string>
+#include <vector>
+
+#include "db/ChartDayRecord.h"
+
+// Path of the new file, or "" on failure (no file left behind). Dates
+// "yyyy/mm/dd"; the days are those of the chart request.
+std::string MakeHeaderFile(const std::string& startDate, const std::string& endDate,
+                           const std::vector<ChartDayRecord>& days);

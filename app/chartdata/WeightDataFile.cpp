@@ -1,0 +1,36 @@
+#include "chartdata/WeightDataFile.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "chartdata/QVChartDataCalc.h"
+#include "chartdata/WeightDataLines.h"
+#include "core/QVCommon.h"
+#include "db/QVDBAccess.h"
+#include "fs/NativePath.h"
+#include "seams/MessageBoxes.h"
+#include "simulation/GeneralData.h"
+
+std::string MakeSimulationFile(const std::string& startDate, const std::string& endDate,
+                               const std::string& /*startWeekday*/, const std::vector<ChartDayRecord>& days,
+                               Flag /*periodHasData*/, const std::string& path) {
+  std::ofstream out(platform::NativePath(path), std::ios::binary | std::ios::trunc);
+  try {
+    if (!out) throw std::runtime_error("the weight data file could not be opened: " + path);
+    const SimulationData plan = GetSimulationData(GetCurrentUserID());
+    std::string firstMeasured, lastMeasured;
+    GetDataRange(ChartRequest().userId, firstMeasured, lastMeasured, kFalse);
+    // Lines go out as they are made, so a failure leaves what was written.
+    WriteWeightDataLines(out, plan, WeightPointWeekday(lastMeasured), ChartDate::Parse(startDate),
+                         ChartDate::Parse(endDate), days);
+    out.flush();
+    if (!out) throw std::runtime_error("the weight data file could not be written: " + path);
+  } catch (const std::exception& e) {
+    platform::BoxRequest box;
+    box.text = e.what();
+    box.icon = platform::BoxIcon::Error;
+    box.buttons = platform::BoxButtons::Ok;
+    platform::GetMessageBoxes().Show(box);
+  }
+  return "";
+}

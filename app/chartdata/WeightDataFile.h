@@ -1,0 +1,14 @@
+#pragma once
+// The weight data file of the weight-plan charts (800-802): the interface
+// file's path followed by ".sim".
+#include <string>
+#include <vector>
+
+#include "core/VbTypes.h"
+#include "db/ChartDayRecord.h"
+
+// Always returns "". A failure shows its description in a message box and
+// leaves a file that ends early.
+std::string MakeSimulationFile(const std::string& startDate, const std::string& endDate,
+                               const std::string& startWeekday, const std::vector<ChartDayRecord>& days,
+                               Flag periodHasData, const std::string& path);

@@ -1,0 +1,280 @@
+// Chart requests end to end: stored days in a real database turned into the
+// chart interface file, the weight data file and the header file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ChartDbFixture.h"
+#include "ChartFileFixtures.h"
+#include "TempTree.h"
+#include "chartdata/QVChartDataCalc.h"
+#include "core/IniFileAccess.h"
+#include "core/QVCommon.h"
+#include "core/QVMessageDialog.h"
+#include "db/tests/TestDatabase.h"
+#include "fs/NativePath.h"
+#include "seams/MessageBoxes.h"
+
+namespace {
+
+using chartfix::ExecSql;
+using chartfix::Fields;
+using chartfix::Lines;
+using chartfix::StoredDay;
+
+class MakeChartDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetMessageResourceForTests();
+    ASSERT_EQ(LoadMessageResource(), kTrue);
+    SetReceiveUserID("");
+    SetCurrentUser(user.userId, "");
+    SetLanguage("0");
+    Setting("USER_DEFAULT", "TARGET_EXERCISE", "23");
+    Setting("REPORT", "EDFA_STARTING_DAY", "0");
+    Setting("REPORT", "EDFA_ENDING_DAY", "0");
+    Setting("OTHER", "INSTITUTION", "Health Centre");
+  }
+  void TearDown() override { ResetSharedStateForTests(); }
+
+  void Setting(const char* section, const char* key, const char* value) {
+    WriteIniString(GetConfigPath(), section, key, value);
+  }
+
+  // Runs the request with the chart period equal to its range; the files'
+  // contents, or "" for a file that is not there.
+  bool Make(std::int16_t type, const std::string& from, const std::string& to) {
+    if (GetChartPeriodFrom().empty()) SetChartPeriod(from, to);
+    interfaceFile = "unchanged";
+    headerFile = "unchanged";
+    return MakeChartData(type, from, to, interfaceFile, headerFile) != kFalse;
+  }
+  static std::string GetChartPeriodFrom() {
+    std::string f, t;
+    GetChartPeriod(f, t);
+    return f;
+  }
+  static std::string Content(const std::string& path) {
+    const std::string native = platform::NativePath(path);
+    return std::filesystem::exists(native) ? vt::test::ReadFile(native) : std::string();
+  }
+  std::vector<std::string> TempFiles() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(db.Tree().Root() / "temp")) {
+      names.push_back(e.path().filename().string());
+    }
+    return names;
+  }
+
+  vt::test::InstalledDatabase db;
+  platform::ScopedScriptedBoxes boxes;
+  chartfix::StoredUser user;
+  std::string interfaceFile;
+  std::string headerFile;
+};
+
+TEST_F(MakeChartDataTest, SingleStoredDayStepChart) {
+  chartfix::InsertUser(user);
+  chartfix::InsertDays(user.userId, {StoredDay("2018/03/14", 8765)});
+  ASSERT_TRUE(Make(200, "2018/03/14", "2018/03/14"));
+  EXPECT_TRUE(boxes->Shown().empty());
+  EXPECT_EQ(chartfix::CompareGolden("type200_one_day.txt", Content(interfaceFile)), "");
+  const std::filesystem::path file = std::filesystem::canonical(platform::NativePath(interfaceFile));
+  EXPECT_EQ(file.filename().string().substr(0, 3), "200");
+  EXPECT_EQ(file.parent_path(), std::filesystem::canonical(db.Tree().Root() / "temp"));
+  EXPECT_EQ(Lines(Content(headerFile)).size(), 7u);
+  EXPECT_EQ(std::filesystem::path(platform::NativePath(headerFile)).filename().string().substr(0, 3), "HED");
+  EXPECT_EQ(Content(interfaceFile + ".sim"), "");
+}
+
+TEST_F(MakeChartDataTest, WeekOfDaysWithEachDataState) {
+  chartfix::InsertUser(user);
+  chartfix::InsertDays(user.userId, {StoredDay("2018/03/05", 4000), StoredDay("2018/03/07", 30),
+                                     StoredDay("2018/03/10", 12000)});
+  chartfix::StoredUser never = user;
+  never.userId = "U000000002";
+  chartfix::InsertUser(never);
+  const struct {
+    const char* userId;
+    const char* periodFrom;
+    const char* periodTo;
+    const char* state;
+  } cases[] = {{"U000000001", "2018/03/05", "2018/03/11", "2"},
+               {"U000000001", "2018/04/01", "2018/04/07", "3"},  // the shared chart period decides
+               {"U000000002", "2018/03/05", "2018/03/11", "4"}};
+  for (const auto& c : cases) {
+    SetCurrentUser(c.userId, "");
+    SetChartPeriod(c.periodFrom, c.periodTo);
+    ASSERT_TRUE(Make(100, "2018/03/05", "2018/03/11")) << c.state;
+    const auto lines = Lines(Content(interfaceFile));
+    ASSERT_EQ(lines.size(), 10u) << c.state;
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+      const bool stored = std::string(c.userId) == "U000000001" && (i == 3 || i == 5 || i == 8);
+      const auto f = Fields(lines[i]);
+      EXPECT_EQ(f.size(), stored ? 786u : 27u) << c.state << ": " << lines[i].substr(0, 40);
+      EXPECT_EQ(f[0], stored ? "0" : c.state) << c.state;  // 30 steps still count for a week by days
+    }
+  }
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(MakeChartDataTest, MonthByWeeksAndSixMonthsByPeriods) {
+  user.targetCal = "250";
+  user.extra3 = "1";
+  chartfix::InsertUser(user);
+  chartfix::InsertPlan(user.userId, chartfix::Plan("20180305", "20180325", "80", "74"));
+  chartfix::InsertDays(user.userId, chartfix::MonthOfStoredDays());
+  ASSERT_TRUE(Make(201, "2018/03/01", "2018/03/31"));
+  EXPECT_EQ(chartfix::CompareGolden("type201_month.txt", Content(interfaceFile)), "");
+
+  // the same user by periods, over days of another half year
+  ExecSql("DELETE FROM DAY_MEASUREMENT; DELETE FROM GENERAL_DATA;");
+  ExecSql("UPDATE [USER] SET EXTRA3 = ''");
+  chartfix::InsertPlan(user.userId, chartfix::Plan("20180101", "20180315", "80", "74"));
+  chartfix::InsertDays(user.userId, chartfix::SixMonthsOfStoredDays());
+  SetChartPeriod("2017/10/01", "2018/03/31");
+  ASSERT_TRUE(Make(202, "2017/10/01", "2018/03/31"));
+  EXPECT_EQ(chartfix::CompareGolden("type202_six_months.txt", Content(interfaceFile)), "");
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(MakeChartDataTest, WeightPlanChartWritesTheWeightDataFile) {
+  chartfix::InsertUser(user);
+  chartfix::InsertPlan(user.userId, chartfix::Plan("20180305", "20180325", "80", "74"));
+  std::vector<ChartDayRecord> stored;
+  for (const char* d : {"2018/03/02", "2018/03/05", "2018/03/06", "2018/03/20", "2018/03/29", "2018/03/31",
+                        "2018/04/04"}) {
+    stored.push_back(StoredDay(d, 5000));
+  }
+  chartfix::InsertDays(user.userId, stored);
+  ASSERT_TRUE(Make(801, "2018/03/01", "2018/03/31"));
+  EXPECT_EQ(chartfix::CompareGolden("type801_weight.sim", Content(interfaceFile + ".sim")), "");
+  const auto lines = Lines(Content(interfaceFile));
+  EXPECT_EQ(lines[0], "801");
+  EXPECT_EQ(Fields(lines[3])[26], "80.0");  // the plan weight of the first week
+
+  ASSERT_TRUE(Make(301, "2018/03/01", "2018/03/31"));
+  EXPECT_EQ(Content(interfaceFile + ".sim"), "");
+}
+
+TEST_F(MakeChartDataTest, HeaderFileForMetricImperialAndInstructor) {
+  user.targetStep = "8000";
+  chartfix::InsertUser(user);
+  std::vector<ChartDayRecord> week;
+  for (ChartDate d = ChartDate::Parse("2018/01/01"); d <= ChartDate::Parse("2018/01/07"); d = d + 1) {
+    auto r = StoredDay(d.ToSlashYmd(), 6000);
+    r.AGE = "45";
+    r.GENDAR = "1";
+    r.WEIGHT_KG = "62.5";
+    r.HEIGHT_CM = "170";
+    week.push_back(r);
+  }
+  chartfix::InsertDays(user.userId, week);
+  // first and last measured days left out: five effective days
+  Setting("REPORT", "EDFA_STARTING_DAY", "1");
+  Setting("REPORT", "EDFA_ENDING_DAY", "1");
+  Setting("REPORT", "EDFA_LOW_STEP_COUNT", "500");
+  ASSERT_TRUE(Make(201, "2018/01/01", "2018/01/07"));
+  EXPECT_EQ(chartfix::CompareGolden("header_metric.txt", Content(headerFile)), "");
+
+  // imperial: the latest day's unit; the first day left out by its steps
+  ExecSql("UPDATE DAY_MEASUREMENT SET SELECT_UNIT = '1', HEIGHT_FEET = '5', HEIGHT_INCH = '7', "
+          "WEIGHT_PAUND = '150', GENDAR = '0', DAXOMER = '2'");
+  ExecSql("UPDATE DAY_MEASUREMENT SET STEP_COUNT = '30' WHERE MEASUREMENT_DAY = '20180101'");
+  Setting("REPORT", "EDFA_STARTING_DAY", "0");
+  Setting("REPORT", "EDFA_LOW_STEP_COUNT", "");
+  ASSERT_TRUE(Make(201, "2018/01/01", "2018/01/07"));
+  EXPECT_EQ(chartfix::CompareGolden("header_imperial.txt", Content(headerFile)), "");
+
+  // the instructor: no names, the settings' targets, the profile of the row
+  ExecSql("UPDATE [USER] SET AGE = '40', GENDAR = '0', HEIGHT_CM = '175', HEIGHT_FEET = '', WEIGHT_KG = '70' "
+          "WHERE USER_ID = 'U999999999'");
+  Setting("USER_DEFAULT", "TARGET_STEP", "8000");
+  Setting("USER_DEFAULT", "TARGET_AVE_FOOD_INTAKE", "1800");
+  Setting("USER_DEFAULT", "TARGET_ACT_MIN", "30");
+  Setting("REPORT", "EDFA_STARTING_DAY", "1");
+  Setting("REPORT", "EDFA_ENDING_DAY", "0");
+  Setting("REPORT", "EDFA_LOW_STEP_COUNT", "500");
+  SetCurrentUser("U999999999", "");
+  ASSERT_TRUE(Make(201, "2018/01/01", "2018/01/07"));
+  EXPECT_EQ(chartfix::CompareGolden("header_instructor.txt", Content(headerFile)), "");
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(MakeChartDataTest, UnknownChartTypesWriteNoFile) {
+  chartfix::InsertUser(user);
+  chartfix::InsertDays(user.userId, {StoredDay("2018/03/14", 8765)});
+  for (const std::int16_t type : {700, 3, 0}) {
+    boxes->Clear();
+    EXPECT_FALSE(Make(type, "2018/03/14", "2018/03/14")) << type;
+    EXPECT_EQ(interfaceFile, "unchanged");
+    EXPECT_EQ(headerFile, "unchanged");
+    ASSERT_EQ(boxes->Keys(), std::vector<std::string>{"CALC-C-0002"}) << type;
+    EXPECT_NE(boxes->Shown()[0].text.find("MakeDataMain ChartType Err"), std::string::npos);
+  }
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(MakeChartDataTest, UnreadableUserAndUnwritableFolder) {
+  SetCurrentUser("U000000404", "");
+  EXPECT_FALSE(Make(200, "2018/03/14", "2018/03/14"));
+  EXPECT_EQ(boxes->Keys(), std::vector<std::string>{"CALC-C-0001"});
+  EXPECT_EQ(interfaceFile, "unchanged");
+
+  // a chart whose file cannot be written is a failure, not a success
+  chartfix::InsertUser(user);
+  SetCurrentUser(user.userId, "");
+  db.Tree().Write("blocked", "a file where the folder should be");
+  Setting("SYSTEM", "TEMPDATA_PATH", "..\\blocked\\");
+  boxes->Clear();
+  EXPECT_FALSE(Make(200, "2018/03/14", "2018/03/14"));
+  EXPECT_EQ(interfaceFile, "unchanged");
+  EXPECT_EQ(boxes->Keys(), std::vector<std::string>{"CALC-C-0002"});
+}
+
+TEST_F(MakeChartDataTest, DaysOutOfDownloadOrderAreReportedOnce) {
+  chartfix::InsertUser(user);
+  chartfix::InsertDays(user.userId, {StoredDay("2018/03/12", 5000, "R000000002", 1),
+                                     StoredDay("2018/03/13", 5000, "R000000001", 2),
+                                     StoredDay("2018/03/14", 5000, "R000000002", 3)});
+  ASSERT_TRUE(Make(200, "2018/03/12", "2018/03/18"));
+  EXPECT_EQ(boxes->Keys(), std::vector<std::string>{"CALC-I-0001"});
+  EXPECT_FALSE(Content(interfaceFile).empty());
+}
+
+TEST_F(MakeChartDataTest, OneDayChartWithItsTimeBlock) {
+  chartfix::InsertUser(user);
+  auto day = StoredDay("2018/03/14", 5000);
+  std::string block;
+  for (int i = 0; i < 720; ++i) block += (i ? "," : "") + std::to_string(i % 10);
+  day.ACT_LEVEL_BLOCK = block;
+  chartfix::InsertDays(user.userId, {day});
+  ASSERT_TRUE(Make(5, "2018/03/14", "2018/03/14"));
+  EXPECT_EQ(std::filesystem::path(platform::NativePath(interfaceFile)).filename().string().substr(0, 3), "5_I");
+  const auto f = Fields(Lines(Content(interfaceFile))[3]);
+  ASSERT_EQ(f.size(), 786u);
+  EXPECT_EQ(f[54], "0930");
+  EXPECT_EQ(f[56], "");  // a stored "9999" is no event
+  EXPECT_EQ(f[64], "0");
+  EXPECT_EQ(f[783], "9");
+}
+
+TEST_F(MakeChartDataTest, EnglishUsersSeeTheUnitOfTheirLatestDay) {
+  chartfix::InsertUser(user);
+  auto metric = StoredDay("2018/03/12", 5000);
+  auto imperial = StoredDay("2018/03/13", 5000, "R000000001", 2);
+  imperial.SELECT_UNIT = "1";
+  imperial.WEIGHT_PAUND = "140";
+  imperial.DISTANCE_MILE = "2.5";
+  metric.WEIGHT_PAUND = "137";
+  metric.DISTANCE_MILE = "1.5";
+  chartfix::InsertDays(user.userId, {metric, imperial});
+  SetLanguage("1");
+  ASSERT_TRUE(Make(200, "2018/03/12", "2018/03/13"));
+  const auto lines = Lines(Content(interfaceFile));
+  EXPECT_EQ(Fields(lines[3])[14], "137");
+  EXPECT_EQ(Fields(lines[3])[13], "1.5");
+  EXPECT_EQ(Fields(lines[4])[14], "140");
+}
+
+}  // namespace
