@@ -4,7 +4,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "chartdata/ChartDataReads.h"
 #include "chartdata/ChartNumber.h"
 #include "chartdata/HeaderLines.h"
 #include "chartdata/QVChartDataCalc.h"
@@ -12,7 +11,9 @@
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/UtilCommon.h"
+#include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"
+#include "db/QVDBAccess_Users.h"
 #include "fs/NativePath.h"
 
 namespace {
@@ -52,7 +53,7 @@ HeaderProfile ReadProfile(const std::string& userId, const std::vector<ChartDayR
     }
   }
   UserRecord user;
-  if (chartreads::ReadUserRow(userId, user) == kFalse) throw NamedFailure("QVDB_GetUserInfoFromUserId Error");
+  if (QVDB_GetUserInfoFromUserId(userId, user) == kFalse) throw NamedFailure("QVDB_GetUserInfoFromUserId Error");
   p.age = user.AGE.Trimmed();
   p.gendar = user.GENDAR.Trimmed();
   p.heightCm = user.HEIGHT_CM.Trimmed();
@@ -70,9 +71,9 @@ HeaderInputs Inputs(const std::string& startDate, const std::string& endDate,
   in.instructor = ctx.userId == kInstructorUserId;
   in.user = ctx.user;
   if (!in.instructor) {
-    if (chartreads::ReadGroupName(ctx.user.GROUP_ID, in.groupName) == kFalse) {
-      throw NamedFailure("GetGroupInfoFromId error");
-    }
+    GroupInfo group;
+    if (GetGroupInfoFromId(group, ctx.user.GROUP_ID) == kFalse) throw NamedFailure("GetGroupInfoFromId error");
+    in.groupName = group.GROUP_NAME;
   }
   in.maleCaption = GetIniString(GetResourceIniPath(), "REPORT_HEADER", "CAPTION_MALE");
   in.femaleCaption = GetIniString(GetResourceIniPath(), "REPORT_HEADER", "CAPTION_FEMALE");

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "chartdata/ChartDataHelpers.h"
-#include "chartdata/ChartDataReads.h"
 #include "chartdata/ChartDate.h"
 #include "chartdata/ChartDayValues.h"
 #include "chartdata/ChartInterfaceFile.h"
@@ -15,6 +14,7 @@
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
 #include "core/UtilCommon.h"
+#include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"
 
 namespace {
@@ -46,7 +46,7 @@ Flag MakeDataMain(std::int16_t chartType, const std::string& startDate, const st
   ChartRequestContext& ctx = ChartRequest();
   ctx = ChartRequestContext{};
   ctx.userId = GetReceiveUserID().empty() ? GetCurrentUserID() : GetReceiveUserID();
-  if (chartreads::ReadUserInfo(ctx.userId, ctx.user) == kFalse) {
+  if (GetUserInfoFromUserId(ctx.user, ctx.userId) == kFalse) {
     MessageDialog("CALC-C-0001");
     return kFalse;
   }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "chartdata/ChartDataReads.h"
+#include "db/QVCommon_Records.h"
 
 namespace {
 
@@ -31,8 +31,11 @@ std::string* FieldOf(SimulationData& plan, const std::string& subItem) {
 SimulationData GetSimulationData(const std::string& userId) {
   SimulationData plan;
   plan.UserId = userId;
-  for (const auto& [subItem, value] : chartreads::ReadGeneralData("IT007", userId)) {
-    if (std::string* field = FieldOf(plan, subItem)) *field = value;
+  std::vector<GeneralDataInfo> rows;
+  const std::int16_t count = GetGeneralDataInfo(rows, "IT007", userId, "", "", "", "");
+  for (std::int16_t i = 0; i < count; ++i) {
+    const GeneralDataInfo& row = rows[static_cast<std::size_t>(i)];
+    if (std::string* field = FieldOf(plan, row.SUB_ITEM)) *field = row.VALUE;
   }
   return plan;
 }
