@@ -232,6 +232,18 @@ TEST_F(MakeChartDataTest, UnreadableUserAndUnwritableFolder) {
   EXPECT_EQ(boxes->Keys(), std::vector<std::string>{"CALC-C-0002"});
 }
 
+// A header file that cannot be made leaves no file and an empty path; the
+// chart itself still stands.
+TEST_F(MakeChartDataTest, HeaderFailureKeepsTheChart) {
+  user.groupId = "G000000077";
+  chartfix::InsertUser(user);
+  ASSERT_TRUE(Make(200, "2018/03/14", "2018/03/14"));
+  EXPECT_EQ(headerFile, "");
+  EXPECT_NE(Content(interfaceFile), "");
+  EXPECT_EQ(TempFiles().size(), 1u);
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
 TEST_F(MakeChartDataTest, DaysOutOfDownloadOrderAreReportedOnce) {
   chartfix::InsertUser(user);
   chartfix::InsertDays(user.userId, {StoredDay("2018/03/12", 5000, "R000000002", 1),
