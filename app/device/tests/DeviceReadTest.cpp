@@ -191,6 +191,8 @@ TEST_F(DeviceRead, FailuresGiveTheirCodesAndLeaveNoRawCopy) {
     EXPECT_EQ(DX_RecvData(1, RawPath()), kDxTransferNotStarted);  // a closed handle fails at the start
   }
   EXPECT_EQ(DX_RecvData(1, RawPath()), kDxTransferNotStarted);  // device gone
+  EXPECT_EQ(DX_OpenUSB(), 0);                                   // and none to open
+  EXPECT_EQ(DX_GetHandle(), 0);
 }
 
 TEST_F(DeviceRead, UnknownModelAndPageZero) {
