@@ -1,0 +1,167 @@
+#include "device/RecvBookkeeping.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "core/IniFileAccess.h"
+#include "core/QVCommon.h"
+#include "core/QVIniAccess.h"
+#include "core/QVMessageDialog.h"
+#include "core/UtilCommon.h"
+#include "db/QVDBAccess.h"
+#include "db/QVDBAccess_Users.h"
+#include "device/DXCommon.h"
+#include "fs/NativePath.h"
+
+namespace {
+
+// Text of a user row field without blanks and zero characters.
+std::string Field(const FixedText& field) { return TrimBlanks(TrimNullChar(field.Str())); }
+
+// The user's stored day for the device's start page equals the start day the
+// device holds now: the device still carries the user's earlier days.
+bool StartDayMatches(const std::string& userId) {
+  const FlashManageRecord manage = DX_GetFlashManage();
+  const std::string deviceDay = DX_GetFlashDataStart().bcDate.Ymd8();
+  return QVDB_GetMeasurementDayFromPage(std::to_string(manage.PageStart), userId) == deviceDay;
+}
+
+}  // namespace
+
+Flag DeleteAllReceiveData() {
+  const std::string raw = GetReceiveRawFile();
+  if (!raw.empty() && IsFileExist(raw) != kFalse) {
+    std::error_code ec;
+    std::filesystem::remove(platform::NativePath(raw), ec);
+  }
+  const std::string id = GetReceiveID();
+  struct Step {
+    const char* name;
+    Flag (*run)(const std::string&);
+  };
+  static const Step steps[] = {
+      {"QVDB_DeleteReceiveHistory", [](const std::string& r) { return QVDB_DeleteReceiveHistory(r); }},
+      {"QVDB_DeleteReceiveHistoryDate", [](const std::string& r) { return QVDB_DeleteReceiveHistoryDate(r); }},
+      {"QVDB_DeleteDayMeasurement", [](const std::string& r) { return QVDB_DeleteDayMeasurement(r, ""); }},
+      {"QVDB_DeleteTimeMeasurementBlock", [](const std::string& r) { return QVDB_DeleteTimeMeasurementBlock(r, ""); }},
+  };
+  for (const Step& step : steps) {
+    if (step.run(id) == kFalse) {
+      WriteTraceLog("2", "DeleteAllReceiveData", std::string(step.name) + " Error");
+      return kFalse;
+    }
+  }
+  return kTrue;
+}
+
+void ClearReceiveSession() {
+  SetReceiveUserID("");
+  SetReceiveCPUNo("");
+  SetReceiveRawFile("");
+  SetReceiveID("");
+}
+
+void CancelReceive(Flag keep) {
+  // The roll-back takes the receive identifier and raw file from the
+  // context, so it runs before the context is emptied.
+  if (keep == kFalse) DeleteAllReceiveData();
+  ClearReceiveSession();
+}
+
+void ShowReceiveError(const std::string& errorText) {
+  MessageDialog("COMN-C-0001", errorText, kFalse);
+  CancelReceive(kFalse);
+}
+
+Flag SetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, const std::string& userId,
+                       std::int16_t page, std::int16_t startPage, const FlashDataRecord& day,
+                       const FlashManageRecord& manage) {
+  return QVDB_SetDayMeasurement(receiveId, seqNum, userId, page, startPage, day, manage);
+}
+
+Flag SetTimeMeasurementBlock(const std::string& receiveId, std::int16_t seqNum, const FlashDataRecord& day) {
+  return QVDB_SetTimeMeasurementBlock(receiveId, seqNum, day);
+}
+
+Flag CalcReceivePage(ReceivePagePlan& plan, Flag newlyBound) {
+  try {
+    const bool continuationOff = Ini_GetDownloadDataRange() != kFalse;
+    const FlashManageRecord manage = DX_GetFlashManage();
+    ReceivePagePlan p;
+    p.start = static_cast<std::int16_t>(manage.PageStart);
+    p.end = static_cast<std::int16_t>(manage.PageNow);
+    const auto span = DX_WrapPageCount(static_cast<std::int16_t>(manage.PageNow - manage.PageStart + 1));
+    if (manage.MemorySetting == 1 && span > manage.MemoryDays) p.end = static_cast<std::int16_t>(manage.PageEnd);
+
+    if (newlyBound == kFalse && !continuationOff) {
+      const std::string userId = GetReceiveUserID();
+      UserRecord user;
+      if (QVDB_GetUserInfoFromUserId(userId, user) == kFalse) return kFalse;
+      if (StartDayMatches(userId)) {
+        const std::string lastPage = Field(user.LAST_PAGE);
+        if (!lastPage.empty()) {
+          // Go on from the day that was in progress at the last download;
+          // its old rows give way once the new download has succeeded.
+          p.start = static_cast<std::int16_t>(std::stoi(lastPage));
+          p.rereadPage = p.start;
+          p.rereadReceiveId = Field(user.LAST_RECEIVE_ID);
+        }
+      }
+    }
+    p.count = DX_WrapPageCount(static_cast<std::int16_t>(p.end - p.start + 1));
+    plan = p;
+    return kTrue;
+  } catch (const std::exception&) {
+    return kFalse;
+  }
+}
+
+Flag ReplaceRereadDay(const ReceivePagePlan& plan) {
+  if (!plan.HasReread()) return kTrue;
+  std::string seqNum;
+  if (QVDB_DeleteDayMeasurementFromPage(plan.rereadReceiveId, std::to_string(plan.rereadPage), seqNum) == kFalse) {
+    WriteTraceLog("2", "CalcReceivePage", "QVDB_DeleteDayMeasurementFromPage Error");
+    return kFalse;
+  }
+  if (seqNum.empty()) return kTrue;  // nothing was stored for that page
+  if (QVDB_DeleteTimeMeasurement(plan.rereadReceiveId, seqNum) == kFalse) {
+    WriteTraceLog("2", "CalcReceivePage", "QVDB_DeleteTimeMeasurement Error");
+    return kFalse;
+  }
+  // The two-minute block of the old row would otherwise stay unreferenced.
+  if (QVDB_DeleteTimeMeasurementBlock(plan.rereadReceiveId, seqNum) == kFalse) {
+    WriteTraceLog("2", "CalcReceivePage", "QVDB_DeleteTimeMeasurementBlock Error");
+    return kFalse;
+  }
+  return kTrue;
+}
+
+Flag IsDeviceReset(const std::string& userId) {
+  try {
+    if (Ini_GetDownloadDataRange() != kFalse) return kFalse;
+    if (userId.empty()) return kFalse;
+    UserRecord user;
+    if (QVDB_GetUserInfoFromUserId(userId, user) == kFalse) return kFalse;
+    if (!StartDayMatches(userId)) return kTrue;
+    return Field(user.LAST_PAGE).empty() ? kTrue : kFalse;
+  } catch (const std::exception&) {
+    return kFalse;
+  }
+}
+
+std::int16_t PlannedPage(std::int16_t start, std::int16_t i, std::int32_t ringSize) {
+  std::int32_t page = start + i - 1;
+  if (page > ringSize) page -= ringSize;
+  return static_cast<std::int16_t>(page);
+}
+
+bool IsIncompleteVeroDay(const std::string& kind, const FlashDataRecord& day) {
+  const bool vero =
+      kind == DXKIND_VERO_NORMAL || kind == DXKIND_VERO_METS || kind == DXKIND_VERO_TQ || kind == DXKIND_VERO_ZN;
+  return vero && day.WeightDecimal == 255;
+}
+
+void DxDiagnostic(const std::string& procedure, const std::string& message) {
+  const std::string level = GetIniInt(GetConfigPath(), "DX_TEST", "DX_DUNP");
+  if (level == "1" || level == "2") WriteTraceLog("0", procedure, message + "\n");
+}

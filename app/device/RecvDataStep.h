@@ -1,0 +1,18 @@
+#pragma once
+// The second step of a download, once the device's user is settled: bind the
+// CPU number to the receive user, plan the day slots, read, decode and store
+// each day with its two-minute values, update the user's row and make the
+// user current. Every way out but success rolls the download back, and
+// every way out empties the download context.
+#include <string>
+
+#include "device/RecvStepView.h"
+
+struct RecvDataResult {
+  RecvExit exit = RecvExit::Error;
+  std::string messageKey;  // the step that failed ("COMN-I-0001", "DDWN-...")
+  int daysStored = 0;
+};
+
+// Opens the device, then runs the step.
+RecvDataResult ExecRecvData(RecvStepView& view);

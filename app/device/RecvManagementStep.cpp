@@ -1,0 +1,196 @@
+#include "device/RecvManagementStep.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/IniFileAccess.h"
+#include "core/QVCommon.h"
+#include "core/QVIniAccess.h"
+#include "core/QVMessageDialog.h"
+#include "core/UtilCommon.h"
+#include "db/QVCommon_Records.h"
+#include "db/QVDBAccess.h"
+#include "device/DXCommon.h"
+#include "device/RecvBookkeeping.h"
+#include "fs/NativePath.h"
+#include "seams/Clock.h"
+
+namespace {
+
+constexpr char kStepName[] = "ExecTransfer";
+constexpr std::int32_t kUnsupportedModel = -40001;
+
+std::string NowStamp() {
+  const platform::LocalDateTime t = platform::LocalNow();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  return buf;
+}
+
+std::string RawFilePath(const std::string& folder, const std::string& receiveId) {
+  const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
+  return folder + (separated ? "" : "\\") + receiveId + ".bin";
+}
+
+bool IsVero(const std::string& kind) {
+  return kind == DXKIND_VERO_NORMAL || kind == DXKIND_VERO_METS || kind == DXKIND_VERO_TQ || kind == DXKIND_VERO_ZN;
+}
+
+class ManagementStep {
+ public:
+  ManagementStep(RecvStepView& view, const RecvManagementTexts& texts) : view_(view), texts_(texts) {}
+
+  RecvManagementResult Run() {
+    try {
+      Transfer();
+    } catch (...) {
+      // The device is closed and the download rolled back, so that no later
+      // dialog finds a half-made download; the error goes on to the caller.
+      CloseDevice();
+      CancelReceive(kFalse);
+      result_ = {};
+      result_.exit = RecvExit::Error;
+      result_.runtimeError = std::current_exception();
+    }
+    return result_;
+  }
+
+ private:
+  void Transfer() {
+    view_.LetEventsRun();
+    view_.SetProgressMax(3);
+
+    const std::string receiveId = GetNewReceiveId();
+    SetReceiveID(receiveId);
+    std::string folder = Ini_GetRawDataPath();
+    MakeFolder(folder);
+    SetReceiveRawFile(RawFilePath(folder, receiveId));
+
+    if (DX_OpenUSB() == 0) return Error("COMN-I-0001");
+    DxDiagnostic("PageManage", "PageManage");
+    if (view_.CancelRequested()) return Cancel();
+
+    const std::int32_t manageResult = DX_RecvManage(GetReceiveRawFile());
+    if (manageResult == kUnsupportedModel) return Warning();
+    if (manageResult != 0) return Error("MDWN-C-0001");
+    const FlashManageRecord manage = DX_GetFlashManage();
+    view_.SetProgress(1);
+    view_.LetEventsRun();
+
+    const std::string kind = DX_GetKind();
+    DxDiagnostic("DXKind", kind);
+    if (!IsVero(kind) && GetIniString(GetConfigPath(), "DX_TEST", "DX_KR") != "1") return Warning();
+    if (DX_IsEditionMismatch(kind, manage) != kFalse) return Warning();
+
+    // A download without its own identifier would mix its rows with others.
+    if (receiveId.empty() || SetReceiveHistory(receiveId, NowStamp(), GetReceiveRawFile(), manage) == kFalse)
+      return Error("MDWN-C-0002");
+
+    view_.ShowStatus(texts_.currentPage);
+    view_.LetEventsRun();
+    DxDiagnostic("PageNow", std::to_string(manage.PageNow) + "P:PageNow");
+    const auto span = DX_WrapPageCount(static_cast<std::int16_t>(manage.PageNow - manage.PageStart + 1));
+    if (span <= manage.MemoryDays || manage.MemorySetting != 1) {
+      if (view_.CancelRequested()) return Cancel();
+      if (DX_RecvData(static_cast<std::int16_t>(manage.PageNow), "") != 0) return Error("MDWN-C-0003");
+      const FlashDataRecord current = DX_GetFlashData();
+      view_.SetProgress(2);
+      view_.LetEventsRun();
+      if (view_.CancelRequested()) return Cancel();
+      if (IsCurrentDayBeforeManagementDay(current, manage)) {
+        CloseDevice();
+        MessageDialog("MDWN-I-0001", "", kFalse);
+        WriteTraceLog("0", kStepName,
+                      "StartPageDateErr tpFlashManage.bcDate = " + manage.bcDate.YmdSlash() +
+                          ":tpFlashData.bcDate = " + current.bcDate.YmdSlash());
+        // Nothing of this download is kept: its history row and raw file go.
+        CancelReceive(kFalse);
+        result_.exit = RecvExit::Error;
+        result_.messageKey = "MDWN-I-0001";
+        return;
+      }
+      view_.LetEventsRun();
+    }
+
+    view_.ShowStatus(texts_.startPage);
+    view_.LetEventsRun();
+    if (view_.CancelRequested()) return Cancel();
+    DxDiagnostic("PageStart", std::to_string(manage.PageStart) + "P:PageStart");
+    if (DX_RecvData(static_cast<std::int16_t>(manage.PageStart), "") != 0) return Error("MDWN-C-0004");
+    DX_SetFlashDataStart(DX_GetFlashData());
+    view_.SetProgress(3);
+    view_.LetEventsRun();
+    CloseDevice();
+    if (view_.CancelRequested()) return Cancel();
+
+    SetReceiveCPUNo(manage.CPUNo);
+    UserInfo user;
+    // Bound to nobody, or a lookup that failed: both lead to the new-device road.
+    const bool found = GetUserInfoFromCPUNo(user, manage.CPUNo) != kFalse;
+    result_.exit = RecvExit::Success;
+    if (found && !user.USER_ID.empty()) {
+      SetDeviceUserInfo(user);
+      if (IsScreenJob() != kFalse && GetCurrentUserID() != user.USER_ID) {
+        result_.next = RecvNext::AlertUser;
+      } else if (IsDeviceReset(user.USER_ID) != kFalse) {
+        result_.next = RecvNext::AlertReset;
+      } else {
+        SetReceiveUserID(user.USER_ID);
+        result_.next = RecvNext::RecvData;
+      }
+    } else {
+      result_.next = IsScreenJob() != kFalse ? RecvNext::NewCPUSelectUser : RecvNext::NewCPU;
+    }
+  }
+
+  void CloseDevice() {
+    try {
+      DX_CloseUSB();
+    } catch (...) {
+      // A library that cannot be reached has nothing open either.
+    }
+  }
+
+  void Error(const std::string& key) {
+    CloseDevice();
+    MessageDialog(key, "", kFalse);
+    ShowReceiveError("");
+    result_.exit = RecvExit::Error;
+    result_.messageKey = key;
+  }
+
+  void Warning() {
+    CloseDevice();
+    const std::string raw = GetReceiveRawFile();
+    if (!raw.empty() && IsFileExist(raw) != kFalse) {
+      std::error_code ec;
+      std::filesystem::remove(platform::NativePath(raw), ec);
+    }
+    MessageDialog("MDWN-W-0003", "", kFalse);
+    ClearReceiveSession();
+    result_.exit = RecvExit::Warning;
+    result_.messageKey = "MDWN-W-0003";
+  }
+
+  void Cancel() {
+    CloseDevice();
+    CancelReceive(kFalse);
+    result_.exit = RecvExit::Cancel;
+  }
+
+  RecvStepView& view_;
+  const RecvManagementTexts& texts_;
+  RecvManagementResult result_;
+};
+
+}  // namespace
+
+bool IsCurrentDayBeforeManagementDay(const FlashDataRecord& day, const FlashManageRecord& manage) {
+  // Compared as calendar days: the clock time of either record plays no part.
+  return day.bcDate.days < manage.bcDate.days;
+}
+
+RecvManagementResult ExecRecvManagement(RecvStepView& view, const RecvManagementTexts& texts) {
+  view.ShowStatus(texts.management);
+  return ManagementStep(view, texts).Run();
+}

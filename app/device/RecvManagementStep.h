@@ -1,0 +1,41 @@
+#pragma once
+// The first step of every download: open the device, read and check the
+// management area, record the download, read the current and the start day
+// slot, look the device's CPU number up and decide which dialog goes on.
+#include <exception>
+#include <string>
+
+#include "device/RecvStepView.h"
+
+struct FlashDataRecord;
+struct FlashManageRecord;
+
+struct RecvManagementTexts {
+  std::string management;   // while the management area is read
+  std::string currentPage;  // while the current day is read
+  std::string startPage;    // while the start day is read
+};
+
+// The dialog that continues the download.
+enum class RecvNext {
+  None,              // the download ended here
+  RecvData,          // the day download of the receive user
+  AlertUser,         // a device registered to another user than the chart view's
+  AlertReset,        // a registered device that no longer continues its user's days
+  NewCPU,            // an unregistered device
+  NewCPUSelectUser,  // an unregistered device while a chart view is shown
+};
+
+struct RecvManagementResult {
+  RecvExit exit = RecvExit::Error;
+  RecvNext next = RecvNext::None;
+  std::string messageKey;
+  // A run-time error (missing USB library, unreadable settings): the
+  // download was rolled back and the error goes on to the window's caller.
+  std::exception_ptr runtimeError;
+};
+
+RecvManagementResult ExecRecvManagement(RecvStepView& view, const RecvManagementTexts& texts);
+
+// True when the current day's date lies before the management area's date.
+bool IsCurrentDayBeforeManagementDay(const FlashDataRecord& day, const FlashManageRecord& manage);

@@ -1,0 +1,46 @@
+#include "device/frmRecvData.h"
+
+#include <QLabel>
+#include <QMovie>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "core/QVFormCommonSln.h"
+#include "core/UtilCommon.h"
+#include "device/RecvBookkeeping.h"
+
+frmRecvData::frmRecvData(QWidget* parent) : RecvDialogBase("frmRecvData", "RECEIVING", parent) {
+  setFixedSize(Twips(5400), Twips(3600));
+  webDownloadAnime = new QLabel(this);
+  webDownloadAnime->setObjectName("webDownloadAnime");
+  webDownloadAnime->setGeometry(Twips(240), Twips(150), Twips(4920), Twips(1200));
+  webDownloadAnime->setAlignment(Qt::AlignCenter);
+  webDownloadAnime->setProperty("controlKind", "Image");
+  lblTransferStatus->setGeometry(Twips(240), Twips(1440), Twips(4920), Twips(720));
+  progressTransfer->setGeometry(Twips(240), Twips(2220), Twips(4920), Twips(300));
+  btnDataReceiveCancel->setGeometry(Twips(2040), Twips(2760), Twips(1320), Twips(405));
+  SetFormFormat(this);
+  ShowStatus(Text("DATA_RECEIVING"));
+  ShowPicture();
+}
+
+void frmRecvData::ShowPicture() {
+  // The animated picture plays in a label; the window's own back colour
+  // shows around it, as the browser page was styled to do.
+  const std::string path = Text("GIF_RECEIVING");
+  if (path.empty() || IsFileExist(path) == kFalse) {
+    WriteTraceLog("1", "IsPictureFileExist", "image file not found: " + path);
+    return;
+  }
+  movie_ = new QMovie(QString::fromStdString(path), QByteArray(), this);
+  webDownloadAnime->setMovie(movie_);
+  movie_->start();
+}
+
+void frmRecvData::RunStep() {
+  result_ = ExecRecvData(*this);
+  if (movie_) movie_->stop();
+  done(result_.exit == RecvExit::Success ? Accepted : Rejected);
+}
+
+void frmRecvData::ClosedBeforeStep() { CancelReceive(kFalse); }

@@ -1,0 +1,26 @@
+#pragma once
+// The day download dialog: reads every planned day slot of the device with
+// progress and cancel, stores the days under the receive user, updates the
+// user's row and makes the user current.
+#include "device/RecvDataStep.h"
+#include "device/RecvDialogBase.h"
+
+class QMovie;
+
+class frmRecvData : public RecvDialogBase {
+  Q_OBJECT
+ public:
+  explicit frmRecvData(QWidget* parent = nullptr);
+  const RecvDataResult& Result() const { return result_; }
+
+ protected:
+  void RunStep() override;
+  void ClosedBeforeStep() override;
+
+ private:
+  void ShowPicture();
+
+  QLabel* webDownloadAnime = nullptr;
+  QMovie* movie_ = nullptr;
+  RecvDataResult result_;
+};

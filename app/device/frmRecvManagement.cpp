@@ -1,0 +1,52 @@
+#include "device/frmRecvManagement.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "core/QVCommon.h"
+#include "core/QVFormCommonSln.h"
+#include "device/RecvBookkeeping.h"
+#include "device/RecvRoadStandIn.h"
+#include "device/frmRecvData.h"
+#include "seams/ModalDialogs.h"
+
+frmRecvManagement::frmRecvManagement(QWidget* parent) : RecvDialogBase("frmRecvManagement", "MANEGEMENTRECEIVE", parent) {
+  setFixedSize(Twips(5400), Twips(2250));
+  lblTransferStatus->setGeometry(Twips(240), Twips(240), Twips(4920), Twips(480));
+  progressTransfer->setGeometry(Twips(240), Twips(840), Twips(4920), Twips(300));
+  btnDataReceiveCancel->setGeometry(Twips(2040), Twips(1380), Twips(1320), Twips(405));
+  texts_.management = Text("MANAGEMENT_RECEIVING");
+  texts_.currentPage = Text("CURRENTPAGE_RECEIVING");
+  texts_.startPage = Text("STARTPAGE_RECEIVING");
+  SetFormFormat(this);
+  SetDeviceConnected(kTrue);
+  ShowStatus(texts_.management);
+}
+
+void frmRecvManagement::RunStep() {
+  result_ = ExecRecvManagement(*this, texts_);
+  done(result_.exit == RecvExit::Success ? Accepted : Rejected);
+}
+
+void ShowRecvManagement() {
+  RecvManagementResult result;
+  {
+    frmRecvManagement dialog;
+    platform::RunModal(dialog);
+    result = dialog.Result();
+  }
+  if (result.runtimeError) std::rethrow_exception(result.runtimeError);
+  switch (result.next) {
+    case RecvNext::None:
+      break;
+    case RecvNext::RecvData: {
+      frmRecvData data;
+      platform::RunModal(data);
+      break;
+    }
+    default:
+      EndRecvRoadWithoutDialog(result.next);
+      break;
+  }
+}

@@ -1,0 +1,20 @@
+#include "mainwin/TerminalReceive.h"
+
+#include <exception>
+
+#include "core/QVMessageDialog.h"
+#include "device/DXCommon.h"
+#include "device/frmRecvManagement.h"
+
+Flag RunAutomaticDownload() {
+  DX_SetRecvFinish(kFalse);
+  try {
+    ShowRecvManagement();
+  } catch (const std::exception& e) {
+    MessageDialog("COMN-C-0001", std::string("Polling Error: ") + e.what(), kFalse);
+    return kFalse;
+  }
+  return DX_GetRecvFinish();
+}
+
+void RunReceiveCommand() { ShowRecvManagement(); }
