@@ -209,11 +209,19 @@ TEST_F(RecvDownload, DayInProgressWithoutItsWeightIsSkippedAndLeavesTheProfileAl
   EXPECT_EQ(UserField(kUser, "LAST_PAGE"), "5");
 }
 
+// The device's reads in the management dialog: management area (blocks 0-3),
+// the current day (slot 4 of a four-day device) and the start day (slot 1).
+enum class BadRead { None, Management, CurrentDay, StartDay };
+
 struct ManagementRoad {
   const char* name;
+  Kind kind;
   bool plugged;
   bool registered;
   bool unknownVersion;
+  const char* dxKr;  // DX_TEST DX_KR
+  BadRead badRead;   // a read that meets a checksum storm
+  int cancelAtProgress;
   std::vector<std::string> keys;  // "" for the box of a road without its dialog yet
 };
 
@@ -222,20 +230,30 @@ class ManagementEnd : public RecvDownload, public ::testing::WithParamInterface<
 TEST_P(ManagementEnd, EndsWithItsMessageAndNothingStored) {
   const ManagementRoad& c = GetParam();
   Config("SYSTEM", "SAVE_RAW_DATA", "1");
+  Config("DX_TEST", "DX_KR", c.dxKr);
   if (c.registered) RegisterUser(kUser, "DX0001");
-  auto d = Device(Kind::VeroNormal, 4);
+  auto d = Device(c.kind, 4);
   d.unknownVersion = c.unknownVersion;
+  std::vector<std::string> faults;
+  const int badBlock = c.badRead == BadRead::Management  ? 1
+                       : c.badRead == BadRead::CurrentDay ? SlotBlocks(c.kind, 4)[0]
+                       : c.badRead == BadRead::StartDay   ? SlotBlocks(c.kind, 1)[0]
+                                                          : -1;
+  if (badBlock >= 0) faults.push_back("bad-checksum:block=" + std::to_string(badBlock));
   std::unique_ptr<PluggedDevice> device;
   vt::test::TempDir noDevices;
   if (c.plugged) {
-    device = std::make_unique<PluggedDevice>(devimage::BuildImage(d).memory);
+    device = std::make_unique<PluggedDevice>(devimage::BuildImage(d).memory, faults);
   } else {
     setenv("VANTREL_LIB_DIR", (vt::test::StageDir() / "app").c_str(), 1);
     setenv("VANTREL_DEVICE_DIR", noDevices.Path().c_str(), 1);
     setenv("VANTREL_USB_BACKENDS", "emulator", 1);
   }
 
-  EXPECT_EQ(Download(), kFalse);
+  EXPECT_EQ(Download([&](QDialog& dialog) {
+              if (c.cancelAtProgress > 0) CancelAtProgress(dialog, c.cancelAtProgress);
+            }),
+            kFalse);
   EXPECT_EQ(boxes_.Keys(), c.keys);
   EXPECT_EQ(dialogsShown_, std::vector<std::string>{"frmRecvManagement"});
   EXPECT_EQ(TotalRows("RECEIVE_HISTORY") + TotalRows("DAY_MEASUREMENT"), 0);
@@ -245,9 +263,19 @@ TEST_P(ManagementEnd, EndsWithItsMessageAndNothingStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, ManagementEnd,
-    ::testing::Values(ManagementRoad{"NoDevice", false, true, false, {"COMN-I-0001", "COMN-C-0001"}},
-                      ManagementRoad{"UnknownModel", true, true, true, {"MDWN-W-0003"}},
-                      ManagementRoad{"UnregisteredDevice", true, false, false, {""}}),
+    ::testing::Values(
+        ManagementRoad{"NoDevice", Kind::VeroNormal, false, true, false, "0", BadRead::None, 0,
+                       {"COMN-I-0001", "COMN-C-0001"}},
+        ManagementRoad{"UnknownModel", Kind::VeroNormal, true, true, true, "0", BadRead::None, 0, {"MDWN-W-0003"}},
+        ManagementRoad{"ModelKRNotAdmitted", Kind::KR, true, true, false, "0", BadRead::None, 0, {"MDWN-W-0003"}},
+        ManagementRoad{"ManagementAreaUnreadable", Kind::VeroNormal, true, true, false, "0", BadRead::Management, 0,
+                       {"MDWN-C-0001", "COMN-C-0001"}},
+        ManagementRoad{"CurrentDayUnreadable", Kind::VeroNormal, true, true, false, "0", BadRead::CurrentDay, 0,
+                       {"MDWN-C-0003", "COMN-C-0001"}},
+        ManagementRoad{"StartDayUnreadable", Kind::VeroNormal, true, true, false, "0", BadRead::StartDay, 0,
+                       {"MDWN-C-0004", "COMN-C-0001"}},
+        ManagementRoad{"CancelledDuringTheStartDay", Kind::VeroNormal, true, true, false, "0", BadRead::None, 3, {}},
+        ManagementRoad{"UnregisteredDevice", Kind::VeroNormal, true, false, false, "0", BadRead::None, 0, {""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
