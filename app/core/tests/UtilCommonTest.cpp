@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "TempTree.h"
 #include "core/UtilCommon.h"
@@ -108,7 +109,11 @@ TEST(UtilCommonTest, CreateFolderPathOnNetworkPaths) {
   EXPECT_EQ(error, "");
   EXPECT_TRUE(fs::is_directory(share / "one"));
 
-  const fs::path missingShare = share.parent_path() / "vantrel-no-such-share";
+  // A share that is not there, right below the "server" (the first folder of
+  // the temp path, however deep that path is), named after this test's own
+  // folder so that no other run can have made it.
+  const fs::path server = fs::path("/") / *std::next(share.begin());
+  const fs::path missingShare = server / ("vantrel-no-such-share-" + share.filename().string());
   CreateFolderPath(AsNetworkPath(missingShare, 2) + "\\one", error);
   EXPECT_FALSE(fs::exists(missingShare));
 
