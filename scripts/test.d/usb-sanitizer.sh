@@ -13,4 +13,4 @@ cmake --build "$BUILD" -j "${JOBS:-$(nproc)}" --target Tavo_usb daxomer-emulator
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD" -R '^(TransferEndToEnd|ExportedInterface|CsvDownload|InProcess|FaultPlan)\.' -j "${JOBS:-$(nproc)}" \
-  --output-on-failure --timeout 300
+  --output-on-failure --no-tests=error --timeout 300
