@@ -77,6 +77,10 @@ Fault* DaxomerDevice::Take(std::initializer_list<FaultKind> kinds, char request,
     if (f.packet != packet && !everyPacket) continue;
     if (f.request && f.request != request) continue;
     if (f.block >= 0 && f.block != block_) continue;
+    if (f.passed < f.after) {
+      ++f.passed;
+      continue;
+    }
     ++f.fired;
     NoteFault(f, packet);
     return &f;

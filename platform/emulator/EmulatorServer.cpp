@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "usbdev/EmulatorWire.h"
@@ -65,7 +66,11 @@ void EmulatorServer::Run(const std::atomic<bool>& stop) {
     if (::poll(&p, 1, 100) <= 0) continue;
     const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) continue;
-    std::thread([this, fd] { Serve(fd); }).detach();
+    try {
+      std::thread([this, fd] { Serve(fd); }).detach();
+    } catch (const std::system_error&) {
+      ::close(fd);  // no thread to spare: this connection is refused, the device stays
+    }
   }
   Unplug();
 }

@@ -30,7 +30,7 @@ const char* FaultName(FaultKind kind) {
 std::string FaultHelp() {
   std::string s = "fault kinds:";
   for (const auto& n : kNames) s += std::string(" ") + n.name;
-  return s + "\nkeys: block=B packet=1..4 request=S|R|W|E|C times=N ms=D value=V";
+  return s + "\nkeys: block=B packet=1..4 request=S|R|W|E|C after=N times=N ms=D value=V";
 }
 
 std::optional<Fault> ParseFault(const std::string& spec, std::string* error) {
@@ -58,6 +58,8 @@ std::optional<Fault> ParseFault(const std::string& spec, std::string* error) {
       f.block = static_cast<int>(n);
     } else if (numeric && key == "packet" && n >= 1 && n <= 4) {
       f.packet = static_cast<int>(n);
+    } else if (numeric && key == "after") {
+      f.after = static_cast<int>(n);
     } else if (numeric && key == "times") {
       f.times = static_cast<int>(n);
     } else if (numeric && key == "ms") {

@@ -28,9 +28,11 @@ struct Fault {
   int packet = 0;     // 1..4: position of the packet in its block; 0: every
                       // packet, or for stop and unplug the request itself
   char request = 0;   // vendor request letter; 0 any
+  int after = 0;      // matches let pass before it fires
   int times = -1;     // how often it fires; -1 always
   int ms = 0;
   int value = -1;
+  int passed = 0;
   int fired = 0;
 };
 

@@ -29,7 +29,7 @@ const char* kUsage =
     "            or /tmp/vantrel-devices-<uid>)\n"
     "  --log     request log, one line per vendor request (S, R<block>, W<block>, E, C)\n"
     "            and per fault made (\"! kind block=B packet=P\"); - for stdout\n"
-    "  --fault   KIND[:block=B][:packet=P][:request=X][:times=N][:ms=D][:value=V]\n";
+    "  --fault   KIND[:block=B][:packet=P][:request=X][:after=N][:times=N][:ms=D][:value=V]\n";
 
 }  // namespace
 

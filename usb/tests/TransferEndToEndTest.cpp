@@ -167,12 +167,12 @@ TEST(TransferEndToEnd, RetryLimits) {
   }
   {
     SCOPED_TRACE("limit 0: retries until the handle is closed");
-    Plugged device({"bad-checksum:block=0:packet=1"});
+    Plugged device({"bad-checksum:block=0:packet=4"});  // later attempts pause after each good packet
     const int32_t h = Tavo_Open();
     ASSERT_EQ(Tavo_SetStatus(h, 7, 0), 1);
     std::vector<uint8_t> buffer(992);
     ASSERT_EQ(Tavo_BRead(h, nullptr, -1, 0, buffer.data(), 992), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     EXPECT_EQ(Tavo_GetStatus(h, nullptr, nullptr), TAVO_STATUS_RUNNING);
     EXPECT_GT(device.emulator->Requests().size(), 5u);
     EXPECT_EQ(Tavo_Close(h), 1);
@@ -186,7 +186,7 @@ TEST(TransferEndToEnd, RetryLimits) {
   }
   {
     SCOPED_TRACE("limit 0: ends when the device goes away");
-    Plugged device({"bad-checksum:block=0:packet=1"});
+    Plugged device({"bad-checksum:block=0:packet=4"});
     const int32_t h = Tavo_Open();
     ASSERT_EQ(Tavo_SetStatus(h, 7, 0), 1);
     std::vector<uint8_t> buffer(992);
