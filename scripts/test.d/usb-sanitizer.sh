@@ -12,5 +12,5 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVT_BUILD_BENCHM
 cmake --build "$BUILD" -j "${JOBS:-$(nproc)}" --target Tavo_usb daxomer-emulator vt_usb_tests vt_usbdev_tests
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$BUILD" -R '^(TransferEndToEnd|ExportedInterface|CsvDownload|InProcess|FaultPlan)\.' -j "${JOBS:-$(nproc)}" \
+ctest --test-dir "$BUILD" -R '^(TransferEndToEnd|ExportedInterface|CsvDownload|InProcess|FaultPlan)\.|/CsvLayout\.' -j "${JOBS:-$(nproc)}" \
   --output-on-failure --no-tests=error --timeout 300
