@@ -308,8 +308,8 @@ TEST_P(CsvLayout, HeaderRowsAndTwoMinuteTableColumnByColumn) {
 
   const auto& names = c.japaneseNames ? kJapaneseDays : kEnglishDays;
   const auto filler = run.Cells(3);
-  EXPECT_EQ(filler[0], "2026/11/02");
-  EXPECT_EQ(run.Cells(4)[0], "2026/11/03");
+  EXPECT_EQ(filler.at(0), "2026/11/02");
+  EXPECT_EQ(run.Cells(4).at(0), "2026/11/03");
   EXPECT_EQ(run.lines[8], "");
   EXPECT_EQ(run.lines[13], "");
   EXPECT_EQ(run.lines[14], std::string(",") + names[1] + "," + names[2] + "," + names[3] + "," + names[4] + "," +
@@ -332,11 +332,11 @@ TEST(CsvDownload, FirstDayOnTheFirstOfAThursdayMonth) {
   ASSERT_EQ(run.result, 0);
   for (int row = 3; row <= 5; ++row) {
     const auto cells = run.Cells(row);
-    EXPECT_EQ(cells[0], "2026/10/01");
-    EXPECT_EQ(cells[8], kEnglishDays[row - 2]);
+    EXPECT_EQ(cells.at(0), "2026/10/01");
+    EXPECT_EQ(cells.at(8), kEnglishDays[row - 2]);
     EXPECT_EQ(cells.size(), 10u + 24) << "filler rows end after the target exercise and 24 commas";
   }
-  EXPECT_EQ(run.Cells(6)[8], "Thu");
+  EXPECT_EQ(run.Cells(6).at(8), "Thu");
 }
 
 // Page numbers put straight into the info block: start, end, current.
@@ -387,8 +387,8 @@ TEST(CsvDownload, LoopAndLockMemoryAcrossTheRingEnd) {
     EXPECT_LT(placed.back(), placed.front()) << "the days run across the end of the 100-slot ring";
     for (size_t d = 0; d < placed.size(); ++d) {
       const auto cells = run.Cells(3 + 2 + d);
-      EXPECT_EQ(cells[0], Date(run.built.days[d].content));
-      EXPECT_EQ(cells[42], lock == std::string("lock=1") ? "LOCK" : "LOOP");
+      EXPECT_EQ(cells.at(0), Date(run.built.days[d].content));
+      EXPECT_EQ(cells.at(42), lock == std::string("lock=1") ? "LOCK" : "LOOP");
     }
   }
 }
@@ -406,11 +406,11 @@ TEST(CsvDownload, MetsRearrangementKeepsValuesAndSettings) {
   run.Download();
   ASSERT_EQ(run.result, 0);
   const auto row = run.Cells(5);
-  EXPECT_EQ(row[14], "3");
-  EXPECT_EQ(row[15], "7");
-  EXPECT_EQ(row[2], Fmt("%d.4", run.built.days[0].content.weight));
+  EXPECT_EQ(row.at(14), "3");
+  EXPECT_EQ(row.at(15), "7");
+  EXPECT_EQ(row.at(2), Fmt("%d.4", run.built.days[0].content.weight));
   for (int i : {0, 100, 231, 232, 235, 239})
-    EXPECT_EQ(Split(run.lines[13 + i], ",")[3], MetsCell(1 + i % 90)) << "value " << i;  // one day: table from line 13
+    EXPECT_EQ(Split(run.lines.at(13 + i), ",").at(3), MetsCell(1 + i % 90)) << "value " << i;  // one day: table from line 13
 }
 
 TEST(CsvDownload, ResultCodes) {
