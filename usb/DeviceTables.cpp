@@ -95,8 +95,13 @@ void ResetRetry(int slot) {
 bool CanRetry(int slot) {
   DeviceEntry& d = g_devices[slot];
   if (d.retryCounter == kNoTransferYet) return false;
-  const uint16_t failed = static_cast<uint16_t>(d.retryCounter + 1);
-  d.retryCounter = failed;
+  // The stored count skips the value that marks an entry without a transfer:
+  // otherwise the 999th failure would end retries that have no limit (or a
+  // limit above it). Past the skipped value the count reads one high.
+  uint16_t stored = static_cast<uint16_t>(d.retryCounter + 1);
+  if (stored == kNoTransferYet) ++stored;
+  d.retryCounter = stored;
+  const uint16_t failed = stored > kNoTransferYet ? stored - 1 : stored;
   const uint16_t limit = d.retryLimit;
   return limit == 0 || failed < limit;
 }

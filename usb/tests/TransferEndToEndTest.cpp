@@ -185,6 +185,21 @@ TEST(TransferEndToEnd, RetryLimits) {
     Tavo_CloseAll();
   }
   {
+    SCOPED_TRACE("limit 0: a thousand failed attempts do not end it");
+    Plugged device({"bad-checksum:block=0:packet=1"});  // every attempt fails at once, without pauses
+    const int32_t h = Tavo_Open();
+    ASSERT_EQ(Tavo_SetStatus(h, 7, 0), 1);
+    std::vector<uint8_t> buffer(992);
+    ASSERT_EQ(Tavo_BRead(h, nullptr, -1, 0, buffer.data(), 992), 1);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(50);  // inside the retry window
+    while (Tavo_GetStatus(h, nullptr, nullptr) == TAVO_STATUS_RUNNING &&
+           device.emulator->Requests().size() <= 1000 && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(Tavo_GetStatus(h, nullptr, nullptr), TAVO_STATUS_RUNNING);
+    EXPECT_GT(device.emulator->Requests().size(), 1000u);
+    Tavo_CloseAll();
+  }
+  {
     SCOPED_TRACE("limit 0: ends when the device goes away");
     Plugged device({"bad-checksum:block=0:packet=4"});
     const int32_t h = Tavo_Open();
