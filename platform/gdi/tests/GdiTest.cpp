@@ -7,6 +7,7 @@
 #include "gdi/Gdi.h"
 #include "gdi/Recorder.h"
 #include "gdi/Surface.h"
+#include "TempTree.h"
 
 using namespace gdi;
 
@@ -228,7 +229,8 @@ TEST(Gdi, NullContextDrawsNothing) {
 }
 
 TEST(Gdi, BitmapFilesLoadAtOwnSizeOrStretched) {
-  const QString path = QString::fromStdString(::testing::TempDir() + "gdi_probe.bmp");
+  vt::test::TempDir dir;  // private: test runs at the same time do not share the file
+  const QString path = QString::fromStdString(dir / "probe.bmp");
   QImage img(10, 5, QImage::Format_RGB32);
   img.fill(Qt::red);
   ASSERT_TRUE(img.save(path, "BMP"));
