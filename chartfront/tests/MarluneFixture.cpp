@@ -11,9 +11,26 @@
 using vt::test::ReadFile;
 using vt::test::SourceDir;
 
+namespace {
+// The tree stays the current folder until the process ends (the front end
+// may still log into it), so only its files go when the last test is done.
+class TreeRemoval : public ::testing::Environment {
+ public:
+  explicit TreeRemoval(std::filesystem::path root) : root_(std::move(root)) {}
+  void TearDown() override {
+    std::error_code ec;
+    if (!std::getenv("VT_KEEP_TEMP")) std::filesystem::remove_all(root_, ec);
+  }
+
+ private:
+  std::filesystem::path root_;
+};
+}  // namespace
+
 vt::test::TempTree& Tree() {
   static vt::test::TempTree* tree = [] {
     auto* t = new vt::test::TempTree;
+    ::testing::AddGlobalTestEnvironment(new TreeRemoval(t->Root()));
     t->Write("conf/graph.cnf", ReadFile(SourceDir() / kFixtureGraphConf));
     return t;
   }();
