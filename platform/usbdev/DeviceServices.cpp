@@ -21,8 +21,11 @@ struct OpenFile {
   std::shared_ptr<PipeLink> pipe;
 };
 
-std::mutex g_mu;
-std::map<DeviceHandle, OpenFile> g_files;
+// The open files outlive every static destructor on purpose: the transfer
+// library closes its devices from its unload code, which runs after static
+// objects are destroyed at process exit.
+std::mutex& g_mu = *new std::mutex;
+std::map<DeviceHandle, OpenFile>& g_files = *new std::map<DeviceHandle, OpenFile>;
 DeviceHandle g_nextHandle = 0x100;
 
 // VANTREL_USB_BACKENDS picks the sources of devices ("inprocess", "emulator",

@@ -169,7 +169,8 @@ class EmulatorBackend : public DeviceBackend {
 }  // namespace
 
 DeviceBackend& EmulatedDevices() {
-  static EmulatorBackend backend;
+  // Never destroyed: devices are still closed from the unload code at exit.
+  static EmulatorBackend& backend = *new EmulatorBackend;
   return backend;
 }
 

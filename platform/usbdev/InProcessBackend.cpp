@@ -158,7 +158,8 @@ std::shared_ptr<PipeLink> InProcessBackend::OpenPipe(const std::string& devicePa
 }
 
 InProcessBackend& Instance() {
-  static InProcessBackend backend;
+  // Never destroyed: devices are still closed from the unload code at exit.
+  static InProcessBackend& backend = *new InProcessBackend;
   return backend;
 }
 

@@ -250,7 +250,8 @@ class LibusbBackend : public DeviceBackend {
 }  // namespace
 
 DeviceBackend& RealUsbDevices() {
-  static LibusbBackend backend;
+  // Never destroyed: devices are still closed from the unload code at exit.
+  static LibusbBackend& backend = *new LibusbBackend;
   return backend;
 }
 
