@@ -1,7 +1,6 @@
 #include "EmulatorProcess.h"
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,9 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include "TiedProcess.h"
 #include "usbdev/EmulatorWire.h"
-
-extern char** environ;
 
 namespace vt::test {
 
@@ -48,10 +46,8 @@ bool EmulatorProcess::Start() {
   std::vector<std::string> args = {program, "--name", name_, "--dir", folder_.Path(), "--log", log_};
   if (!image_.empty()) args.insert(args.end(), {"--image", image_});
   for (const auto& f : faults_) args.insert(args.end(), {"--fault", f});
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+  pid_ = StartTiedProcess(args);
+  if (pid_ <= 0) return false;
   const std::string socket = folder_.Path() + "/" + name_ + platform::usbdev::wire::kSocketSuffix;
   for (int i = 0; i < 500; ++i) {
     if (const int fd = platform::usbdev::wire::ConnectSocket(socket); fd >= 0) {

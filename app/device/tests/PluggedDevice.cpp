@@ -1,7 +1,6 @@
 #include "PluggedDevice.h"
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,9 +9,8 @@
 #include <sstream>
 #include <thread>
 
+#include "TiedProcess.h"
 #include "usbdev/EmulatorWire.h"
-
-extern char** environ;
 
 PluggedDevice::PluggedDevice(const devimage::Bytes& image, const std::vector<std::string>& faults) {
   setenv("VANTREL_LIB_DIR", (vt::test::StageDir() / "app").c_str(), 1);
@@ -24,13 +22,8 @@ PluggedDevice::PluggedDevice(const devimage::Bytes& image, const std::vector<std
                                    "--name", "daxomer", "--dir", dir_.Path().string(),
                                    "--log", dir_ / "requests.log", "--image", dir_ / "image.img"};
   for (const auto& f : faults) args.insert(args.end(), {"--fault", f});
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-    pid_ = -1;
-    return;
-  }
+  pid_ = vt::test::StartTiedProcess(args);
+  if (pid_ <= 0) return;
   const std::string socket = dir_ / (std::string("daxomer") + platform::usbdev::wire::kSocketSuffix);
   for (int i = 0; i < 500; ++i) {
     if (const int fd = platform::usbdev::wire::ConnectSocket(socket); fd >= 0) {
