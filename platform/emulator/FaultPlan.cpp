@@ -33,8 +33,8 @@ std::string FaultHelp() {
   return s + "\nkeys: block=B packet=1..4 request=S|R|W|E|C after=N times=N ms=D value=V";
 }
 
-std::optional<Fault> ParseFault(const std::string& spec, std::string* error) {
-  std::stringstream in(spec);
+std::optional<Fault> ParseFault(const std::string& text, std::string* error) {
+  std::stringstream in(text);
   std::string part;
   std::getline(in, part, ':');
   Fault f;
@@ -67,7 +67,7 @@ std::optional<Fault> ParseFault(const std::string& spec, std::string* error) {
     } else if (numeric && key == "value") {
       f.value = static_cast<int>(n);
     } else {
-      if (error) *error = "bad fault option \"" + part + "\" in \"" + spec + "\"\n" + FaultHelp();
+      if (error) *error = "bad fault option \"" + part + "\" in \"" + text + "\"\n" + FaultHelp();
       return std::nullopt;
     }
   }

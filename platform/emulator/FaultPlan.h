@@ -38,7 +38,7 @@ struct Fault {
 
 // Parses "kind[:key=value]..." (keys block, packet, request, times, ms,
 // value); on error gives none and a message.
-std::optional<Fault> ParseFault(const std::string& spec, std::string* error);
+std::optional<Fault> ParseFault(const std::string& text, std::string* error);
 const char* FaultName(FaultKind kind);
 std::string FaultHelp();
 

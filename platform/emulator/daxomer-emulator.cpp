@@ -22,7 +22,7 @@ void OnSignal(int) { g_stop = true; }
 
 const char* kUsage =
     "usage: daxomer-emulator [--image FILE] [--name NAME] [--dir DIR] [--log FILE|-]\n"
-    "                        [--fault SPEC]... [--vendor-id N] [--product-id N] [--release N]\n"
+    "                        [--fault FAULT]... [--vendor-id N] [--product-id N] [--release N]\n"
     "  --image   device memory, verbatim (block b = bytes b*248..b*248+247; past the end 0xFF)\n"
     "  --name    device name; the socket is DIR/NAME.sock (default daxomer)\n"
     "  --dir     device folder (default $VANTREL_DEVICE_DIR, $XDG_RUNTIME_DIR/vantrel-devices\n"

@@ -134,7 +134,7 @@ TEST_F(InProcess, PacketFaultsAndUnplug) {
 
 TEST(FaultPlan, Parsing) {
   struct Case {
-    const char* spec;
+    const char* text;
     bool ok;
   } cases[] = {
       {"bad-checksum", true},  {"refuse:request=S:times=2", true}, {"slow:ms=200:block=3", true},
@@ -143,8 +143,8 @@ TEST(FaultPlan, Parsing) {
   };
   for (const auto& c : cases) {
     std::string error;
-    EXPECT_EQ(emulator::ParseFault(c.spec, &error).has_value(), c.ok) << c.spec;
-    EXPECT_EQ(error.empty(), c.ok) << c.spec;
+    EXPECT_EQ(emulator::ParseFault(c.text, &error).has_value(), c.ok) << c.text;
+    EXPECT_EQ(error.empty(), c.ok) << c.text;
   }
   const auto refuse = emulator::ParseFault("refuse", nullptr);
   EXPECT_EQ(refuse->request, 'R');
