@@ -1,17 +1,11 @@
 #include "CSolenActivityMinuteGraph.h"
 
-#include "CExpenditureGraph.h"
-
 CSolenActivityMinuteGraph::CSolenActivityMinuteGraph(HWND wnd, HDC target, const std::string& section, HDC memDC,
                                                      HDC memDCCir, HDC memDCBalloon)
     : CSolenBarReader(wnd, target, section, memDC, memDCCir, memDCBalloon) {
   m_printTarget = m_lang != 0 ? 1 : 0;
   m_printAverage = 0;
   m_decimals = 1;
-  m_lineOn = 0;
-  m_lineSeries = 0;
-  m_clickEnabled = 0;
-  if (IsNarrowWorkArea(wnd)) m_dateSize -= 3;
 }
 
 long CSolenActivityMinuteGraph::ReadDataFile(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "CExpenditureGraph.h"
 #include "GraphCsv.h"
 #include "GraphLog.h"
 #include "fs/NativePath.h"
@@ -22,7 +23,15 @@ struct SolenLayout {
 template <class Base>
 class CSolenBarReader : public Base {
  public:
-  using Base::Base;
+  // This edition's bar charts draw no line, take no clicks, and use a
+  // smaller date font on a narrow work area.
+  CSolenBarReader(HWND wnd, HDC target, const std::string& section, HDC memDC, HDC memDCCir, HDC memDCBalloon)
+      : Base(wnd, target, section, memDC, memDCCir, memDCBalloon) {
+    this->m_lineOn = 0;
+    this->m_lineSeries = 0;
+    this->m_clickEnabled = 0;
+    if (IsNarrowWorkArea(wnd)) this->m_dateSize -= 3;
+  }
 
  protected:
   long ReadSolenFile(const std::string& path, const SolenLayout& layout) {

@@ -6,10 +6,6 @@ CSolenExpenditureGraph::CSolenExpenditureGraph(HWND wnd, HDC target, const std::
   m_printTarget = 0;
   m_printAverage = 0;
   m_decimals = 0;
-  m_lineOn = 0;
-  m_lineSeries = 0;
-  m_clickEnabled = 0;
-  if (IsNarrowWorkArea(wnd)) m_dateSize -= 3;
 }
 
 long CSolenExpenditureGraph::ReadDataFile(const std::string& path) {

@@ -1,17 +1,11 @@
 #include "CSolenStepGraph.h"
 
-#include "CExpenditureGraph.h"
-
 CSolenStepGraph::CSolenStepGraph(HWND wnd, HDC target, const std::string& section, HDC memDC, HDC memDCCir,
                                  HDC memDCBalloon)
     : CSolenBarReader(wnd, target, section, memDC, memDCCir, memDCBalloon) {
   m_printTarget = 1;
   m_printAverage = 1;
   m_decimals = 0;
-  m_lineOn = 0;
-  m_lineSeries = 0;
-  m_clickEnabled = 0;
-  if (IsNarrowWorkArea(wnd)) m_dateSize -= 3;
 }
 
 long CSolenStepGraph::ReadDataFile(const std::string& path) {
