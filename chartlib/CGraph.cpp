@@ -86,18 +86,7 @@ long CGraph::ReadRootIni(const std::string& path) {
 long CGraph::Draw(CRect rect, const std::string&) {
   if (!m_target) return 201;
   try {
-    m_drawRect = rect;
-    if (!m_directOutput) {
-      m_originX = rect.left;
-      m_originY = rect.top;
-      m_drawRect.MoveToXY(0, 0);
-    }
-    FreeDrawingContext();
-    m_dc = CreateCompatibleDC(m_target);
-    if (!m_directOutput) {
-      m_bitmap = gdi::CreateCompatibleBitmap(m_target, m_drawRect.Width(), m_drawRect.Height());
-      m_replacedBitmap = m_bitmap ? gdi::SelectObject(m_dc, m_bitmap) : nullptr;
-    }
+    PrepareDrawingContext(rect);
     DrawRectangle(m_dc, m_drawRect, m_baseColour, m_baseColour, 0);
     DrawSideBar();
     DrawTitle();
@@ -110,6 +99,21 @@ long CGraph::Draw(CRect rect, const std::string&) {
     return 0;
   } catch (...) {
     return -999;
+  }
+}
+
+void CGraph::PrepareDrawingContext(const CRect& rect) {
+  m_drawRect = rect;
+  if (!m_directOutput) {
+    m_originX = rect.left;
+    m_originY = rect.top;
+    m_drawRect.MoveToXY(0, 0);
+  }
+  FreeDrawingContext();
+  m_dc = CreateCompatibleDC(m_target);
+  if (!m_directOutput) {
+    m_bitmap = gdi::CreateCompatibleBitmap(m_target, m_drawRect.Width(), m_drawRect.Height());
+    m_replacedBitmap = m_bitmap ? gdi::SelectObject(m_dc, m_bitmap) : nullptr;
   }
 }
 

@@ -62,6 +62,10 @@ class CGraph {
  protected:
   // Draws one of the three messages centred in the drawing rectangle.
   void DrawMessage(const std::string& message, COLORREF colour);
+  // Keeps the drawing rectangle (moved to 0,0 unless drawing directly, its
+  // corner kept as the copy's origin) and makes a fresh drawing context and
+  // bitmap of its size in place of the previous ones.
+  void PrepareDrawingContext(const CRect& rect);
   // A font of `points` in the root's face and character set.
   HFONT MakeFont(int points, int weight, const std::string& face) const;
 

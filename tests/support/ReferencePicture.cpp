@@ -1,0 +1,36 @@
+#include "ReferencePicture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace vt::test {
+
+double DifferentShare(const QImage& a, const QImage& b, int tolerance) {
+  long different = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+          std::abs(qBlue(p) - qBlue(q)) > tolerance)
+        ++different;
+    }
+  return static_cast<double>(different) / (static_cast<double>(a.width()) * a.height());
+}
+
+void ExpectMatchesReference(const QImage& picture, const std::filesystem::path& reference, int tolerance,
+                            double maxShare) {
+  const QImage rendered = picture.convertToFormat(QImage::Format_RGB32);
+  const QString path = QString::fromStdString(reference.string());
+  if (std::getenv("VT_UPDATE_REFERENCES")) {
+    std::filesystem::create_directories(reference.parent_path());
+    ASSERT_TRUE(rendered.save(path, "PNG")) << reference;
+  }
+  QImage expected(path);
+  ASSERT_FALSE(expected.isNull()) << "missing reference picture " << reference;
+  expected = expected.convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(expected.size(), rendered.size()) << reference;
+  EXPECT_LT(DifferentShare(rendered, expected, tolerance), maxShare) << reference;
+}
+
+}  // namespace vt::test
