@@ -75,7 +75,10 @@ int Marlune(gdi::HWND wnd, const char* interfaceFile) {
       writeLogCode(kGraphLogPath, 210);
       return 210;
     }
-    if (CGraph* chart = lib.ChartFor(chartType)) {
+    if (CWeeklyCircadian* week = lib.WeekChartFor(chartType)) {
+      week->Initialize(wnd, window.dc, lib.memDC, lib.memDCCir, lib.memDCBalloon);
+      week->Draw(client, path);
+    } else if (CGraph* chart = lib.ChartFor(chartType)) {
       chart->Initialize(wnd, window.dc, lib.memDC, lib.memDCCir, lib.memDCBalloon);
       chart->Draw(client, path);
     }

@@ -30,8 +30,9 @@ MarluneLibrary& MarluneLibrary::Get() {
 }
 
 MarluneLibrary::MarluneLibrary() {
-  // Kinds without a window chart object in this build (one-day, data view,
-  // weight plan and exercise charts) draw nothing.
+  // Kinds without a window chart object in this build (data view, weight
+  // plan and exercise charts) draw nothing.
+  circadian_ = std::make_unique<CWeeklyCircadian>(nullptr, nullptr, "CIRCADIAN", nullptr, nullptr, nullptr);
   step_ = std::make_unique<CSolenStepGraph>(nullptr, nullptr, "SOLEN_STEP", nullptr, nullptr, nullptr);
   activityCal_ = std::make_unique<CActivityCalGraph>(nullptr, nullptr, "SOLEN_ACTIVITYCAL", nullptr, nullptr, nullptr);
   expenditure_ =
@@ -47,6 +48,7 @@ MarluneLibrary::~MarluneLibrary() {
   expenditure_.reset();
   activityCal_.reset();
   step_.reset();
+  circadian_.reset();
   FreeSurfaces();
 }
 
@@ -59,6 +61,10 @@ CBarGraph* MarluneLibrary::BarChartFor(int chartType) const {
     case 600: case 601: case 602: return distance_.get();
     default: return nullptr;
   }
+}
+
+CWeeklyCircadian* MarluneLibrary::WeekChartFor(int chartType) const {
+  return chartType == 5 ? circadian_.get() : nullptr;
 }
 
 CGraph* MarluneLibrary::ChartFor(int chartType) const { return BarChartFor(chartType); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CBarGraph.h"
+#include "CWeeklyCircadian.h"
 #include "CIniReader.h"
 
 constexpr const char* kChartTextPath = "../app/graph.resmc";
@@ -21,6 +22,8 @@ class MarluneLibrary {
   CGraph* ChartFor(int chartType) const;
   // The bar chart serving a chart type (bar-shaped types only), or null.
   CBarGraph* BarChartFor(int chartType) const;
+  // The week chart serving a chart type (the 24-hour activity chart), or null.
+  CWeeklyCircadian* WeekChartFor(int chartType) const;
 
   // Replaces GMemDC and GMemDCBalloon with new surfaces for the window.
   void ReplaceSurfaces(HDC windowDC, int width, int height);
@@ -45,6 +48,7 @@ class MarluneLibrary {
 
   Surface mem_{&memDC};
   Surface balloon_{&memDCBalloon};
+  std::unique_ptr<CWeeklyCircadian> circadian_;
   std::unique_ptr<CBarGraph> step_, activityCal_, expenditure_, distance_, activityMinute_;
 };
 

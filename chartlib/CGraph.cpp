@@ -150,10 +150,10 @@ void CGraph::SetTitleRect() {
   m_titleRect = CRect(m_sideBarRect.right + 1, m_drawRect.top + 1, m_drawRect.left + 30, m_drawRect.bottom - 1);
 }
 
-HFONT CGraph::MakeFont(int points, int weight, const std::string& face) const {
+HFONT CGraph::MakeFont(int points, int weight, const std::string& face, int escapement) const {
   const int height = -gdi::MulDiv(points, gdi::GetDeviceCaps(m_dc, gdi::LOGPIXELSY), 72);
-  return gdi::CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, static_cast<DWORD>(m_charSet), 0, 0, 2, 49,
-                          face.c_str());
+  return gdi::CreateFontA(height, 0, escapement, escapement, weight, 0, 0, 0, static_cast<DWORD>(m_charSet), 0, 0,
+                          2, 49, face.c_str());
 }
 
 void CGraph::DrawTitle() {

@@ -66,8 +66,9 @@ class CGraph {
   // corner kept as the copy's origin) and makes a fresh drawing context and
   // bitmap of its size in place of the previous ones.
   void PrepareDrawingContext(const CRect& rect);
-  // A font of `points` in the root's face and character set.
-  HFONT MakeFont(int points, int weight, const std::string& face) const;
+  // A font of `points` in the root's face and character set, turned by
+  // `escapement` tenths of a degree.
+  HFONT MakeFont(int points, int weight, const std::string& face, int escapement = 0) const;
 
   std::string m_noRecordsMessage;
   COLORREF m_noRecordsColour = 0;

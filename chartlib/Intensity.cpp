@@ -26,3 +26,7 @@ int MetsInt2Intensity(int mets) {
 }
 
 int MetsDouble2Intensity(double mets) { return MetsInt2Intensity(static_cast<int>(std::floor(mets))); }
+
+IntensityThresholds ThresholdsForLanguage(int lang) {
+  return lang == 0 ? IntensityThresholds{4.0, 6.0} : IntensityThresholds{3.2, 6.8};
+}
