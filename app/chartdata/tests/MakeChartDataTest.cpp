@@ -2,17 +2,20 @@
 // chart interface file, the weight data file and the header file.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <filesystem>
 
 #include "ChartDbFixture.h"
 #include "ChartFileFixtures.h"
 #include "TempTree.h"
+#include "chartdata/GraphMakeSolen.h"
 #include "chartdata/QVChartDataCalc.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVMessageDialog.h"
 #include "db/tests/TestDatabase.h"
 #include "fs/NativePath.h"
+#include "gdi/Surface.h"
 #include "seams/MessageBoxes.h"
 
 namespace {
@@ -287,6 +290,46 @@ TEST_F(MakeChartDataTest, EnglishUsersSeeTheUnitOfTheirLatestDay) {
   EXPECT_EQ(Fields(lines[3])[14], "137");
   EXPECT_EQ(Fields(lines[3])[13], "1.5");
   EXPECT_EQ(Fields(lines[4])[14], "140");
+}
+
+// The one-day chart's file as the program makes it, drawn by the real
+// front-end library into a window of seven frames: a week from Monday to
+// Wednesday fills the top three frames and leaves the others blank.
+TEST_F(MakeChartDataTest, OneDayChartWeekDrawsThroughTheLibrary) {
+  chartfix::InsertUser(user);
+  std::vector<ChartDayRecord> days;
+  for (int i = 0; i < 3; ++i) {
+    auto day = StoredDay("2018/03/1" + std::to_string(2 + i), 6000, "R000000001", i + 1);
+    std::string block;
+    for (int slot = 0; slot < 720; ++slot) block += (slot ? "," : "") + std::string(slot / 60 % 2 ? "5" : "0.5");
+    day.ACT_LEVEL_BLOCK = block;
+    days.push_back(day);
+  }
+  chartfix::InsertDays(user.userId, days);
+  ASSERT_TRUE(Make(5, "2018/03/12", "2018/03/14"));
+
+  setenv("VANTREL_LIB_DIR", (std::string(VT_STAGE_DIR) + "/app").c_str(), 1);
+  constexpr int kFrameWidth = 400, kFrameHeight = 240;
+  VtSurfaceCallbacks cb;
+  cb.clientSize = [](void*, int* w, int* h) {
+    *w = kFrameWidth;
+    *h = 7 * kFrameHeight;
+  };
+  gdi::VtSurface* wnd = gdi::RegisterSurface(cb);
+  ASSERT_EQ(GraphMakeSolen::Marlune(wnd, interfaceFile), 0);
+  const QImage image = gdi::SurfaceImage(wnd)->convertToFormat(QImage::Format_RGB32);
+  gdi::UnregisterSurface(wnd);
+  const QRgb polygon = qRgb(126, 172, 226), base = qRgb(255, 255, 255);  // the shipped look
+  for (int row = 0; row < 7; ++row) {
+    bool hasPolygon = false, blank = true;
+    for (int y = row * kFrameHeight; y < (row + 1) * kFrameHeight; ++y)
+      for (int x = 0; x < kFrameWidth; ++x) {
+        hasPolygon = hasPolygon || image.pixel(x, y) == polygon;
+        blank = blank && image.pixel(x, y) == base;
+      }
+    EXPECT_EQ(hasPolygon, row < 3) << row;
+    EXPECT_EQ(blank, row >= 3) << row;
+  }
 }
 
 }  // namespace
