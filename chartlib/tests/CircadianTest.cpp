@@ -2,6 +2,7 @@
 // placement, and one day's drawing on the recording back end.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLocale>
 #include <set>
 
@@ -296,4 +297,29 @@ TEST(CCircadianGraph, NarrowWorkAreaAndDayNames) {
   }
   SetWorkAreaOverride(nullptr);
   DeleteDC(target);
+}
+
+TEST(CWeeklyCircadian, OneRowStraightIntoThePageForBitmapsAndPrinting) {
+  vt::test::TempTree tree;
+  tree.Write("conf/graph.cnf", vt::test::ReadFile(vt::test::SourceDir() / "chartlib/tests/data/graph.cnf"));
+  QImage page(500, 400, QImage::Format_RGB32);
+  page.fill(Qt::black);
+  HDC dc = CreateImageDC(&page);
+  {
+    CWeeklyCircadian week(nullptr, dc, "CIRCADIAN", nullptr, nullptr, nullptr);
+    week.SetDirectOutput(1);
+    week.SetRowCount(1);
+    ASSERT_EQ(week.Draw(CRect(50, 40, 450, 340), Small("wednesday.txt")), 0);
+  }
+  DeleteDC(dc);
+  const QRgb polygon = qRgb(60, 60, 255);
+  bool inside = false, outside = false;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const bool in = CRect(50, 40, 450, 340).PtInRect(CPoint(x, y));
+      if (in) inside = inside || page.pixel(x, y) == polygon;
+      else outside = outside || page.pixel(x, y) != qRgb(0, 0, 0);
+    }
+  EXPECT_TRUE(inside);    // the first day's row fills the rectangle
+  EXPECT_FALSE(outside);  // nothing lands beside it on the page
 }
