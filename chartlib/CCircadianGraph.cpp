@@ -1,9 +1,10 @@
 #include "CCircadianGraph.h"
 
 #include <QLocale>
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "CExpenditureGraph.h"
 #include "DrawFunctions.h"
@@ -35,15 +36,12 @@ gdi::RECT Measured(HDC dc, const std::string& text, UINT flags, gdi::RECT at = {
   return at;
 }
 
-// A measured label moved so that its middle is at x and its top at y.
-gdi::RECT CentredAt(HDC dc, const std::string& text, int x, int topGap, int y) {
+// A scale label measured and moved so that its middle is at x and its top
+// a fifth of its height below y.
+gdi::RECT LabelUnder(HDC dc, const std::string& text, int x, int y) {
   gdi::RECT rc = Measured(dc, text, DT_SINGLELINE | DT_CENTER);
   const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-  rc.left = x - w / 2;
-  rc.right = rc.left + w;
-  rc.top = y + (topGap ? h / topGap : 0);
-  rc.bottom = rc.top + h;
-  return rc;
+  return {x - w / 2, y + h / 5, x - w / 2 + w, y + h / 5 + h};
 }
 
 }  // namespace
@@ -381,7 +379,7 @@ void CCircadianGraph::DrawRightGraph() {
   }
 
   auto scaleLabel = [&](int value, int x) {
-    gdi::RECT rc = CentredAt(m_dc, std::to_string(value), x, 5, RB);
+    gdi::RECT rc = LabelUnder(m_dc, std::to_string(value), x, RB);
     DrawTextExA(m_dc, std::to_string(value), &rc, DT_SINGLELINE | DT_CENTER);
     return rc;
   };

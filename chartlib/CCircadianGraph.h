@@ -56,7 +56,7 @@ class CCircadianGraph : public CGraph {
 
  private:
   HFONT PointFont(int points, int escapement = 0) const;
-  // Fills a band or bar of the given class colour for an intensity level.
+  // The class colour of intensity level 1 to 9.
   COLORREF LevelColour(int level) const;
 
   CircadianDay m_day;
