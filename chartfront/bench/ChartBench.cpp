@@ -1,8 +1,11 @@
-// Time to draw a six-month steps chart (type 202) through the real front
-// end into a 1280 x 1024 window surface, with the shipped look.
+// Time to draw charts through the real front end into a window surface, with
+// the shipped look: a six-month steps chart (type 202) and the 24-hour
+// activity week (type 5), the latter paired with plain QPainter.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <cstdlib>
 
 #include <filesystem>
@@ -11,31 +14,90 @@
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
 
-static void BM_Marlune_SixMonthSteps_1280x1024(benchmark::State& state) {
-  // An installed tree with the shipped look; the library runs from its app/.
+namespace {
+
+using DrawFn = int (*)(gdi::HWND, const char*);
+
+// The front end loaded once from an installed tree with the shipped look;
+// the library runs from its app/ folder. The tree goes when the run ends.
+DrawFn Front() {
   namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("vt_chart_bench_" + std::to_string(getpid()));
-  fs::create_directories(root / "app");
-  fs::create_directories(root / "log");
-  fs::copy(fs::path(VT_SOURCE_DIR) / "data/conf", root / "conf", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  if (chdir((root / "app").c_str()) != 0) state.SkipWithError("no installed tree");
-  setenv("VANTREL_LIB_DIR", (std::string(VT_STAGE_DIR) + "/app").c_str(), 1);
-  const gdi::RECT wide{0, 0, 1280, 1024};
-  gdi::SetWorkAreaOverride(&wide);
-  void* lib = platform::OpenSharedLibrary("Marlune.dll");
-  auto draw = reinterpret_cast<int (*)(gdi::HWND, const char*)>(platform::FindSymbol(lib, "Marlune"));
+  static const fs::path root = fs::temp_directory_path() / ("vt_chart_bench_" + std::to_string(getpid()));
+  static DrawFn draw = [] {
+    fs::create_directories(root / "app");
+    fs::create_directories(root / "log");
+    fs::copy(fs::path(VT_SOURCE_DIR) / "data/conf", root / "conf",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    if (chdir((root / "app").c_str()) != 0) return DrawFn{};
+    std::atexit([] { fs::remove_all(root); });
+    setenv("VANTREL_LIB_DIR", (std::string(VT_STAGE_DIR) + "/app").c_str(), 1);
+    const gdi::RECT wide{0, 0, 1280, 1024};
+    gdi::SetWorkAreaOverride(&wide);
+    void* lib = platform::OpenSharedLibrary("Marlune.dll");
+    return reinterpret_cast<DrawFn>(platform::FindSymbol(lib, "Marlune"));
+  }();
+  return draw;
+}
+
+void DrawThroughFront(benchmark::State& state, const char* golden, int width, int height) {
+  DrawFn draw = Front();
+  if (!draw) {
+    state.SkipWithError("no installed tree");
+    return;
+  }
+  struct Size {
+    int w, h;
+  } size{width, height};
   VtSurfaceCallbacks cb;
-  cb.clientSize = [](void*, int* w, int* h) {
-    *w = 1280;
-    *h = 1024;
+  cb.user = &size;
+  cb.clientSize = [](void* u, int* w, int* h) {
+    *w = static_cast<Size*>(u)->w;
+    *h = static_cast<Size*>(u)->h;
   };
   gdi::HWND wnd = gdi::RegisterSurface(cb);
-  const std::string file = std::string(VT_SOURCE_DIR) + "/chartfront/tests/data/golden/type202.txt";
+  const std::string file = std::string(VT_SOURCE_DIR) + "/chartfront/tests/data/golden/" + golden;
   for (auto _ : state) benchmark::DoNotOptimize(draw(wnd, file.c_str()));
   gdi::UnregisterSurface(wnd);
-  fs::remove_all(root);
+}
+
+}  // namespace
+
+static void BM_Marlune_SixMonthSteps_1280x1024(benchmark::State& state) {
+  DrawThroughFront(state, "type202.txt", 1280, 1024);
 }
 BENCHMARK(BM_Marlune_SixMonthSteps_1280x1024)->Unit(benchmark::kMillisecond);
+
+// The 24-hour activity week as the main window asks for it: seven frames of
+// 800 x 420, one day each.
+static void BM_Marlune_ActivityWeek_800x2940(benchmark::State& state) {
+  DrawThroughFront(state, "type5_week.txt", 800, 7 * 420);
+}
+BENCHMARK(BM_Marlune_ActivityWeek_800x2940)->Unit(benchmark::kMillisecond);
+
+// Its peer: plain QPainter filling and outlining the same seven 722-corner
+// polygons over a background, with the 24 hour labels of each row.
+static void BM_QPainter_ActivityWeekPolygons_800x2940(benchmark::State& state) {
+  QImage image(800, 7 * 420, QImage::Format_RGB32);
+  QPolygon polygon;
+  polygon << QPoint(40, 360);
+  for (int i = 0; i < 720; ++i) polygon << QPoint(40 + 620 * i / 720, 360 - (i * 7919 % 10) * 30);
+  polygon << QPoint(660, 360);
+  for (auto _ : state) {
+    QPainter p(&image);
+    p.fillRect(image.rect(), Qt::white);
+    for (int row = 0; row < 7; ++row) {
+      p.save();
+      p.translate(0, row * 420);
+      p.setBrush(QColor(126, 172, 226));
+      p.setPen(QColor(128, 128, 128));
+      p.drawPolygon(polygon);
+      for (int hour = 0; hour < 24; ++hour) p.drawText(40 + 620 * hour / 24, 380, QString::number(hour));
+      p.restore();
+    }
+    benchmark::DoNotOptimize(image.bits());
+  }
+}
+BENCHMARK(BM_QPainter_ActivityWeekPolygons_800x2940)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
