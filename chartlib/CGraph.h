@@ -68,6 +68,8 @@ class CGraph {
   void PrepareDrawingContext(const CRect& rect);
   // A font of `points` in the root's face and character set.
   HFONT MakeFont(int points, int weight, const std::string& face) const;
+  // Date label of a data line: one date formatted, or " from<span>to".
+  std::string PeriodLabel(const std::string& from, const std::string& to) const;
 
   std::string m_noRecordsMessage;
   COLORREF m_noRecordsColour = 0;
