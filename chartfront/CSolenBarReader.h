@@ -12,12 +12,14 @@
 #include "fs/NativePath.h"
 
 struct SolenLayout {
-  enum class Value { Steps, ActivityMinutes, Distance, Expenditure };
+  enum class Value { Steps, ActivityMinutes, Distance, Expenditure, Exercise };
+  static constexpr int kNoTarget = -1;
+  static constexpr int kExerciseTarget = -2;  // every line's target: field 31 of line 2
   const char* logText;
   int maxFallback;   // scale maximum when the configured one is below 1
   int averageField;  // field of line 3
   Value value;
-  int targetField;   // -1: the chart has no targets
+  int targetField;   // field of a day line, or one of the two above
 };
 
 template <class Base>
@@ -34,18 +36,25 @@ class CSolenBarReader : public Base {
   }
 
  protected:
+  // Told the chart type of line 1 before the rest of the file is read.
+  virtual void OnChartType(int) {}
+
   long ReadSolenFile(const std::string& path, const SolenLayout& layout) {
     writeLog(kGraphLogPath, "%s", layout.logText);
     this->ResetGraphMeasure();
     std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "r");
     if (!f) return 101;
-    this->ResetForRead(layout.targetField >= 0);
+    const bool targets = layout.targetField != SolenLayout::kNoTarget;
+    this->ResetForRead(targets);
     char line[1280];
     int days = 0;
     double distanceSum = 0;
-    if (std::fgets(line, sizeof line, f) && std::fgets(line, 1279, f)) {
+    std::string lineTarget;
+    if (std::fgets(line, sizeof line, f)) OnChartType(std::atoi(line));
+    if (std::fgets(line, 1279, f)) {
       this->m_header0 = getCSV(line, 0);
       this->m_header1 = getCSV(line, 1);
+      lineTarget = getCSV(line, 31);
       this->FallBackScaleMax(layout.maxFallback);
       if (std::fgets(line, sizeof line, f)) {
         this->m_average = getCSV(line, layout.averageField);
@@ -54,7 +63,10 @@ class CSolenBarReader : public Base {
           this->m_dates.push_back(this->PeriodLabel(getCSV(line, 1), getCSV(line, 2)));
           const int status = std::atoi(getCSV(line, 0).c_str());
           this->m_dayStatus.push_back(status);
-          if (layout.targetField >= 0) this->m_targets.push_back(getCSV(line, layout.targetField));
+          if (targets)
+            this->m_targets.push_back(layout.targetField == SolenLayout::kExerciseTarget
+                                          ? lineTarget
+                                          : getCSV(line, layout.targetField));
           distanceSum += std::strtod(getCSV(line, 13).c_str(), nullptr);
           PushValues(line, status, layout.value);
         }
@@ -87,6 +99,9 @@ class CSolenBarReader : public Base {
         this->m_values.push_back(status == 0 ? minutes : "");
         break;
       }
+      case SolenLayout::Value::Exercise:  // excluded days keep their exercise
+        this->m_values.push_back(status == 0 || status == 1 ? getCSV(line, 785) : "");
+        break;
       case SolenLayout::Value::Expenditure:
         this->m_values.push_back(status == 0 ? getCSV(line, 12) : "");
         this->m_values.push_back(status == 0 ? "0" : "");

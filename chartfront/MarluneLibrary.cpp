@@ -5,7 +5,9 @@
 
 #include "CExpenditureGraph.h"
 #include "CSolenActivityMinuteGraph.h"
+#include "CSolenDataView.h"
 #include "CSolenDistanceGraph.h"
+#include "CSolenExerciseGraph.h"
 #include "CSolenExpenditureGraph.h"
 #include "CSolenStepGraph.h"
 #include "fs/NativePath.h"
@@ -30,9 +32,10 @@ MarluneLibrary& MarluneLibrary::Get() {
 }
 
 MarluneLibrary::MarluneLibrary() {
-  // Kinds without a window chart object in this build (data view, weight
-  // plan and exercise charts) draw nothing.
+  // Kinds without a window chart object in this build (weight plan
+  // charts) draw nothing.
   circadian_ = std::make_unique<CWeeklyCircadian>(nullptr, nullptr, "CIRCADIAN", nullptr, nullptr, nullptr);
+  dataView_ = std::make_unique<CSolenDataView>(nullptr, nullptr, "SOLEN_DATAVIEW", nullptr, nullptr, nullptr);
   step_ = std::make_unique<CSolenStepGraph>(nullptr, nullptr, "SOLEN_STEP", nullptr, nullptr, nullptr);
   activityCal_ = std::make_unique<CActivityCalGraph>(nullptr, nullptr, "SOLEN_ACTIVITYCAL", nullptr, nullptr, nullptr);
   expenditure_ =
@@ -40,14 +43,17 @@ MarluneLibrary::MarluneLibrary() {
   distance_ = std::make_unique<CSolenDistanceGraph>(nullptr, nullptr, "SOLEN_DISTANCE", nullptr, nullptr, nullptr);
   activityMinute_ =
       std::make_unique<CSolenActivityMinuteGraph>(nullptr, nullptr, "SOLEN_ACTIVITYMINUTE", nullptr, nullptr, nullptr);
+  exercise_ = std::make_unique<CSolenExerciseGraph>(nullptr, nullptr, "SOLEN_EXERCISE", nullptr, nullptr, nullptr);
 }
 
 MarluneLibrary::~MarluneLibrary() {
+  exercise_.reset();
   activityMinute_.reset();
   distance_.reset();
   expenditure_.reset();
   activityCal_.reset();
   step_.reset();
+  dataView_.reset();
   circadian_.reset();
   FreeSurfaces();
 }
@@ -59,6 +65,7 @@ CBarGraph* MarluneLibrary::BarChartFor(int chartType) const {
     case 400: case 401: case 402: return activityMinute_.get();
     case 500: case 501: case 502: return expenditure_.get();
     case 600: case 601: case 602: return distance_.get();
+    case 900: case 901: case 902: return exercise_.get();
     default: return nullptr;
   }
 }
@@ -67,7 +74,10 @@ CWeeklyCircadian* MarluneLibrary::WeekChartFor(int chartType) const {
   return chartType == 5 ? circadian_.get() : nullptr;
 }
 
-CGraph* MarluneLibrary::ChartFor(int chartType) const { return BarChartFor(chartType); }
+CGraph* MarluneLibrary::ChartFor(int chartType) const {
+  if (chartType >= 100 && chartType <= 102) return dataView_.get();
+  return BarChartFor(chartType);
+}
 
 void MarluneLibrary::FreeSurface(Surface& s) {
   if (!s.bitmap) return;

@@ -49,7 +49,9 @@ class MarluneLibrary {
   Surface mem_{&memDC};
   Surface balloon_{&memDCBalloon};
   std::unique_ptr<CWeeklyCircadian> circadian_;
+  std::unique_ptr<CGraph> dataView_;
   std::unique_ptr<CBarGraph> step_, activityCal_, expenditure_, distance_, activityMinute_;
+  std::unique_ptr<CBarGraph> exercise_;
 };
 
 // The chart type from the first line of a chart interface file (at most 63

@@ -150,12 +150,6 @@ void CBarGraph::FallBackScaleMax(int fallback) {
   }
 }
 
-std::string CBarGraph::PeriodLabel(const std::string& from, const std::string& to) {
-  if (from == to) return FormatDateEx(from, m_dateFormatKey, m_locale);
-  return " " + FormatDateEx(from, m_dateFormatKey, m_locale) + m_dateSpan +
-         FormatDateEx(to, m_dateFormatKey, m_locale);
-}
-
 long CBarGraph::Draw(CRect rect, const std::string& path) {
   ReadDataFile(path);
   GetGraphMeasure();

@@ -69,8 +69,6 @@ class CBarGraph : public CGraph {
   void DrawAverageLines(const CRect& legend, int legendDirection);
   // Frees the bar rectangles and empties statuses, dates, values (and targets).
   void ResetForRead(bool targetsToo);
-  // Date label of a line: one date formatted, or " from<span>to".
-  std::string PeriodLabel(const std::string& from, const std::string& to);
   // The scale maximum falls back to `fallback` (logged as code 340) when below 1.
   void FallBackScaleMax(int fallback);
 

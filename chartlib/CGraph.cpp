@@ -177,6 +177,12 @@ std::string CGraph::FormatDate(int dayIndex) {
   return FormatDateEx(m_dates[dayIndex], m_dateFormatKey, m_locale);
 }
 
+std::string CGraph::PeriodLabel(const std::string& from, const std::string& to) const {
+  if (from == to) return FormatDateEx(from, m_dateFormatKey, m_locale);
+  return " " + FormatDateEx(from, m_dateFormatKey, m_locale) + m_dateSpan +
+         FormatDateEx(to, m_dateFormatKey, m_locale);
+}
+
 void CGraph::EvaluateDayStatuses() {
   if (m_dayStatus.empty()) {
     m_noRecords = 1;

@@ -69,6 +69,8 @@ class CGraph {
   // A font of `points` in the root's face and character set, turned by
   // `escapement` tenths of a degree.
   HFONT MakeFont(int points, int weight, const std::string& face, int escapement = 0) const;
+  // Date label of a data line: one date formatted, or " from<span>to".
+  std::string PeriodLabel(const std::string& from, const std::string& to) const;
 
   std::string m_noRecordsMessage;
   COLORREF m_noRecordsColour = 0;

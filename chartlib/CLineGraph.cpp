@@ -218,8 +218,10 @@ void CStepGraph::DrawAverage() {
   DeleteObject(pen);
 }
 
-void CStepGraph::DrawTarget() {
-  HPEN pen = CreatePen(PS_DASH, 1, m_targetColour);
+void CStepGraph::DrawTarget() { DrawTargetWithPen(PS_DASH); }
+
+void CStepGraph::DrawTargetWithPen(int penStyle) {
+  HPEN pen = CreatePen(penStyle, 1, m_targetColour);
   HGDIOBJ old = SelectObject(m_dc, pen);
   if (m_printAverage == 0) {
     const gdi::SIZE size = MeasureText(m_dc, AverageLegendText(), DT_SINGLELINE);

@@ -49,4 +49,6 @@ class CStepGraph : public CLineGraph {
 
  protected:
   std::string AverageLegendText() const;
+  // The target legend and lines in a pen of the target colour and `penStyle`.
+  void DrawTargetWithPen(int penStyle);
 };

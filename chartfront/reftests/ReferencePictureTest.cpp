@@ -1,7 +1,8 @@
-// Every bar chart type rendered through the real library, in the shipped
-// look, from a golden interface file and compared with its committed
-// reference picture, so a change that moves the picture is seen. VT_UPDATE_REFERENCES=1 rewrites
-// the references (then look at them before committing).
+// Every chart type rendered through the real library, in the shipped
+// Japanese look, from a golden interface file and compared with its
+// committed reference picture, so a change that moves the picture is seen.
+// VT_UPDATE_REFERENCES=1 rewrites the references (then look at them before
+// committing).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -24,7 +25,9 @@ class ReferencePicture : public ::testing::TestWithParam<int> {};
 
 TEST_P(ReferencePicture, MatchesTheCommittedPicture) {
   const int type = GetParam();
-  TestWindow window(640, 400);
+  // The evaluation table wants the room of a full chart window.
+  const bool table = type / 100 == 1;
+  TestWindow window(table ? 960 : 640, table ? 640 : 400);
   ASSERT_EQ(Front().draw(window.Handle(), Golden("type" + std::to_string(type) + ".txt").c_str()), 0);
   vt::test::ExpectMatchesReference(window.Image(), Reference(type));
 }
@@ -32,3 +35,4 @@ TEST_P(ReferencePicture, MatchesTheCommittedPicture) {
 INSTANTIATE_TEST_SUITE_P(BarTypes, ReferencePicture,
                          ::testing::Values(200, 201, 202, 300, 301, 302, 400, 401, 402, 500, 501, 502, 600, 601,
                                            602));
+INSTANTIATE_TEST_SUITE_P(DataViewAndExercise, ReferencePicture, ::testing::Values(100, 101, 102, 900, 901, 902));

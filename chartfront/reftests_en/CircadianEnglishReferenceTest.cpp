@@ -6,7 +6,6 @@
 #include "MarluneFixture.h"
 #include "ReferencePicture.h"
 
-const char* const kFixtureGraphConf = "data/conf/graph_en.cnf";
 
 TEST(CircadianReference, EnglishWeekMatchesTheCommittedPicture) {
   TestWindow window(800, 7 * 420);

@@ -166,6 +166,27 @@ TEST(Marlune, RepaintClickAndBalloon) {
   EXPECT_EQ(Front().remake(window.Handle()), 0);  // nothing left to copy
 }
 
+TEST(Marlune, DataViewAndExerciseTypesReachTheirCharts) {
+  TestWindow window(800, 560);
+  for (int type : {100, 101, 102, 900, 901, 902}) {
+    ClearChartLog();
+    ASSERT_EQ(Front().draw(window.Handle(), Golden("type" + std::to_string(type) + ".txt").c_str()), 0);
+    const bool table = type < 900;
+    EXPECT_NE(ChartLog().find(table ? "CSolenDataView::ReadDataFile" : "CSolenExerciseGraph::ReadDataFile"),
+              std::string::npos)
+        << type;
+    // Neither takes clicks; the table has no bars for a balloon.
+    gdi::POINT centre{400, 280};
+    gdi::SetCursorOverride(&centre);
+    EXPECT_EQ(Front().click(window.Handle(), type), -1) << type;
+    if (table) EXPECT_EQ(Front().balloon(window.Handle(), type), 0);
+    gdi::SetCursorOverride(nullptr);
+  }
+  // Graph.cnf without a scale table gives the exercise chart the single pair
+  // (0, 0): a chart without range that still draws.
+  EXPECT_NE(ChartLog().find("valmax["), std::string::npos);
+}
+
 TEST(Marlune, PreparesAndReportsPrintingAsUnavailable) {
   Tree().Write("conf/scale.ini", "[scale]\nACTIVITY_LEVEL_AVERAGE=-5\nACTIVITY_LEVEL_MAX=abc\n");
   EXPECT_EQ(Front().prepare("..\\conf\\scale.ini"), 0);

@@ -28,6 +28,14 @@ std::string ExecutableDir() {
   return p.parent_path().string();
 }
 
+std::string ModuleDirOf(const void* address) {
+  Dl_info info{};
+  if (!dladdr(address, &info) || !info.dli_fname) return ".";
+  std::error_code ec;
+  const auto file = std::filesystem::canonical(info.dli_fname, ec);
+  return ec ? std::string(".") : file.parent_path().string();
+}
+
 void* OpenSharedLibrary(const std::string& designName, std::string* error) {
   const std::string file = SharedLibraryFileName(designName);
   std::string lastError;

@@ -10,6 +10,9 @@ std::string SharedLibraryFileName(const std::string& designName);
 
 // Folder of the running executable (no trailing slash).
 std::string ExecutableDir();
+// Folder of the executable or shared library that holds `address` (a
+// function of that module), no trailing slash; "." when it cannot be told.
+std::string ModuleDirOf(const void* address);
 
 // dlopen wrapper. Libraries are looked up first in the folder named by the
 // environment variable VANTREL_LIB_DIR (tests), then beside the executable,

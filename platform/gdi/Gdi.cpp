@@ -72,6 +72,7 @@ void FillSpan(QImage* img, int l, int t, int r, int b, QRgb c) {
 bool DashOn(int style, int step) {
   if (style == PS_DASH) return step % 24 < 18;
   if (style == PS_DOT) return step % 6 < 3;
+  if (style == PS_DASHDOT) return step % 24 < 12 || (step % 24 >= 15 && step % 24 < 18);
   return true;
 }
 
@@ -103,6 +104,7 @@ QPen ToQPen(const PenObj* p) {
   pen.setJoinStyle(Qt::RoundJoin);
   if (p->style == PS_DASH) pen.setStyle(Qt::DashLine);
   if (p->style == PS_DOT) pen.setStyle(Qt::DotLine);
+  if (p->style == PS_DASHDOT) pen.setStyle(Qt::DashDotLine);
   return pen;
 }
 

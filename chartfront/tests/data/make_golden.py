@@ -112,3 +112,97 @@ write(200, *daily(200, START, 30), name="steps_30_days.txt")
 nodata = [day_fields("3", dt.date(2024, 4, 1) + dt.timedelta(days=i), dt.date(2024, 4, 1) + dt.timedelta(days=i), None)
           for i in range(7)]
 write(200, dt.date(2024, 4, 1), dt.date(2024, 4, 7), nodata, name="steps_no_data.txt")
+
+
+# The data view (100-102) and exercise (900-902) charts read the full day
+# line: the levels of the activity time's intensity range add up to the
+# activity time, and the exercise amount sits in field 785. Drawn from its
+# own seed so the files above stay as they are.
+ex_rng = random.Random(20240901)
+METS = [1.8, 2.3, 2.9, 3.6, 4.3, 5.2, 6.1, 7.1, 8.3]
+SHARES = [0.35, 0.25, 0.18, 0.12, 0.07, 0.03]  # of the activity time, levels 4 to 9
+full = {}
+for i, d in enumerate(sorted(days)):
+    v = days[d]
+    if v is None:
+        full[d] = None
+        continue
+    levels = [int(v["epochs"] * rng_share) for rng_share in (0.9, 0.7, 0.45)]
+    levels += [round(v["epochs"] * s) for s in SHARES]
+    exercise = round(0.6 * sum(levels[k] * 4 / 3600 * METS[k] for k in range(3, 9)), 1)
+    weight = round(62.4 - 0.012 * i + ex_rng.uniform(-0.3, 0.3), 1)
+    full[d] = dict(v, levels=levels, exercise=exercise, weight=weight)
+
+
+def full_fields(status, first, last, v, exercise):
+    f = [""] * 786
+    f[0], f[1], f[2] = status, ymd(first), ymd(last)
+    if v is None:
+        return f[:27]
+    f[3], f[4], f[5], f[6], f[7] = "8000", "1", str(v["steps"]), "30", "1"
+    f[8] = v["epochs_text"] if "epochs_text" in v else str(v["epochs"])
+    f[9], f[10], f[11], f[12] = "300", "0", str(v["act"]), str(v["total"])
+    f[13], f[14] = "%.1f" % v["km"], "%.1f" % v["weight"]
+    for k in range(9):
+        f[15 + k] = v["levels_text"][k] if "levels_text" in v else str(v["levels"][k])
+    f[24], f[25] = "4", "9"
+    f[785] = exercise
+    return f
+
+
+def full_daily(first, count):
+    lines = []
+    for i in range(count):
+        d = first + dt.timedelta(days=i)
+        v = full.get(d)
+        lines.append(full_fields(v["status"] if v else "2", d, d, v, "%.1f" % v["exercise"] if v else ""))
+    return first, first + dt.timedelta(days=count - 1), lines
+
+
+def full_span(first, length, exercise_of):
+    measured = [full.get(first + dt.timedelta(days=i)) for i in range(length)]
+    last = first + dt.timedelta(days=length - 1)
+    counted = [v for v in measured if v and v["status"] == "0"]
+    if not counted:
+        return full_fields("1" if any(measured) else "3", first, last, None, "")
+    n = len(counted)
+    m = dict(status="0", steps=round(sum(v["steps"] for v in counted) / n),
+             epochs_text="%.1f" % (sum(v["epochs"] for v in counted) / n),
+             act=round(sum(v["act"] for v in counted) / n), total=round(sum(v["total"] for v in counted) / n),
+             km=sum(v["km"] for v in counted) / n, weight=counted[-1]["weight"],
+             levels_text=["%.2f" % (sum(v["levels"][k] for v in counted) / n) for k in range(9)])
+    return full_fields("0", first, last, m, "%.1f" % exercise_of([v for v in measured if v]))
+
+
+def week_total(measured):
+    return sum(v["exercise"] for v in measured)
+
+
+def full_weeks(first, count):
+    lines = [full_span(first + dt.timedelta(days=7 * w), 7, week_total) for w in range(count)]
+    return first, first + dt.timedelta(days=7 * count - 1), lines
+
+
+def full_periods(first, count):
+    def weekly_mean(measured):
+        return sum(v["exercise"] for v in measured) / 4  # four weeks, each with data
+    lines = [full_span(first + dt.timedelta(days=28 * p), 28, weekly_mean) for p in range(count)]
+    return first, first + dt.timedelta(days=28 * count - 1), lines
+
+
+def write_full(code, first, last, lines):
+    head2 = [ymd(first), ymd(last), "4", "6", "15000", "500", "100", "2000", "10000"] + [""] * 22 + ["23"]
+    counted = [v for d, v in full.items() if first <= d <= last and v and v["status"] == "0"]
+    n = len(counted)
+    avg = [n, round(sum(v["steps"] for v in counted) / n), round(sum(v["act"] for v in counted) / n),
+           round(sum(v["total"] for v in counted) / n), "%.1f" % (sum(v["epochs"] for v in counted) / n),
+           "%.1f" % (sum(v["km"] for v in counted) / n)]
+    text = "%d\r\n" % code + ",".join(head2) + "\r\n" + ",".join(str(a) for a in avg) + "\r\n"
+    text += "".join(",".join(l) + "\r\n" for l in lines)
+    (OUT / ("type%d.txt" % code)).write_bytes(text.encode())
+
+
+for kind in (100, 900):
+    write_full(kind, *full_daily(dt.date(2024, 5, 13), 7))
+    write_full(kind + 1, *full_weeks(dt.date(2024, 4, 29), 5))
+    write_full(kind + 2, *full_periods(START, 6))
