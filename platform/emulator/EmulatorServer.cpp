@@ -29,6 +29,11 @@ bool EmulatorServer::Plug(std::string* error) {
   const auto dir = std::filesystem::path(path_).parent_path();
   std::filesystem::create_directories(dir, ec);
   ::chmod(dir.c_str(), 0700);
+  // A folder someone else controls could hold a planted socket: not ours.
+  if (const std::string problem = wire::SocketDirProblem(dir.string()); !problem.empty()) {
+    *error = problem;
+    return false;
+  }
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
   if (path_.size() >= sizeof(addr.sun_path)) {
