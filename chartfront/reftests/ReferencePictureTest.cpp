@@ -31,4 +31,5 @@ TEST_P(ReferencePicture, MatchesTheCommittedPicture) {
 
 INSTANTIATE_TEST_SUITE_P(BarTypes, ReferencePicture,
                          ::testing::Values(200, 201, 202, 300, 301, 302, 400, 401, 402, 500, 501, 502, 600, 601,
-                                           602));
+                                           602),
+                         ::testing::PrintToStringParamName());
