@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # With no Daxomer on the USB bus and none plugged in as an emulated device,
-# plugs in the device emulator with a sample device, in the background; it
-# keeps running after the program ends (stop it with: kill $(cat <pidfile>)).
+# plugs in the device emulator with a sample device, in the background, and
+# writes its process id to log/device-emulator.pid: scripts/run stops it when
+# the program ends (by hand: kill $(cat <installation>/log/device-emulator.pid)).
 set -euo pipefail
 STAGE="$1"
 EMULATOR="$STAGE/app/daxomer-emulator"
@@ -36,4 +37,4 @@ ARGS=(--dir "$DIR" --name sample --log "$STAGE/log/device-emulator.log")
 [ -s "$IMAGE" ] && ARGS+=(--image "$IMAGE")
 setsid nohup "$EMULATOR" "${ARGS[@]}" >/dev/null 2>&1 &
 echo $! > "$STAGE/log/device-emulator.pid"
-echo "No Daxomer plugged in: the device emulator plays a sample device (pid $!, $DIR)."
+echo "No Daxomer plugged in: the device emulator plays a sample device (pid $!, $DIR); it ends with the program (by hand: kill $!)."
