@@ -56,14 +56,15 @@ std::string ChartSettingsDefaults(const std::string& file) {
 std::string ChartSettingSource(const std::string& file, const std::string& section, const std::string& key) {
   const std::string problem = FileProblem(file);
   if (problem.empty() && platform::ProfileHasKey(file, section, key)) return file;
-  if (problem.empty()) {
-    LogOnce(FileName(file) + ": [" + section + "] " + key + " missing");
-  } else {
-    LogOnce(platform::NativePath(file) + ": " + problem);
-  }
   const std::string defaults = ChartSettingsDefaults(file);
-  if (defaults != platform::NativePath(file) && platform::ProfileHasKey(defaults, section, key)) return defaults;
-  return file;
+  const bool shipped = defaults != platform::NativePath(file) && platform::ProfileHasKey(defaults, section, key);
+  if (!problem.empty()) {
+    LogOnce(platform::NativePath(file) + ": " + problem);
+  } else if (shipped || !std::filesystem::exists(defaults)) {
+    // A key the shipped copy lacks as well is an optional one: not a fault.
+    LogOnce(FileName(file) + ": [" + section + "] " + key + " missing");
+  }
+  return shipped ? defaults : file;
 }
 
 std::string CIniReader::ReadString(const std::string& file, const std::string& section,

@@ -6,10 +6,11 @@
 //
 // A chart settings file is checked as it is read: a file that is missing,
 // unreadable or damaged (no section in it, or binary bytes) and a key it
-// lacks are logged to the graph log with their names, once each, and the
-// value is then read from the shipped copy of the file (ChartSettingsDefaults)
-// so the chart keeps a readable look; only when that lacks it too does the
-// caller's default hold. Numbers beyond 32 bits are clamped, never wrapped.
+// lacks that the shipped copy of the file (ChartSettingsDefaults) has are
+// logged to the graph log with their names, once each, and the value is then
+// read from that copy so the chart keeps a readable look; only when that
+// lacks it too does the caller's default hold (a key neither has is an
+// optional one). Numbers beyond 32 bits are clamped, never wrapped.
 class CIniReader {
  public:
   CIniReader() = default;

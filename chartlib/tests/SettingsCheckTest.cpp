@@ -51,6 +51,7 @@ TEST_P(BrokenChartSettings, IsLoggedByNameAndReadFromTheShippedCopy) {
   EXPECT_EQ(reader.ReadStringToInt("", "STEP", "NOT_SHIPPED_EITHER", 7), 7) << "the caller's default last";
   const std::string log = tree_.Read("log/graph.log");
   EXPECT_NE(log.find(GetParam().logged), std::string::npos) << log;
+  EXPECT_EQ(log.find("NOT_SHIPPED_EITHER"), std::string::npos) << "an optional key is no fault";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenChartSettings, ::testing::ValuesIn(kBrokenFiles),
