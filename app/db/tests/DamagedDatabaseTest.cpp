@@ -13,6 +13,7 @@
 #include "db/DBCheck.h"
 #include "db/DBSetup.h"
 #include "db/QVDBAccess.h"
+#include "ShellCommand.h"
 #include "db/tests/TestDatabase.h"
 #include "seams/MessageBoxes.h"
 
@@ -95,6 +96,14 @@ TEST_P(DamagedInstallation, SetUpRefusesNamingTheFile) {
   std::string report;
   EXPECT_FALSE(CheckInstalledDatabase(report));
   EXPECT_NE(report.find(db_.File().filename().string()), std::string::npos) << report;
+  ExpectUnchanged();
+
+  // The set-up tool, as scripts/run starts it in the installed app/ folder.
+  const auto tool = vt::test::RunShellCommand("cd " + vt::test::ShellQuoted(db_.Tree().App().string()) + " && " +
+                                              vt::test::ShellQuoted((vt::test::StageDir() / "app/dbsetup").string()) +
+                                              " 2>&1");
+  EXPECT_EQ(tool.status, 1) << tool.output;
+  EXPECT_NE(tool.output.find(Named()), std::string::npos) << tool.output;
   ExpectUnchanged();
 }
 

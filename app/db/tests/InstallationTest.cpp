@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "db/CommonADO.h"
 #include "db/QVDBAccess.h"
+#include "ShellCommand.h"
 #include "db/tests/UserFixtures.h"
 
 namespace fs = std::filesystem;
@@ -22,19 +21,8 @@ using vt::test::WriteFile;
 
 namespace {
 
-// Runs a command line; its exit status and standard output.
-int RunCommand(const std::string& command, std::string* out = nullptr) {
-  std::FILE* p = ::popen(command.c_str(), "r");
-  if (!p) return -1;
-  std::string text;
-  char buf[4096];
-  while (const std::size_t n = std::fread(buf, 1, sizeof buf, p)) text.append(buf, n);
-  const int status = ::pclose(p);
-  if (out) *out = text;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+int RunCommand(const std::string& command) { return vt::test::RunShellCommand(command).status; }
+std::string Quoted(const fs::path& p) { return vt::test::ShellQuoted(p.string()); }
 
 // Installs the staged tree `stage` into `home` and sets it up as scripts/run does.
 int InstallAndSetUp(const fs::path& stage, const fs::path& home) {
@@ -124,12 +112,11 @@ TEST(Installation, ReinstallFromAnotherBuildKeepsTheDatabaseItsKeyAndTheUsersSet
 
 TEST(Installation, FolderInsideTheBuildIsRefused) {
   const fs::path inside = vt::test::StageDir() / "home";
-  std::string out;
-  EXPECT_NE(RunCommand("VANTREL_HOME=" + Quoted(inside) + " bash " + Quoted(vt::test::SourceDir() / "scripts/install") +
-                    " " + Quoted(vt::test::StageDir()) + " 2>&1",
-                &out),
-            0);
-  EXPECT_NE(out.find("inside the build"), std::string::npos) << out;
+  const auto refused = vt::test::RunShellCommand("VANTREL_HOME=" + Quoted(inside) + " bash " +
+                                                 Quoted(vt::test::SourceDir() / "scripts/install") + " " +
+                                                 Quoted(vt::test::StageDir()) + " 2>&1");
+  EXPECT_NE(refused.status, 0);
+  EXPECT_NE(refused.output.find("inside the build"), std::string::npos) << refused.output;
   std::error_code ec;
   fs::remove_all(inside, ec);
 }
