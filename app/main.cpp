@@ -3,11 +3,44 @@
 // ("../conf/config.cnf") resolve.
 #include <QApplication>
 #include <QMainWindow>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "dynlib/SharedLibrary.h"
 
+namespace {
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Why there is no screen to open windows on, or "" when there is one. Without
+// this the window system library would end the program with its own abort.
+std::string NoDisplayReason() {
+  if (IsSet("QT_QPA_PLATFORM") || IsSet("WAYLAND_DISPLAY")) return "";
+  if (!IsSet("DISPLAY")) return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+  // A local X display ":N" listens on its socket; a remote one is tried as is.
+  const std::string display = std::getenv("DISPLAY");
+  if (display[0] != ':') return "";
+  const std::string number = display.substr(1, display.find('.') - 1);
+  std::error_code ec;
+  if (!std::filesystem::exists("/tmp/.X11-unix/X" + number, ec))
+    return "no display: nothing answers on DISPLAY=" + display;
+  return "";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const std::string reason = NoDisplayReason(); !reason.empty()) {
+    std::fprintf(stderr,
+                 "Vantrel: %s. Start it in a desktop session (or over ssh -X), or under xvfb-run.\n",
+                 reason.c_str());
+    return 1;
+  }
   std::error_code ec;
   std::filesystem::current_path(platform::ExecutableDir(), ec);
   QApplication app(argc, argv);

@@ -18,15 +18,20 @@ namespace {
 
 double Num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 
-std::string ScaleLabel(double v, int decimals) {
+// The whole part of a value as text, however large (a cast to int would wrap
+// a step count beyond 32 bits into a negative number).
+std::string WholeText(double v) {
   char buf[64];
-  if (v == std::floor(v)) {
-    std::snprintf(buf, sizeof buf, "%d", static_cast<int>(v));
-  } else {
-    char fmt[16];
-    std::snprintf(fmt, sizeof fmt, "%%-.%df", decimals);
-    std::snprintf(buf, sizeof buf, fmt, v);
-  }
+  std::snprintf(buf, sizeof buf, "%.0f", std::trunc(v) + 0.0);
+  return buf;
+}
+
+std::string ScaleLabel(double v, int decimals) {
+  if (v == std::floor(v)) return WholeText(v);
+  char buf[64];
+  char fmt[16];
+  std::snprintf(fmt, sizeof fmt, "%%-.%df", decimals);
+  std::snprintf(buf, sizeof buf, fmt, v);
   return buf;
 }
 
@@ -377,8 +382,7 @@ long CBarGraph::DrawValueOnBar() {
     if (m_decimals > 0) {
       label = getDecimalNumber(text, m_decimals);
     } else {
-      std::snprintf(text, sizeof text, "%d", static_cast<int>(DaySum(d)));
-      label = text;
+      label = WholeText(DaySum(d));
     }
     const gdi::SIZE size = MeasureText(m_dc, label, DT_CENTER);
     gdi::RECT rc;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CIniReader.h"
 #include "Font.h"
 #include "GraphLog.h"
 #include "profile/ProfileFile.h"
@@ -67,7 +68,7 @@ int WrappedHeight(HDC dc, const CRect& rc, const std::string& text) {
 }
 
 std::string ReadValue(const std::string& file, const std::string& section, const std::string& key) {
-  return platform::ProfileGetString(file, section, key, "", 1024);
+  return platform::ProfileGetString(ChartSettingSource(file, section, key), section, key, "", 1024);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 # vt_add_test_dir(<name> <dir> LIBS <libs...>)
 # Builds every *.cpp of <dir> into one GoogleTest executable and registers
-# each test with CTest. Tests run headless against the staged tree.
+# each test with CTest under a name that is the same in every build. Tests
+# run headless against the staged tree.
 function(vt_add_test_dir name dir)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   if(NOT VT_BUILD_TESTS)
@@ -15,8 +16,12 @@ function(vt_add_test_dir name dir)
   target_link_libraries(${name} PRIVATE vt_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     VT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VT_STAGE_DIR="${VT_STAGE_DIR}" VT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # NO_PRETTY_VALUES: a test is named by its case name (or index), never by
+  # the printed parameter, whose bytes may hold addresses that differ from
+  # build to build.
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstring>
+#include <filesystem>
 
 #include "db/DBError.h"
 #include "fs/NativePath.h"
@@ -84,11 +85,26 @@ void RegisterCollations(sqlite3* connection) {
   sqlite3_create_collation(connection, kExactCollation, SQLITE_UTF8, nullptr, CompareExact);
 }
 
-int OpenKeyedDatabase(const std::string& nativePath, const std::string& password, bool create,
+int OpenKeyedDatabase(const std::string& nativePath, const std::string& password, KeyedOpen mode,
                       sqlite3*& connection, std::string& detail) {
   connection = nullptr;
+  if (password.empty()) {
+    // Without a key the engine would read the file as a plain one.
+    detail = "no database key";
+    return SQLITE_AUTH;
+  }
+  std::error_code ec;
+  if (mode != KeyedOpen::Create && std::filesystem::is_regular_file(nativePath, ec) &&
+      std::filesystem::file_size(nativePath, ec) == 0 && !ec) {
+    // The engine takes an empty file for a new database and would start
+    // writing one into it.
+    detail = "the database file is empty (0 bytes)";
+    return SQLITE_NOTADB;
+  }
   sqlite3* db = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  const int flags = mode == KeyedOpen::ReadOnly  ? SQLITE_OPEN_READONLY
+                    : mode == KeyedOpen::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                : SQLITE_OPEN_READWRITE;
   int rc = sqlite3_open_v2(nativePath.c_str(), &db, flags, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
   if (rc == SQLITE_OK) {
@@ -96,6 +112,10 @@ int OpenKeyedDatabase(const std::string& nativePath, const std::string& password
     // The key is only checked when the first page is read: probe it now, so
     // a wrong password fails here and not inside some later operation.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  }
+  if (rc == SQLITE_OK && mode == KeyedOpen::ReadOnly) {
+    connection = db;
+    return SQLITE_OK;
   }
   if (rc == SQLITE_OK) {
     // Each download stores its days row by row; write-ahead logging keeps
@@ -115,12 +135,13 @@ int OpenKeyedDatabase(const std::string& nativePath, const std::string& password
 std::int16_t ConnectDB(sqlite3*& connection, const std::string& path, const std::string& password) {
   std::string detail;
   sqlite3* db = nullptr;
-  const int rc = OpenKeyedDatabase(platform::NativePath(path), password, false, db, detail);
+  const std::string native = platform::NativePath(path);
+  const int rc = OpenKeyedDatabase(native, password, KeyedOpen::Existing, db, detail);
   if (rc != SQLITE_OK) {
-    // The box says what failed, never the password.
+    // The box names the file and what failed, never the password.
     platform::BoxRequest box;
     box.title = kProgramTitle;
-    box.text = "ConnectDB : " + detail;
+    box.text = "ConnectDB : " + platform::ShownPath(native) + ": " + detail;
     platform::GetMessageBoxes().Show(box);
     connection = nullptr;
     return 1;

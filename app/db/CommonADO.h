@@ -15,7 +15,7 @@ void InitConnectionPool();
 
 // Opens the database file (never creates it) with the password as key and
 // checks that the key reads the file. 0 opened, 1 failed: then one box
-// "ConnectDB : " with the engine's description of the failure.
+// "ConnectDB : <file>: " with the description of the failure.
 std::int16_t ConnectDB(sqlite3*& connection, const std::string& path, const std::string& password);
 // Closes and releases the connection. Result 0.
 std::int16_t DisconnectDB(sqlite3*& connection);
@@ -35,11 +35,17 @@ constexpr const char* kOrdinaryCollation = "ORDINARY";
 constexpr const char* kExactCollation = "EXACT";
 void RegisterCollations(sqlite3* connection);
 
-// Opens a file as the layer does (read-write, never create), keyed, with the
+// How OpenKeyedDatabase opens its file:
+//  Existing - read-write, never creates, refuses an empty (0-byte) file;
+//  Create   - read-write, creating the file when missing;
+//  ReadOnly - reads only: nothing of the file is changed.
+enum class KeyedOpen { Existing, Create, ReadOnly };
+
+// Opens a file keyed with the password (an empty one is refused), with the
 // collations, without any message. Result: the engine's code; `connection`
 // holds the open handle on success and nullptr otherwise; `detail` gets the
-// engine's description of a failure.
-int OpenKeyedDatabase(const std::string& nativePath, const std::string& password, bool create,
+// description of a failure.
+int OpenKeyedDatabase(const std::string& nativePath, const std::string& password, KeyedOpen mode,
                       sqlite3*& connection, std::string& detail);
 
 // Transactions on the shared connection (the CSV import runs each file in

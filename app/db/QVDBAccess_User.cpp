@@ -1,3 +1,4 @@
+#include <cstring>
 #include <limits>
 
 #include "db/DBError.h"
@@ -14,13 +15,25 @@ void ReadUserRow(const DbStatement& row, UserRecord& record) {
   ReadRecord(row, record, {"PREF_ID", "CPU_NO", "CPU_STARTDATE", "EXTRA1", "EXTRA2", "EXTRA3"});
 }
 
+// The width of a USER column, as its record field holds it.
+int UserColumnWidth(const char* column) {
+  UserRecord widths;
+  int width = 0;
+  UserRecord::Visit(widths, [&](const char* name, FixedText& field) {
+    if (std::strcmp(name, column) == 0) width = field.Width();
+  });
+  return width;
+}
+
 // The filter of a name search: each condition compares in the ordinary way
 // unless an exact comparison is asked for, and the group to leave out, when
-// given, drops that group's rows.
+// given, drops that group's rows. Values are compared as they would be
+// stored, cut to their column's width: two names that differ only beyond it
+// are one stored name.
 class UserFilter : public SqlConditions {
  public:
   UserFilter& Equal(const char* column, const std::string& value) {
-    SqlConditions::Equal(column, value);
+    SqlConditions::Equal(column, FitToWidth(value, UserColumnWidth(column)));
     return *this;
   }
   // The value fitted to the column's width, then compared character for

@@ -1,11 +1,26 @@
-// Creates the installation's database when there is none: run from the
-// program's folder (app/) by the installer and by scripts/run.
+// The database set-up of an installed tree, run from the program's folder
+// (app/) by the installer and by scripts/run:
+//   dbsetup          creates the database and its key when there is none,
+//                    otherwise checks that the existing one opens with its key
+//   dbsetup --check  runs the integrity check of the database
+// Exit 0 when all is well, 1 with a message naming the file otherwise.
 #include <iostream>
 #include <string>
 
 #include "db/DBSetup.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "--check") {
+    std::string report;
+    const bool ok = CheckInstalledDatabase(report);
+    (ok ? std::cout : std::cerr) << report << "\n";
+    return ok ? 0 : 1;
+  }
+  if (!command.empty() || argc > 2) {
+    std::cerr << "usage: dbsetup [--check]\n";
+    return 2;
+  }
   std::string error;
   if (!InstallDefaultDatabase(error)) {
     std::cerr << "dbsetup: " << error << "\n";

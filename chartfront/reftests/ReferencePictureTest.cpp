@@ -34,5 +34,7 @@ TEST_P(ReferencePicture, MatchesTheCommittedPicture) {
 
 INSTANTIATE_TEST_SUITE_P(BarTypes, ReferencePicture,
                          ::testing::Values(200, 201, 202, 300, 301, 302, 400, 401, 402, 500, 501, 502, 600, 601,
-                                           602));
-INSTANTIATE_TEST_SUITE_P(DataViewAndExercise, ReferencePicture, ::testing::Values(100, 101, 102, 900, 901, 902));
+                                           602),
+                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(DataViewAndExercise, ReferencePicture, ::testing::Values(100, 101, 102, 900, 901, 902),
+                         ::testing::PrintToStringParamName());

@@ -104,3 +104,10 @@ TEST(CBarGraph, TargetPicksTheBarColourAndClicksFindTheDay) {
   EXPECT_EQ(b.chart->OnClick(CPoint(second.right + 5, 320)), -1); // between bars
   EXPECT_EQ(b.chart->OnClick(second.left + 2, 320), 0);
 }
+
+TEST(CBarGraph, AStepCountBeyond32BitsIsWrittenWholeNeverWrapped) {
+  BarChart b({"3000000000", "5000"});
+  ASSERT_EQ(b.Draw(), 0);
+  EXPECT_FALSE(b.rec->FindText("3000000000").empty());
+  EXPECT_TRUE(b.rec->FindText("-2147483648").empty());
+}

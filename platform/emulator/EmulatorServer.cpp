@@ -29,6 +29,11 @@ bool EmulatorServer::Plug(std::string* error) {
   const auto dir = std::filesystem::path(path_).parent_path();
   std::filesystem::create_directories(dir, ec);
   ::chmod(dir.c_str(), 0700);
+  // A folder someone else controls could hold a planted socket: not ours.
+  if (const std::string problem = wire::SocketDirProblem(dir.string()); !problem.empty()) {
+    *error = problem;
+    return false;
+  }
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
   if (path_.size() >= sizeof(addr.sun_path)) {
@@ -102,9 +107,11 @@ void EmulatorServer::Serve(int fd) {
       break;
     }
     if (reply.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
-    wire::Message out{request.id, static_cast<uint8_t>(request.type | wire::kReplyFlag), {}};
-    out.body.push_back(reply.kind == EndpointReply::Kind::Ok ? 1 : 0);
-    out.body.insert(out.body.end(), reply.data.begin(), reply.data.end());
+    // The reply body: the ok flag, then the data (sized once, then filled).
+    wire::Message out{request.id, static_cast<uint8_t>(request.type | wire::kReplyFlag),
+                      std::vector<uint8_t>(1 + reply.data.size())};
+    out.body[0] = reply.kind == EndpointReply::Kind::Ok ? 1 : 0;
+    if (!reply.data.empty()) std::memcpy(out.body.data() + 1, reply.data.data(), reply.data.size());
     if (!wire::SendMessage(fd, out)) break;
   }
   ::close(fd);

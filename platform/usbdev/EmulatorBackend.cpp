@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -64,8 +65,33 @@ class Connection {
   bool broken_ = false;
 };
 
+// The folder is checked at every connect: it may have been replaced since
+// the devices were listed. Each new problem is told once on the error output.
+bool TrustedDir(const std::string& dir) {
+  const std::string problem = wire::SocketDirProblem(dir);
+  if (problem.empty()) return true;
+  static std::mutex mu;
+  static std::string lastTold;
+  std::lock_guard<std::mutex> lock(mu);
+  if (problem != lastTold) {
+    std::fprintf(stderr, "Vantrel: %s\n", problem.c_str());
+    lastTold = problem;
+  }
+  return false;
+}
+
+std::string FolderOf(const std::string& socketPath) {
+  const std::size_t slash = socketPath.find_last_of('/');
+  return slash == std::string::npos ? "." : socketPath.substr(0, slash);
+}
+
 std::shared_ptr<Connection> Connect(const std::string& devicePath, DeviceError& error) {
-  const int fd = wire::ConnectSocket(devicePath.substr(std::strlen(kPrefix)));
+  const std::string socketPath = devicePath.substr(std::strlen(kPrefix));
+  if (!TrustedDir(FolderOf(socketPath))) {
+    error = DeviceError::AccessDenied;
+    return nullptr;
+  }
+  const int fd = wire::ConnectSocket(socketPath);
   if (fd < 0) {
     error = (errno == EACCES) ? DeviceError::AccessDenied : DeviceError::NotFound;
     return nullptr;
@@ -125,6 +151,7 @@ class EmulatorBackend : public DeviceBackend {
  public:
   void Enumerate(std::vector<std::string>& paths) override {
     const std::string dir = wire::DeviceSocketDir();
+    if (!TrustedDir(dir)) return;
     DIR* d = ::opendir(dir.c_str());
     if (!d) return;
     std::vector<std::string> found;

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -94,6 +95,18 @@ std::string DeviceSocketDir() {
   if (const char* dir = std::getenv("VANTREL_DEVICE_DIR"); dir && *dir) return dir;
   if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) return std::string(run) + "/vantrel-devices";
   return "/tmp/vantrel-devices-" + std::to_string(::getuid());
+}
+
+std::string SocketDirProblem(const std::string& dir) {
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0) return "";  // no folder: no devices, nothing to trust
+  const std::string refused = "the device folder " + dir + " is not used: ";
+  const std::string fix = " (it must be a folder of yours that only you may write into; remove it, or set "
+                          "VANTREL_DEVICE_DIR to another folder)";
+  if (!S_ISDIR(st.st_mode)) return refused + "it is not a folder" + fix;
+  if (st.st_uid != ::getuid()) return refused + "it belongs to user id " + std::to_string(st.st_uid) + fix;
+  if (st.st_mode & (S_IWGRP | S_IWOTH)) return refused + "others may write into it" + fix;
+  return "";
 }
 
 int ConnectSocket(const std::string& path) {

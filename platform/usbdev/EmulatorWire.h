@@ -38,6 +38,12 @@ uint32_t GetU32(const uint8_t* p);
 // Folder of the device sockets: VANTREL_DEVICE_DIR, else
 // $XDG_RUNTIME_DIR/vantrel-devices, else /tmp/vantrel-devices-<uid>.
 std::string DeviceSocketDir();
+
+// A device folder is trusted only when it is a real folder (not a link) that
+// belongs to the user and that no one else may write into: anyone who could
+// place a socket there could pass off a device as the user's. Empty when
+// trusted, otherwise a message naming the folder and what is wrong.
+std::string SocketDirProblem(const std::string& dir);
 constexpr const char* kSocketSuffix = ".sock";
 
 // A connected stream socket to path, or -1.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # With no Daxomer on the USB bus and none plugged in as an emulated device,
-# plugs in the device emulator with a sample device, in the background; it
-# keeps running after the program ends (stop it with: kill $(cat <pidfile>)).
+# plugs in the device emulator with a sample device, in the background, and
+# writes its process id to log/device-emulator.pid: scripts/run stops it when
+# the program ends (by hand: kill $(cat <installation>/log/device-emulator.pid)).
 set -euo pipefail
 STAGE="$1"
 EMULATOR="$STAGE/app/daxomer-emulator"
@@ -34,6 +35,19 @@ PY
 IMAGE="$STAGE/samples/${VANTREL_SAMPLE_DEVICE:-vero-normal-jpn}.img"
 ARGS=(--dir "$DIR" --name sample --log "$STAGE/log/device-emulator.log")
 [ -s "$IMAGE" ] && ARGS+=(--image "$IMAGE")
-setsid nohup "$EMULATOR" "${ARGS[@]}" >/dev/null 2>&1 &
-echo $! > "$STAGE/log/device-emulator.pid"
-echo "No Daxomer plugged in: the device emulator plays a sample device (pid $!, $DIR)."
+ERRORS="$STAGE/log/device-emulator.err"
+setsid nohup "$EMULATOR" "${ARGS[@]}" >/dev/null 2>"$ERRORS" &
+pid=$!
+# Wait for its socket, or for it to give up (it refuses a device folder
+# that is not the user's own) and say why.
+for _ in $(seq 50); do
+  [ -S "$DIR/sample.sock" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! kill -0 "$pid" 2>/dev/null; then
+  echo "The device emulator did not start: $(cat "$ERRORS")" >&2
+  exit 0
+fi
+echo "$pid" > "$STAGE/log/device-emulator.pid"
+echo "No Daxomer plugged in: the device emulator plays a sample device (pid $pid, $DIR); it ends with the program (by hand: kill $pid)."

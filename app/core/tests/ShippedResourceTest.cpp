@@ -67,7 +67,10 @@ TEST_P(ShippedResourceTest, EveryKeyHasItsTypeAndText) {
   EXPECT_EQ(FindMessageKey(kKeys[52]), 52);  // nothing else was read as a record
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedResourceTest, ::testing::Values("ZOLT.res", "lang/en/ZOLT.res"));
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedResourceTest, ::testing::Values("ZOLT.res", "lang/en/ZOLT.res"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(std::string(info.param) == "ZOLT.res" ? "Japanese" : "English");
+                         });
 
 TEST(ShippedConfigTest, KeysHaveWorkingValues) {
   ResetSharedStateForTests();

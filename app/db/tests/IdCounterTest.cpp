@@ -47,7 +47,7 @@ TEST(IdCounter, LockedDatabaseIsRetriedThenGivenUpWithOneBox) {
   // A second connection holds the write lock for the whole request.
   sqlite3* other = nullptr;
   std::string detail;
-  ASSERT_EQ(OpenKeyedDatabase(db.File().string(), DefaultDatabasePassword(), false, other, detail), SQLITE_OK);
+  ASSERT_EQ(OpenKeyedDatabase(db.File().string(), DefaultDatabasePassword(), KeyedOpen::Existing, other, detail), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   platform::ManualClock clock;
   platform::SetClock(&clock);
@@ -87,7 +87,7 @@ TEST(IdCounter, ALockThatGoesAwayCostsOneWaitAndNoMessage) {
   InstalledDatabase db;
   sqlite3* other = nullptr;
   std::string detail;
-  ASSERT_EQ(OpenKeyedDatabase(db.File().string(), DefaultDatabasePassword(), false, other, detail), SQLITE_OK);
+  ASSERT_EQ(OpenKeyedDatabase(db.File().string(), DefaultDatabasePassword(), KeyedOpen::Existing, other, detail), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   ReleasingClock clock(other);
   platform::SetClock(&clock);

@@ -11,7 +11,8 @@
 namespace vt::test {
 
 struct UserRow {
-  std::string id, group = "G000000001", first, middle, last, nick, login;
+  // Every member has an initializer, so a case names only the fields it needs.
+  std::string id{}, group = "G000000001", first{}, middle{}, last{}, nick{}, login{};
 };
 
 // A USER row at full field widths, like QVDB_SetUserInfo writes it.

@@ -108,6 +108,19 @@ TEST(UserRows, SearchesCompareOrdinaryOrExactAsEachSays) {
   EXPECT_TRUE(boxes->Shown().empty());
 }
 
+TEST(UserRows, NamesLongerThanTheirColumnAreComparedAsStored) {
+  InstalledDatabase db;
+  const std::string longFirst = "Maximiliane-Charlotte";  // 21 characters: stored cut after 20
+  AddUser({.id = "U000000001", .first = longFirst, .last = "Vandenberghe", .nick = "Wonderful-Nickname-X1"});
+  platform::ScopedScriptedBoxes boxes;
+  EXPECT_EQ(QVDB_isUsedName(longFirst + "s", "", "Vandenberghe", ""), kTrue);
+  EXPECT_EQ(QVDB_isUsedName(longFirst, "", "Vandenberghe", ""), kTrue);
+  EXPECT_EQ(QVDB_isUsedName_Japanese(longFirst + "xyz", "Wonderful-Nickname-X2", ""), kTrue);
+  EXPECT_EQ(QVDB_isUsedNickName("wonderful-nickname-x9"), kTrue);
+  EXPECT_EQ(QVDB_SearchUserIdFromName("Maximiliane-Charlot", "", "Vandenberghe", ""), "") << "shorter is another name";
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
 TEST(UserRows, FailedTestIsTakenAndFailedSearchIsTold) {
   InstalledDatabase db;
   db.Exec("ALTER TABLE [USER] RENAME TO [USER_GONE]");
