@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cstdint>
 
+#include "DeviceLayout.h"
+
 namespace tavo {
 
-constexpr uint32_t kBlockBytes = 248;
+constexpr uint32_t kBlockBytes = dxlayout::kBlockBytes;
 constexpr uint32_t kPacketBytes = 64;
 constexpr uint32_t kPacketData = 62;
 constexpr int kLastAttemptNumber = 5;  // the attempt number stops growing here
