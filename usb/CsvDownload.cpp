@@ -66,19 +66,22 @@ int32_t Download(InfoBlock& info, std::vector<DayValues>& days) {
   };
   int polls = 0;
   if (!Tavo_Start(handle)) return fail(kStartRefused);
-  if (const int32_t r = ReadArea(handle, 0, info.bytes.data(), kInfoBytes, polls)) return fail(r);
+  std::array<uint8_t, kInfoBytes> infoBytes{};
+  if (const int32_t r = ReadArea(handle, 0, infoBytes.data(), kInfoBytes, polls)) return fail(r);
   if (const int32_t r = Finish(handle)) return fail(r);
+  info = InfoBlock::Read(infoBytes);
 
-  const bool mets = info.MetsLogic();
+  const dxlayout::DayForm form = info.DayForm();
+  const auto slotBlock = [form](int slot) { return static_cast<uint16_t>(dxlayout::SlotFirstBlock(slot, form)); };
+  const auto slotBytes = static_cast<uint16_t>(dxlayout::SlotBytes(form));
   if (!Tavo_Start(handle)) return fail(kStartRefused);
   int fewestPolls = 0, mostPolls = 0;
   for (int slot : SlotsToRead(info)) {
     if (days.size() >= kMaxDays) break;
     std::array<uint8_t, kRecordBytes> record{};
-    if (const int32_t r = ReadArea(handle, SlotFirstBlock(slot, mets), record.data(), SlotBytes(mets), polls))
+    if (const int32_t r = ReadArea(handle, slotBlock(slot), record.data(), slotBytes, polls))
       return fail(r);
-    if (mets) RearrangeMetsRecord(record);
-    days.push_back(DecodeDay(record, mets));
+    days.push_back(DecodeDay(record, form));
     fewestPolls = days.size() == 1 ? polls : std::min(fewestPolls, polls);
     mostPolls = std::max(mostPolls, polls);
   }

@@ -97,57 +97,59 @@ struct Layout {
   std::string Profile(const DayValues& d, int year, int month, int day, int weekday) const {
     const char* name = DayName(weekday);
     const bool english = model == kKrEnglish || model == kVeroEnglish;
-    if (english && d.unitFlag)
-      return Format("%04d/%02d/%02d,%d,%d,,%d,,%c,%d,%s,%d,", year, month, day, d.feet, d.inches, d.weightPounds,
-                    d.gender, d.age, name, d.targetExercise);
+    if (english && d.f.unitFlag)
+      return Format("%04d/%02d/%02d,%d,%d,,%d,,%c,%d,%s,%d,", year, month, day, d.feet, d.inches, d.f.weightPound,
+                    d.gender, d.f.age, name, d.f.targetActivityCal);
     if (model == kKrJapanese)
-      return Format("%04d/%02d/%02d,%d,%d,%c,%d,%s,%d,", year, month, day, d.heightCm, d.weightKg, d.gender, d.age,
-                    name, d.targetExercise);
+      return Format("%04d/%02d/%02d,%d,%d,%c,%d,%s,%d,", year, month, day, d.f.heightCm, d.f.weightKg, d.gender,
+                    d.f.age, name, d.f.targetActivityCal);
     if (model == kKrEnglish)
-      return Format("%04d/%02d/%02d,,,%d,,%d,%c,%d,%s,%d,", year, month, day, d.heightCm, d.weightKg, d.gender, d.age,
-                    name, d.targetExercise);
+      return Format("%04d/%02d/%02d,,,%d,,%d,%c,%d,%s,%d,", year, month, day, d.f.heightCm, d.f.weightKg, d.gender,
+                    d.f.age, name, d.f.targetActivityCal);
     if (model == kVeroEnglish)
-      return Format("%04d/%02d/%02d,,,%d,,%d.%d,%c,%d,%s,%d,", year, month, day, d.heightCm, d.weightKg,
-                    d.weightDecimal, d.gender, d.age, name, d.targetExercise);
-    return Format("%04d/%02d/%02d,%d,%d.%d,%c,%d,%s,%d,", year, month, day, d.heightCm, d.weightKg, d.weightDecimal,
-                  d.gender, d.age, name, d.targetExercise);
+      return Format("%04d/%02d/%02d,,,%d,,%d.%d,%c,%d,%s,%d,", year, month, day, d.f.heightCm, d.f.weightKg,
+                    d.f.weightDecimal, d.gender, d.f.age, name, d.f.targetActivityCal);
+    return Format("%04d/%02d/%02d,%d,%d.%d,%c,%d,%s,%d,", year, month, day, d.f.heightCm, d.f.weightKg,
+                  d.f.weightDecimal, d.gender, d.f.age, name, d.f.targetActivityCal);
   }
 
   std::string Filler(const DayValues& first, int day, int weekday) const {
-    std::string p = Profile(first, first.year, first.month, day, weekday);
+    std::string p = Profile(first, first.f.date.year, first.f.date.month, day, weekday);
     if (model == kKrJapanese) return p.substr(0, p.size() - 1);  // no comma after the target exercise
     return p + std::string(23, ',');
   }
 
   std::string Totals(const DayValues& d) const {
-    if (Kr()) return Format("%ld,%ld,%ld,", long(d.totalEnergy), long(d.activityEnergy), d.steps);
+    if (Kr()) return Format("%ld,%ld,%ld,", long(d.f.totalCal), long(d.f.activityCal), long(d.f.steps));
     if (model == kVeroEnglish)
-      return Format("%ld,%ld,%ld,%ld,%d,%s,%d,%ld,%d,%d,", long(d.totalEnergy), long(d.activityEnergy),
-                    long(d.targetSteps), d.steps, d.stride, d.distanceText.c_str(), d.targetActivityTime,
-                    long(d.activityTime), d.lowerBound, d.upperBound);
+      return Format("%ld,%ld,%ld,%ld,%d,%s,%d,%ld,%d,%d,", long(d.f.totalCal), long(d.f.activityCal),
+                    long(d.f.targetStep), long(d.f.steps), d.f.pace, d.distanceText.c_str(), d.f.targetTime,
+                    long(d.f.activityTime), d.f.intensityLower, d.f.intensityUpper);
     if (model == kVeroJapanese)
-      return Format("%ld,%ld,%ld,%ld,%d,%s,%ld,%d,%d,", long(d.totalEnergy), long(d.activityEnergy),
-                    long(d.targetSteps), d.steps, d.stride, d.distanceText.c_str(), long(d.activityTime),
-                    d.lowerBound, d.upperBound);
+      return Format("%ld,%ld,%ld,%ld,%d,%s,%ld,%d,%d,", long(d.f.totalCal), long(d.f.activityCal),
+                    long(d.f.targetStep), long(d.f.steps), d.f.pace, d.distanceText.c_str(), long(d.f.activityTime),
+                    d.f.intensityLower, d.f.intensityUpper);
     long moderate = 0;
-    for (int k = 4; k <= 9; ++k) moderate += d.epochs[k];
-    return Format("%ld,%ld,%ld,%ld,%d,%s,%ld,4,9,%s,", long(d.totalEnergy), long(d.activityEnergy),
-                  long(d.targetSteps), d.steps, d.stride, d.distanceText.c_str(), moderate, d.exerciseText.c_str());
+    for (int k = 4; k <= 9; ++k) moderate += d.f.activityLevel[k];
+    return Format("%ld,%ld,%ld,%ld,%d,%s,%ld,4,9,%s,", long(d.f.totalCal), long(d.f.activityCal),
+                  long(d.f.targetStep), long(d.f.steps), d.f.pace, d.distanceText.c_str(), moderate,
+                  d.exerciseText.c_str());
   }
 
   std::string Tail(const DayValues& d, bool lock) const {
     if (Kr()) return "";
     if (model == kVeroEnglish)
-      return std::string("VERO,") + (lock ? "LOCK," : "LOOP,") + (d.averageMode ? "Average in 2 min.," : ",");
+      return std::string("VERO,") + (lock ? "LOCK," : "LOOP,") + (d.f.measurementMode ? "Average in 2 min.," : ",");
     const char* memory = lock ? "ロック," : "ループ,";
-    if (model == kVeroJapanese) return std::string("VERO,") + memory + (d.averageMode ? "2分間の平均値," : ",");
+    if (model == kVeroJapanese)
+      return std::string("VERO,") + memory + (d.f.measurementMode ? "2分間の平均値," : ",");
     return std::string(model == kTq ? "VERO_TQ," : "VERO_ZN,") + memory + ",";
   }
 
   std::string Row(const DayValues& d, bool lock) const {
-    std::string row = Profile(d, d.year, d.month, d.day, d.weekday) + Totals(d);
-    for (long count : d.epochs) row += Format("%ld,", count);
-    row += Format("%ld,", d.microActivity);
+    std::string row = Profile(d, d.f.date.year, d.f.date.month, d.f.date.day, d.f.weekday) + Totals(d);
+    for (long count : d.f.activityLevel) row += Format("%ld,", count);
+    row += Format("%ld,", long(d.f.microActivity));
     for (const EventTime& e : d.events) row += e.present ? Format("%02d:%02d,", e.hour, e.minute) : ",";
     return row + Tail(d, lock);
   }
@@ -184,19 +186,19 @@ std::string FormatCsv(int modelType, const InfoBlock& info, const std::vector<Da
   // The week before the first day, back to Monday, as filler rows and
   // empty columns.
   const DayValues& first = days.front();
-  const int fillers = first.weekday >= 2 && first.weekday <= 7 ? first.weekday - 1 : 0;
+  const int fillers = first.f.weekday >= 2 && first.f.weekday <= 7 ? first.f.weekday - 1 : 0;
   for (int k = 1; k <= fillers; ++k)
-    out += layout.Filler(first, std::max(1, first.day - (fillers + 1 - k)), k) + kEnd;
+    out += layout.Filler(first, std::max(1, first.f.date.day - (fillers + 1 - k)), k) + kEnd;
   for (const DayValues& d : days) out += layout.Row(d, lock) + kEnd;
   for (int i = 0; i < 6; ++i) out += kEnd;
 
   out += ",";
   for (int k = 1; k <= fillers; ++k) out += std::string(layout.DayName(k)) + ",";
-  for (const DayValues& d : days) out += std::string(layout.DayName(d.weekday)) + ",";
+  for (const DayValues& d : days) out += std::string(layout.DayName(d.f.weekday)) + ",";
   out += kEnd;
   for (int slot = 0; slot < kTwoMinuteValues; ++slot) {
     out += layout.TimeCell(slot) + std::string(fillers, ',');
-    for (const DayValues& d : days) out += (mets ? MetsCell(d.values[slot]) : LevelsCell(d.values[slot])) + ",";
+    for (const DayValues& d : days) out += (mets ? MetsCell(d.f.values[slot]) : LevelsCell(d.f.values[slot])) + ",";
     out += kEnd;
   }
   return out;

@@ -1,9 +1,7 @@
 #include "DeviceTables.h"
 
-#include <chrono>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
 #include "usbdev/DeviceServices.h"
 
@@ -13,7 +11,6 @@ namespace {
 DeviceEntry g_devices[kSlotCount];
 TransferEntry g_transfers[kSlotCount];
 std::mutex g_lock;  // registering and closing devices
-std::atomic<int> g_workers{0};
 
 bool InRange(int slot) { return slot >= 0 && slot < kSlotCount; }
 
@@ -104,19 +101,6 @@ bool CanRetry(int slot) {
   const uint16_t failed = stored > kNoTransferYet ? stored - 1 : stored;
   const uint16_t limit = d.retryLimit;
   return limit == 0 || failed < limit;
-}
-
-void WorkerStarted() { ++g_workers; }
-void WorkerEnded() { --g_workers; }
-
-void WaitForTransferEnd(int slot) {
-  if (!InRange(slot)) return;
-  while (g_transfers[slot].busy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
-void WaitForAllWorkers(int maxMs) {
-  for (int waited = 0; g_workers > 0 && waited < maxMs; ++waited)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 }  // namespace tavo

@@ -61,11 +61,4 @@ bool DevicePathOf(int slot, std::string& path);
 void ResetRetry(int slot);
 bool CanRetry(int slot);
 
-// Workers register themselves, so that closing a device or unloading the
-// library can wait until no worker touches a caller's buffer any more.
-void WorkerStarted();
-void WorkerEnded();
-void WaitForTransferEnd(int slot);
-void WaitForAllWorkers(int maxMs);
-
 }  // namespace tavo

@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <cstring>
-#include <system_error>
 #include <thread>
 
 #include "DeviceAccess.h"
 #include "DeviceTables.h"
+#include "TransferWorkers.h"
 #include "usbdev/DeviceServices.h"
 
 namespace tavo {
@@ -14,10 +14,6 @@ namespace {
 
 namespace ud = platform::usbdev;
 using Clock = std::chrono::steady_clock;
-
-// With a retry limit of 0 the attempts go on while the device is there and
-// the handle open, but not past this window.
-constexpr auto kUnlimitedRetryWindow = std::chrono::seconds(60);
 
 void Pause(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -93,8 +89,7 @@ void Worker(int slot) {
     if (!CanRetry(slot)) break;
     if (attemptNumber < kLastAttemptNumber) ++attemptNumber;
   }
-  t.busy = 0;  // last: from here on the caller's buffer is the caller's again
-  WorkerEnded();
+  EndTransfer(slot);  // last: from here on the caller's buffer is the caller's again
 }
 
 void ReadWorker(int slot) {
@@ -105,21 +100,10 @@ void ReadWorker(int slot) {
 
 void WriteWorker(int slot) { Worker<WriteBlocks>(slot); }
 
-bool Launch(void (*worker)(int), int slot) {
-  WorkerStarted();
-  try {
-    std::thread(worker, slot).detach();
-    return true;
-  } catch (const std::system_error&) {
-    WorkerEnded();
-    return false;
-  }
-}
-
 }  // namespace
 
-bool StartReadWorker(int slot) { return Launch(ReadWorker, slot); }
-bool StartWriteWorker(int slot) { return Launch(WriteWorker, slot); }
+bool StartReadWorker(int slot) { return LaunchWorker(slot, ReadWorker); }
+bool StartWriteWorker(int slot) { return LaunchWorker(slot, WriteWorker); }
 
 Attempt ReadBlocks(int slot, int attemptNumber) {
   TransferEntry& t = Transfer(slot);

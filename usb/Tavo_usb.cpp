@@ -8,6 +8,7 @@
 #include "DeviceAccess.h"
 #include "DeviceTables.h"
 #include "PageTransfer.h"
+#include "TransferWorkers.h"
 
 using namespace tavo;
 
@@ -16,14 +17,22 @@ namespace {
 constexpr int32_t kVersionNumber = 420;
 constexpr char kVersionText[5] = "4.20";
 
+// An asynchronous start answers once the transfer has ended or after this
+// long, whichever comes first.
+constexpr auto kAsyncStartWait = std::chrono::milliseconds(100);
+// The unload waits for running transfers up to the longest retry window
+// and one more attempt after it: with every device closed a worker ends at
+// its next request, so this is only reached by a device that hangs.
+constexpr auto kUnloadWait = kUnlimitedRetryWindow + std::chrono::seconds(10);
+
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // Loading the library sets its tables up; unloading closes every device and
-// waits (briefly) for the workers, so that none outlives the code it runs.
+// joins the workers, so that none outlives the code it runs.
 __attribute__((constructor)) void OnLoad() { InitDeviceTable(); }
 __attribute__((destructor)) void OnUnload() {
   CloseAllDevices();
-  WaitForAllWorkers(10000);
+  JoinAllWorkers(std::chrono::steady_clock::now() + kUnloadWait);
 }
 
 int32_t SendProtocolRequest(int32_t handle, uint8_t request) {
@@ -48,15 +57,17 @@ int32_t StartTransfer(int32_t handle, TavoCompletion callback, int8_t asyncFlag,
   if (!(write ? StartWriteWorker(slot) : StartReadWorker(slot))) {
     t.callback = nullptr;
     t.result = 0;
-    t.busy = 0;
+    EndTransfer(slot);
     return 0;
   }
   if (!callback && asyncFlag == 0) {
-    while (t.busy) SleepMs(5);
+    WaitForTransferEnd(slot);
     return t.result;
   }
-  // The transfer runs; its outcome comes from the status queries.
-  SleepMs(100);
+  // The transfer runs on; its outcome comes from the status queries. The
+  // answer says that it started, also when an attempt failed meanwhile and
+  // a retry runs: the buffer belongs to the library until the status ends.
+  WaitForTransferEnd(slot, kAsyncStartWait);
   return 1;
 }
 
@@ -107,13 +118,13 @@ int32_t Tavo_Close(int32_t handle) {
   const int slot = HandleToSlot(handle);
   if (!IsValidSlot(slot)) return 0;
   CloseDevice(slot);
-  WaitForTransferEnd(slot);
+  JoinWorker(slot);
   return 1;
 }
 
 int32_t Tavo_CloseAll(void) {
   CloseAllDevices();
-  for (int slot = 0; slot < kSlotCount; ++slot) WaitForTransferEnd(slot);
+  for (int slot = 0; slot < kSlotCount; ++slot) JoinWorker(slot);
   return 1;
 }
 

@@ -40,11 +40,32 @@ Flag DX_GetRecvFinish() { return State().recvFinish; }
 
 void DX_ResetStateForTests() { State() = DxState{}; }
 
+namespace {
+
+// Day slots of a kind in the four-block form (the METs logic), else in the
+// two-block form; none for a kind that is none of the five.
+bool DayFormOf(const std::string& kind, dxlayout::DayForm& form) {
+  if (kind == DXKIND_VERO_METS) {
+    form = dxlayout::DayForm::FourBlock;
+    return true;
+  }
+  form = dxlayout::DayForm::TwoBlock;
+  return kind == DXKIND_KR || kind == DXKIND_VERO_NORMAL || kind == DXKIND_VERO_TQ || kind == DXKIND_VERO_ZN;
+}
+
+dxlayout::Family FamilyOf(const std::string& kind) {
+  if (kind == DXKIND_VERO_NORMAL || kind == DXKIND_VERO_METS) return dxlayout::Family::Vero;
+  if (kind == DXKIND_VERO_TQ) return dxlayout::Family::Tq;
+  if (kind == DXKIND_VERO_ZN) return dxlayout::Family::Zn;
+  return dxlayout::Family::Kr;
+}
+
+}  // namespace
+
 std::int32_t DX_RingSizeFor(const std::string& kind, const std::string& lang) {
-  const bool mets = kind == DXKIND_VERO_METS;
-  if (lang == DXLANG_JPN) return mets ? 120 : 240;
-  if (kind == DXKIND_VERO_NORMAL) return 200;
-  return mets ? 100 : 240;
+  dxlayout::DayForm form;
+  DayFormOf(kind, form);
+  return dxlayout::RingSlots(FamilyOf(kind), lang != DXLANG_JPN, form);
 }
 
 std::int32_t DX_GetRingSize() { return DX_RingSizeFor(State().kind, State().lang); }
@@ -55,15 +76,9 @@ std::int16_t DX_WrapPageCount(std::int16_t n) {
 }
 
 bool DX_SlotLocation(const std::string& kind, std::int32_t page, std::int32_t& firstBlock, std::int32_t& length) {
-  int blocksPerSlot = 0;
-  if (kind == DXKIND_VERO_METS) {
-    blocksPerSlot = 4;
-  } else if (kind == DXKIND_KR || kind == DXKIND_VERO_NORMAL || kind == DXKIND_VERO_TQ || kind == DXKIND_VERO_ZN) {
-    blocksPerSlot = 2;
-  } else {
-    return false;
-  }
-  firstBlock = kDxFirstSlotBlock + (page - 1) * blocksPerSlot;
-  length = blocksPerSlot * kDxBlockSize;
+  dxlayout::DayForm form;
+  if (!DayFormOf(kind, form)) return false;
+  firstBlock = dxlayout::SlotFirstBlock(page, form);
+  length = static_cast<std::int32_t>(dxlayout::SlotBytes(form));
   return true;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "DeviceLayout.h"
 #include "core/VbTypes.h"
 #include "device/FlashData.h"
 #include "device/FlashManage.h"
@@ -18,10 +19,8 @@ inline constexpr char DXKIND_VERO_ZN[] = "DXKIND_VERO_ZN";
 inline constexpr char DXLANG_JPN[] = "DXLANG_JPN";
 inline constexpr char DXLANG_ENG[] = "DXLANG_ENG";
 
-// Device memory geometry.
-inline constexpr std::int32_t kDxBlockSize = 248;
-inline constexpr std::int32_t kDxFirstSlotBlock = 9;
-inline constexpr std::int32_t kDxReadBufferSize = 992;
+// The largest read: the management area or a four-block day slot.
+inline constexpr std::int32_t kDxReadBufferSize = static_cast<std::int32_t>(dxlayout::kReadBufferBytes);
 
 // Result codes of the reads.
 inline constexpr std::int32_t kDxTransferNotStarted = -30000;

@@ -32,13 +32,22 @@ const std::int64_t kZeroDateEpoch = DaysFromCivil(1899, 12, 30);
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-void Need(ByteSpan bytes, std::size_t index, std::size_t count) {
-  if (index > bytes.size() || count > bytes.size() - index)
+// Runs a reader of the shared byte helpers; a field outside the bytes becomes
+// the decoders' run-time error.
+template <typename Read>
+auto Checked(Read read) {
+  try {
+    return read();
+  } catch (const dxlayout::ShortRecord&) {
     throw DxRuntimeError(kDxErrSubscriptOutOfRange, "Subscript out of range");
+  }
 }
 
-// Packed-decimal value of one byte; a half-byte above 9 keeps its value.
-int B(ByteSpan bytes, std::size_t i) { return bytes[i] / 16 * 10 + bytes[i] % 16; }
+void Need(ByteSpan bytes, std::size_t index, std::size_t count) {
+  Checked([&] { dxlayout::Need(bytes, index, count); });
+}
+
+int B(ByteSpan bytes, std::size_t i) { return dxlayout::Bcd(bytes[i]); }
 
 std::string TwoDigits(int v) {
   char buf[16];
@@ -95,21 +104,16 @@ std::string DxDateTime::YmdSlash() const {
 std::string DxDateTime::HourMinute() const { return TwoDigits(Hour()) + ":" + TwoDigits(Minute()); }
 
 std::uint8_t DataConvert_ByteAt(ByteSpan bytes, std::size_t index) {
-  Need(bytes, index, 1);
-  return bytes[index];
+  return Checked([&] { return dxlayout::U8(bytes, index); });
 }
 
 std::int32_t DataConvert_ByteArray2Long(ByteSpan bytes, std::size_t index) {
-  Need(bytes, index, 4);
-  const std::uint32_t v = static_cast<std::uint32_t>(bytes[index]) | static_cast<std::uint32_t>(bytes[index + 1]) << 8 |
-                          static_cast<std::uint32_t>(bytes[index + 2]) << 16 |
-                          static_cast<std::uint32_t>(bytes[index + 3]) << 24;
-  return static_cast<std::int32_t>(v);  // two's complement (well defined since C++20)
+  // two's complement (well defined since C++20)
+  return static_cast<std::int32_t>(Checked([&] { return dxlayout::Le32(bytes, index); }));
 }
 
 std::int32_t DataConvert_ByteArray2Word(ByteSpan bytes, std::size_t index) {
-  Need(bytes, index, 2);
-  return bytes[index] + 256 * bytes[index + 1];
+  return Checked([&] { return dxlayout::Le16(bytes, index); });
 }
 
 std::string DataConvert_ByteArray2String(ByteSpan bytes, std::size_t index, std::size_t count) {
@@ -121,18 +125,28 @@ std::string DataConvert_ByteArray2String(ByteSpan bytes, std::size_t index, std:
 }
 
 std::int32_t DataConvert_BCD2Byte(ByteSpan bytes, std::size_t index) {
-  Need(bytes, index, 1);
-  return B(bytes, index);
+  return dxlayout::Bcd(DataConvert_ByteAt(bytes, index));
 }
 
 std::int32_t DataConvert_BCD2Int(ByteSpan bytes, std::size_t index) {
-  Need(bytes, index, 2);
-  return B(bytes, index) * 100 + B(bytes, index + 1);
+  return Checked([&] { return dxlayout::Bcd4(bytes, index); });
 }
 
 std::int32_t DataConvert_BCD2Long(ByteSpan bytes, std::size_t index) {
-  Need(bytes, index, 3);
-  return B(bytes, index) * 10000 + B(bytes, index + 1) * 100 + B(bytes, index + 2);
+  return Checked([&] { return dxlayout::Bcd6(bytes, index); });
+}
+
+DxDateTime DataConvert_DateOf(const dxlayout::BcdDate& date) {
+  try {
+    return DxDateTime::FromParts(date.year, date.month, date.day);
+  } catch (const DxRuntimeError&) {
+    return DxDateTime{};
+  }
+}
+
+DxDateTime DataConvert_TimeOf(const dxlayout::BcdTime& time) {
+  if (time.Hour() > 23 || time.Minute() > 59) return kDxInvalidTime;
+  return DxDateTime{0, time.Hour() * 3600 + time.Minute() * 60};
 }
 
 DxDateTime DataConvert_BCD2DateTime(ByteSpan bytes, std::size_t index) {
@@ -146,14 +160,8 @@ DxDateTime DataConvert_BCD2DateTime(ByteSpan bytes, std::size_t index) {
 }
 
 DxDateTime DataConvert_BCD2Date(ByteSpan bytes, std::size_t index) {
-  try {
-    Need(bytes, index, 4);
-    const int year = bytes[index] / 16 * 1000 + bytes[index] % 16 * 100 + bytes[index + 1] / 16 * 10 +
-                     bytes[index + 1] % 16;
-    return DxDateTime::FromParts(year, B(bytes, index + 2), B(bytes, index + 3));
-  } catch (const DxRuntimeError&) {
-    return DxDateTime{};
-  }
+  if (!dxlayout::Holds(bytes, index, 4)) return DxDateTime{};
+  return DataConvert_DateOf(dxlayout::ReadBcdDate(bytes, index));
 }
 
 DxDateTime DataConvert_BCD2ShortDate(ByteSpan bytes, std::size_t index) {
@@ -167,11 +175,8 @@ DxDateTime DataConvert_BCD2ShortDate(ByteSpan bytes, std::size_t index) {
 }
 
 DxDateTime DataConvert_BCD2Time(ByteSpan bytes, std::size_t index) {
-  if (index > bytes.size() || bytes.size() - index < 2) return kDxInvalidTime;
-  const int hour = B(bytes, index);
-  const int minute = B(bytes, index + 1);
-  if (hour > 23 || minute > 59) return kDxInvalidTime;
-  return DxDateTime{0, hour * 3600 + minute * 60};
+  if (!dxlayout::Holds(bytes, index, 2)) return kDxInvalidTime;
+  return DataConvert_TimeOf(dxlayout::ReadBcdTime(bytes, index));
 }
 
 std::int32_t DataConvert_TextToLong(const std::string& text) {

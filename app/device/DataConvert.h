@@ -1,5 +1,6 @@
 #pragma once
-// Turns the raw bytes of the device memory into numbers, texts and dates:
+// Turns the raw bytes of the device memory into the program's numbers,
+// texts and dates, over the shared byte helpers (devicelayout/DeviceBytes.h):
 // little-endian integers, fixed-width texts, packed decimals (BCD) and BCD
 // dates and times. Each operation takes the whole byte array and the index of
 // the field's first byte in it.
@@ -9,7 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-using ByteSpan = std::span<const std::uint8_t>;
+#include "DeviceBytes.h"
+
+using ByteSpan = dxlayout::Bytes;
 
 // A date and time as the device records carry it: whole days since
 // 30 December 1899 and the seconds of that day. The zero value {0, 0} is the
@@ -51,6 +54,11 @@ class DxRuntimeError : public std::runtime_error {
   std::int32_t number_;
 };
 
+// Error numbers of run-time failures that the decoders report.
+inline constexpr std::int32_t kDxErrSubscriptOutOfRange = 9;
+inline constexpr std::int32_t kDxErrTypeMismatch = 13;
+inline constexpr std::int32_t kDxErrInvalidDate = 5;
+
 // Runs a decoding step; gives 0, or the number of the run-time error that
 // ended it (each decoder traps its own failures).
 template <typename F>
@@ -60,13 +68,10 @@ std::int32_t DataConvert_Trap(F&& decode) {
     return 0;
   } catch (const DxRuntimeError& e) {
     return e.Number();
+  } catch (const dxlayout::ShortRecord&) {  // a record shorter than its layout
+    return kDxErrSubscriptOutOfRange;
   }
 }
-
-// Error numbers of run-time failures that the decoders report.
-inline constexpr std::int32_t kDxErrSubscriptOutOfRange = 9;
-inline constexpr std::int32_t kDxErrTypeMismatch = 13;
-inline constexpr std::int32_t kDxErrInvalidDate = 5;
 
 // Integers, texts and BCD numbers: an index outside the array throws
 // DxRuntimeError (kDxErrSubscriptOutOfRange); the caller's trap handles it.
@@ -86,6 +91,9 @@ DxDateTime DataConvert_BCD2DateTime(ByteSpan bytes, std::size_t index);
 DxDateTime DataConvert_BCD2Date(ByteSpan bytes, std::size_t index);
 DxDateTime DataConvert_BCD2ShortDate(ByteSpan bytes, std::size_t index);
 DxDateTime DataConvert_BCD2Time(ByteSpan bytes, std::size_t index);
+// The same for a date or time already read from a record.
+DxDateTime DataConvert_DateOf(const dxlayout::BcdDate& date);
+DxDateTime DataConvert_TimeOf(const dxlayout::BcdTime& time);
 
 // A settings text read as a whole number the way the version settings are
 // compared: blanks around it are ignored, a fraction is rounded to even;

@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "DeviceLayout.h"
 #include "device/DataConvert.h"
 
-inline constexpr std::size_t kDayValueCount = 720;  // one value per two minutes
-inline constexpr std::size_t kDayRecordSmall = 496;
-inline constexpr std::size_t kDayRecordLarge = 992;
-inline constexpr std::size_t kActivityLevelCount = 10;
-inline constexpr std::size_t kEventCount = 10;
+inline constexpr std::size_t kDayValueCount = dxlayout::day::kValueCount;  // one value per two minutes
+inline constexpr std::size_t kActivityLevelCount = dxlayout::day::kLevelCount;
+inline constexpr std::size_t kEventCount = dxlayout::day::kEventCount;
 
 using DayValues = std::array<std::uint8_t, kDayValueCount>;
 

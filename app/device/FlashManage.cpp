@@ -1,109 +1,79 @@
 // Decoders of the management area (KR and VERO layouts) and the model
-// detection from its version text, version byte and logic flag.
+// detection from its version text, version byte and logic flag. The fields
+// come from the shared management layout.
 #include "device/FlashManage.h"
 
+#include "DeviceRecords.h"
 #include "device/DXCommon.h"
 
 namespace {
 
-// Management-area offsets shared by both layouts.
-enum : std::size_t {
-  kVersionText = 0,
-  kVersionNo = 5,
-  kErrorCode = 6,
-  kCpuNo = 7,
-  kDeviceId = 13,
-  kDate = 17,
-  kTime = 21,
-  kGender = 23,
-  kTargetActivityCal = 27,
-  kGroupNo = 29,
-  kKeyLock = 31,
-  kPageStart = 39,
-  kPageEnd = 41,
-  kPageNow = 43,
-  kCurrentDate = 45,
-  kCurrentTime = 48,
-  kBatteryLow = 50,
-  kMeasureStart = 51,
-  kUnitFlag = 56,
-  kWeightPound = 57,
-  kWeightDecimal = 59,
-  kRecordedFlagBase = 59,  // flag of slot n at 59 + n
-  // VERO family only:
-  kIntensityLower = 960,
-  kTargetStep = 964,
-  kDisplayItem = 966,
-  kLogicSelect = 967,
-  kTargetSelect = 968,
-  kDailyWeightSelect = 969,
-  kDailyWeightTime = 970,
-};
+namespace at = dxlayout::manage;
 
 std::int32_t Byte(ByteSpan bytes, std::size_t i) { return DataConvert_ByteAt(bytes, i); }
 
 // Everything the two layouts share, from the version byte to the flags.
-void DecodeCommon(ByteSpan bytes, FlashManageRecord& r) {
-  r.VersionNo = static_cast<std::uint8_t>(Byte(bytes, kVersionNo));
-  r.ErrorCode = static_cast<std::uint8_t>(Byte(bytes, kErrorCode));
-  r.CPUNo = DataConvert_ByteArray2String(bytes, kCpuNo, 6);
-  r.DeviceID = DataConvert_ByteArray2Long(bytes, kDeviceId);
-  r.bcDate = DataConvert_BCD2Date(bytes, kDate);
-  r.bcTime = DataConvert_BCD2Time(bytes, kTime);
+void DecodeCommon(ByteSpan bytes, const dxlayout::ManageFields& f, FlashManageRecord& r) {
+  r.VersionNo = f.versionNo;
+  r.ErrorCode = f.errorCode;
+  r.CPUNo = DataConvert_ByteArray2String(f.cpuNo, 0, f.cpuNo.size());
+  r.DeviceID = static_cast<std::int32_t>(f.deviceId);
+  r.bcDate = DataConvert_BCD2Date(bytes, at::kDate);
+  r.bcTime = DataConvert_BCD2Time(bytes, at::kTime);
   std::int32_t* const persons[] = {&r.Gender, &r.Age, &r.Height, &r.Weight};
-  for (std::size_t k = 0; k < 4; ++k) *persons[k] = Byte(bytes, kGender + k);
-  r.TargetActivityCal = DataConvert_ByteArray2Word(bytes, kTargetActivityCal);
-  r.GroupNo = DataConvert_ByteArray2Word(bytes, kGroupNo);
+  for (std::size_t k = 0; k < f.person.size(); ++k) *persons[k] = f.person[k];
+  r.TargetActivityCal = f.targetActivityCal;
+  r.GroupNo = f.groupNo;
   std::int32_t* const settings[] = {&r.KeyLock,         &r.FixedDisplayItem,          &r.MemorySetting,
                                     &r.MemoryDays,      &r.StandbySetting,            &r.ConsciousIntensitySetting,
                                     &r.ConsciousDurationSetting, &r.IntensityThreshold};
-  for (std::size_t k = 0; k < 8; ++k) *settings[k] = Byte(bytes, kKeyLock + k);
-  r.PageStart = DataConvert_ByteArray2Word(bytes, kPageStart);
-  r.PageEnd = DataConvert_ByteArray2Word(bytes, kPageEnd);
-  r.PageNow = DataConvert_ByteArray2Word(bytes, kPageNow);
-  r.bcCurrentDate = DataConvert_BCD2ShortDate(bytes, kCurrentDate);
-  r.bcCurrentTime = DataConvert_BCD2Time(bytes, kCurrentTime);
-  r.BatteryLow = Byte(bytes, kBatteryLow);
-  r.bcMeasureStart = DataConvert_BCD2DateTime(bytes, kMeasureStart);
-  r.UnitFlag = Byte(bytes, kUnitFlag);
-  r.WeightPound = DataConvert_ByteArray2Word(bytes, kWeightPound);
+  for (std::size_t k = 0; k < f.settings.size(); ++k) *settings[k] = f.settings[k];
+  r.PageStart = f.pageStart;
+  r.PageEnd = f.pageEnd;
+  r.PageNow = f.pageNow;
+  r.bcCurrentDate = DataConvert_BCD2ShortDate(bytes, at::kCurrentDate);
+  r.bcCurrentTime = DataConvert_BCD2Time(bytes, at::kCurrentTime);
+  r.BatteryLow = f.batteryLow;
+  r.bcMeasureStart = DataConvert_BCD2DateTime(bytes, at::kMeasureStart);
+  r.UnitFlag = f.unitFlag;
+  r.WeightPound = f.weightPound;
+  r.RecordedFlags = f.slotFlags;
 }
 
-void DecodeRecordedFlags(ByteSpan bytes, FlashManageRecord& r) {
-  for (std::size_t n = 1; n <= kRecordedFlagCount; ++n)
-    r.RecordedFlags[n - 1] = static_cast<std::uint8_t>(Byte(bytes, kRecordedFlagBase + n));
+std::string ModelCodeText(ByteSpan bytes) {
+  return DataConvert_ByteArray2String(bytes, at::kModelCode, at::kModelCodeLength);
 }
 
 }  // namespace
 
 std::int32_t FlashManage_ConvertByteArray2Struct(ByteSpan bytes, FlashManageRecord& record) {
   return DataConvert_Trap([&] {
-    record.VersionText = DataConvert_ByteArray2String(bytes, kVersionText, 5);
+    const dxlayout::ManageFields f = dxlayout::ReadManage(bytes);
     // The KR record always carries the KR version text, whatever the device holds.
-    record.VersionText = "12820";
-    DecodeCommon(bytes, record);
-    DecodeRecordedFlags(bytes, record);
+    record.VersionText = dxlayout::kKrModelCode;
+    DecodeCommon(bytes, f, record);
   });
 }
 
 std::int32_t FlashManage_ConvertByteArray2Struct_Vero(ByteSpan bytes, FlashManageRecord& record) {
   return DataConvert_Trap([&] {
-    record.VersionText = DataConvert_ByteArray2String(bytes, kVersionText, 5);
-    DecodeCommon(bytes, record);
-    record.WeightDecimal = Byte(bytes, kWeightDecimal);
-    DecodeRecordedFlags(bytes, record);
-    record.IntensityLower = Byte(bytes, kIntensityLower);
-    record.IntensityUpper = Byte(bytes, kIntensityLower + 1);
-    record.TargetTime = Byte(bytes, kIntensityLower + 2);
-    record.Pace = Byte(bytes, kIntensityLower + 3);
-    record.TargetStep = DataConvert_ByteArray2Word(bytes, kTargetStep);
-    record.DisplayItem = Byte(bytes, kDisplayItem);
-    record.LogicSelect = Byte(bytes, kLogicSelect);
-    record.TargetSelect = Byte(bytes, kTargetSelect);
+    const dxlayout::ManageFields f = dxlayout::ReadManage(bytes);
+    const dxlayout::VeroManageFields v = dxlayout::ReadVeroManage(bytes);
+    record.VersionText = ModelCodeText(bytes);
+    DecodeCommon(bytes, f, record);
+    record.WeightDecimal = f.weightDecimal;
+    record.IntensityLower = v.intensityLower;
+    record.IntensityUpper = v.intensityUpper;
+    record.TargetTime = v.targetTime;
+    record.Pace = v.pace;
+    record.TargetStep = v.targetStep;
+    record.DisplayItem = v.displayItem;
+    record.LogicSelect = v.logicSelect;
+    record.TargetSelect = v.targetSelect;
     const std::string kind = DX_GetKind();
     if (kind == DXKIND_VERO_ZN || kind == DXKIND_VERO_TQ) {
-      record.DailyWeightSelect = Byte(bytes, kDailyWeightSelect);
-      record.bcDailyWeightTime = DataConvert_BCD2Time(bytes, kDailyWeightTime);
+      record.DailyWeightSelect = Byte(bytes, at::kDailyWeightSelect);
+      record.bcDailyWeightTime = DataConvert_BCD2Time(bytes, at::kDailyWeightTime);
     }
   });
 }
@@ -117,11 +87,11 @@ bool Names(const std::string& setting, const std::string& text) { return !settin
 DxKindDetection FlashManage_DetectDXKind(ByteSpan bytes, const DxVersionSettings& s) {
   DxKindDetection out;
   out.code = DataConvert_Trap([&] {
-    const std::string text = DataConvert_ByteArray2String(bytes, kVersionText, 5);
+    const std::string text = ModelCodeText(bytes);
     if (Names(s.kr, text)) {
       out.kind = DXKIND_KR;
     } else if (Names(s.veroEng, text) || Names(s.veroJpn, text)) {
-      const std::uint8_t logic = DataConvert_ByteAt(bytes, kLogicSelect);
+      const std::uint8_t logic = DataConvert_ByteAt(bytes, at::kLogicSelect);
       if (logic > 1) {
         out.traceText = "DXLogicSelectionFlagVersion ERROR";
         throw DxRuntimeError(kDxUnsupportedDevice, out.traceText);
@@ -138,7 +108,7 @@ DxKindDetection FlashManage_DetectDXKind(ByteSpan bytes, const DxVersionSettings
     // The kind is settled from here on, even when the language fails.
     if (Names(s.kr, text)) {
       const std::int32_t valid = DataConvert_TextToLong(s.validVersionNumber);
-      out.lang = DataConvert_ByteAt(bytes, kVersionNo) >= valid ? DXLANG_ENG : DXLANG_JPN;
+      out.lang = DataConvert_ByteAt(bytes, at::kVersionNo) >= valid ? DXLANG_ENG : DXLANG_JPN;
     } else if (Names(s.veroJpn, text)) {
       out.lang = DXLANG_JPN;
     } else if (Names(s.veroEng, text)) {
@@ -149,4 +119,3 @@ DxKindDetection FlashManage_DetectDXKind(ByteSpan bytes, const DxVersionSettings
   });
   return out;
 }
-

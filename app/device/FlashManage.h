@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "DeviceLayout.h"
 #include "device/DataConvert.h"
 
-inline constexpr std::size_t kFlashManageSize = 992;
-inline constexpr std::size_t kRecordedFlagCount = 900;
+inline constexpr std::size_t kRecordedFlagCount = dxlayout::kSlotFlagCount;
 
 // The decoded management area. Fields a model's decoder does not fill keep
 // their empty value (0, empty text, the zero date).

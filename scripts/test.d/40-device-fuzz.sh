@@ -14,10 +14,11 @@ mkdir -p "$OUT/obj"
 
 CXX="${FUZZ_CXX:-clang++}"
 FLAGS=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined
-       -I app -I app/device/fuzz)
-SOURCES=(DataConvert DXCommon DXDump FlashData FlashManage)
+       -I app -I app/device/fuzz -I devicelayout)
+SOURCES=(app/device/DataConvert app/device/DXCommon app/device/DXDump app/device/FlashData app/device/FlashManage
+         devicelayout/DeviceRecords)
 for s in "${SOURCES[@]}"; do
-  "$CXX" "${FLAGS[@]}" -fsanitize=fuzzer-no-link -c "app/device/$s.cpp" -o "$OUT/obj/$s.o"
+  "$CXX" "${FLAGS[@]}" -fsanitize=fuzzer-no-link -c "$s.cpp" -o "$OUT/obj/$(basename "$s").o"
 done
 TARGETS=()
 for f in app/device/fuzz/fuzz_*.cpp; do
