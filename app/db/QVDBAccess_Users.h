@@ -123,3 +123,9 @@ Flag QVDB_SetTimeMeasurementBlockForCSV(const std::string& receiveId, std::int16
 // under "StoreImportedDays" with the failed operation's name.
 std::int32_t StoreImportedDays(const std::string& receiveId, const UserInfo& user,
                                const std::vector<CsvDayRecord>& days, const std::string& systemDate);
+// The same steps inside a transaction the caller holds (the import also
+// creates the file's user in it): nullptr when all were stored, else the
+// failed step's name; `stored` counts the days written.
+const char* StoreImportedDaysInTransaction(const std::string& receiveId, const UserInfo& user,
+                                           const std::vector<CsvDayRecord>& days, const std::string& systemDate,
+                                           std::int16_t& stored);

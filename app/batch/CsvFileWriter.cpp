@@ -1,0 +1,191 @@
+#include "batch/CsvFileWriter.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "batch/CsvLayout.h"
+#include "chartdata/ChartDate.h"
+#include "db/DBRecords.h"
+#include "core/QVCommon.h"
+#include "core/UtilCommon.h"
+#include "db/QVDBAccess.h"
+#include "fs/NativePath.h"
+#include "text/LegacyText.h"
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr int kBlockRows = 720;
+
+// The CPU number as line 1 carries it: exactly six characters.
+std::string SixChars(std::string s) {
+  s.resize(6, ' ');
+  return s;
+}
+
+class LineBuilder {
+ public:
+  explicit LineBuilder(const csv::Variant& v) : v_(v) {}
+
+  // Height, weight, gender and age of the profile, by language.
+  void Body(const CsvDayRecord& r) {
+    if (v_.english) {
+      if (!TrimBlanks(r.HEIGHT_FEET).empty())
+        Fields({r.HEIGHT_FEET, r.HEIGHT_INCH, "", r.WEIGHT_PAUND, ""});
+      else
+        Fields({"", "", r.HEIGHT_CM, "", r.WEIGHT_KG});
+    } else {
+      Fields({r.HEIGHT_CM, r.WEIGHT_KG});
+    }
+    Field(std::atoi(r.GENDAR.c_str()) == 0 ? "M" : "F");
+    Field(r.AGE);
+  }
+  void Field(const std::string& f) { line_ += f + ","; }
+  void Fields(std::initializer_list<std::string> fs) {
+    for (const auto& f : fs) Field(f);
+  }
+  std::string Take() { return std::move(line_); }
+
+ private:
+  const csv::Variant& v_;
+  std::string line_;
+};
+
+std::string ShortLine(const csv::Variant& v, const std::string& day, const std::string& weekday,
+                      const CsvDayRecord& profile) {
+  LineBuilder b(v);
+  b.Field(csv::WrittenDate(day, v.english));
+  b.Body(profile);
+  b.Fields({csv::WeekdayName(weekday, v.english), profile.TARGET_CAL});
+  return b.Take() + std::string(24, ',');
+}
+
+std::string FullLine(const csv::Variant& v, const CsvDayRecord& r) {
+  LineBuilder b(v);
+  b.Field(csv::WrittenDate(r.MEASUREMENT_DAY, v.english));
+  b.Body(r);
+  b.Fields({csv::WeekdayName(r.WEEK_DAY, v.english), r.TARGET_CAL, r.ENERGY_EXPENDITURE, r.ACTIVITY});
+  if (v.HasTargetAndPace()) b.Field(r.TARGET_STEP);
+  b.Field(r.STEP_COUNT);
+  if (v.HasTargetAndPace()) {
+    b.Fields({r.PACE_CM, r.DISTANCE_KM});
+    if (v.english) b.Field(r.TARGET_TIME);
+    b.Fields({r.ACCUMULATION_TIME, r.LOWER_BOUND, r.UPPER_BOUND});
+    if (v.HasExercise()) b.Field(r.EXERCISE);
+  }
+  for (const auto& level : r.ACTIVITY_LEVEL) b.Field(level);
+  b.Field(r.ACTIVITY_LEVEL_SMALL);
+  for (const auto& e : r.EVENT) b.Field(csv::EventText(e));
+  if (v.HasTargetAndPace()) {
+    const std::string model = csv::ModelName(r.DAXOMER);
+    if (!model.empty()) b.Field(model);  // an unknown model leaves its column out
+    b.Fields({csv::MemoryText(r.MEMORY_LOCK, v.english), csv::ModeText(r.MEASUREMENT_MODE, v.english)});
+  }
+  return b.Take();
+}
+
+std::string BlockCell(const CsvDayRecord& r, int row) {
+  if (r.BlockValues.size() <= static_cast<std::size_t>(row)) return {};
+  if (TrimNullChar(r.ACT_LEVEL_BLOCK).empty()) return {};
+  const std::string& v = r.BlockValues[static_cast<std::size_t>(row)];
+  return v == "-1" ? std::string() : v;
+}
+
+std::string TimeOfRow(int row) {
+  const int minutes = row * 2;
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
+  return buf;
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream out(platform::NativePath(path), std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  const std::string bytes = platform::Utf8ToShiftJis(text);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+std::string MakeCSVFullName(const UserInfo& user) {
+  std::string name = user.FIRST_NAME;
+  if (!user.MIDDLE_NAME.empty()) name += " " + user.MIDDLE_NAME;
+  name += " " + user.LAST_NAME;
+  return "\"" + name + "\"";
+}
+
+std::string GetCSVWeekdayName(const std::string& dayNumber) { return csv::WeekdayName(dayNumber, GetLanguage() == "1"); }
+
+bool WriteCSVData(std::vector<CsvDayRecord>& records, const DayMeasurementData& latest, const std::string& path,
+                  std::int16_t kind, const UserInfo& user, const std::string& writtenOn,
+                  const std::function<void()>& yield) {
+  const csv::Variant v = csv::VariantFor(GetLanguage(), kind);
+  std::string text;
+  try {
+    if (records.empty()) throw std::runtime_error("no day records");
+    // The profile: the last day with data, else the last record filled from
+    // the latest stored day.
+    CsvDayRecord* profile = nullptr;
+    for (auto& r : records)
+      if (r.LatestOfDay != kFalse) profile = &r;
+    if (!profile) {
+      profile = &records.back();
+      profile->GENDAR = latest.GENDAR;
+      profile->AGE = latest.AGE;
+      profile->HEIGHT_CM = latest.HEIGHT_CM;
+      profile->HEIGHT_FEET = latest.HEIGHT_FEET;
+      profile->HEIGHT_INCH = latest.HEIGHT_INCH;
+      profile->WEIGHT_KG = latest.WEIGHT_KG;
+      profile->WEIGHT_PAUND = latest.WEIGHT_PAUND;
+      profile->TARGET_CAL = latest.TARGET_CAL;
+    }
+    ReceiveHistoryRecord history;
+    history.CPU_NO = "";
+    if (QVDB_GetReceiveHistory(profile->RECEIVE_ID, history) == kFalse) {
+      WriteTraceLog("2", "WriteCSVData", "QVDB_GetReceiveHistory Error");
+      WriteFile(path, "");
+      return false;
+    }
+    text += csv::DownloadDayLabel(v.english) + "," + csv::WrittenDate(writtenOn, v.english) + ",CPU No:" +
+            SixChars(history.CPU_NO.Trimmed()) + "," + csv::kFormatLabel + "," + csv::LayoutTag(v) + ",," +
+            MakeCSVFullName(user) + std::string(24, ',') + kCrLf;
+    text += csv::TitleLine(v) + kCrLf;
+    text += csv::SubTitleLine(v) + kCrLf;
+
+    const int firstWeekday = std::stoi(records.front().WEEK_DAY);
+    const ChartDate first = ChartDate::Parse(records.front().MEASUREMENT_DAY);
+    std::vector<std::string> columnDays;  // weekday numbers of the day lines, in order
+    for (int i = firstWeekday - 1; i >= 1; --i) {
+      const ChartDate d = first - i;
+      const std::string weekday = GetWeekdayNo(d.ToSlashYmd());
+      text += ShortLine(v, d.ToYmd(), weekday, *profile) + kCrLf;
+      columnDays.push_back(weekday);
+    }
+    const std::size_t leadIn = columnDays.size();
+    for (const auto& r : records) {
+      text += (r.LatestOfDay != kFalse ? FullLine(v, r) : ShortLine(v, r.MEASUREMENT_DAY, r.WEEK_DAY, *profile)) +
+              kCrLf;
+      columnDays.push_back(r.WEEK_DAY);
+    }
+    for (int i = 0; i < 6; ++i) text += kCrLf;
+    for (const auto& day : columnDays) text += "," + csv::WeekdayName(day, v.english);
+    text += kCrLf;
+    for (int row = 0; row < kBlockRows; ++row) {
+      text += TimeOfRow(row) + std::string(leadIn, ',');
+      for (const auto& r : records) text += "," + BlockCell(r, row);
+      text += kCrLf;
+      if (yield) yield();
+    }
+  } catch (const std::exception& e) {
+    WriteFile(path, text);  // what was written so far stays
+    WriteTraceLog("2", "WriteCSVData2", std::string("WRITE_CSV_DATA_ERROR: ") + e.what());
+    return false;
+  }
+  if (!WriteFile(path, text)) {
+    WriteTraceLog("2", "WriteCSVData2", "WRITE_CSV_DATA_ERROR: cannot write " + path);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The group delete job: every user of a group with all their data, then
+// the group.
+#include <cstdint>
+#include <string>
+
+#include "jobs/ProgressJob.h"
+
+// 0 when the group and all its users were deleted; 3 when a user could not
+// be deleted or read (the group is then kept) or the group row could not be
+// deleted.
+std::int16_t DeleteGroup(const std::string& groupId, ProgressView& view);
+
+// The job of kind 2: the current group.
+std::int32_t DeleteCurrentGroupJob(ProgressJobData& data, ProgressView& view);
