@@ -9,6 +9,7 @@
 #include "CsvDayRecord.h"
 #include "CsvLayouts.h"
 #include "Tavo_usb.h"
+#include "text/LegacyText.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ std::mutex g_download;
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-bool WriteWhole(const char* path, const std::string& text) {
+// The CSV file is Shift-JIS, the encoding its readers expect.
+bool WriteWhole(const char* path, const std::string& utf8) {
+  const std::string text = platform::Utf8ToShiftJis(utf8);
   FILE* f = std::fopen(path, "wb");
   if (!f) return false;
   const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();

@@ -2,6 +2,8 @@
 // every kind and language: the layouts column by column, the slot range, and
 // the result codes of the failures.
 #include <gtest/gtest.h>
+
+#include "text/LegacyText.h"
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -71,11 +73,14 @@ struct CsvRun {
   }
   void Download(const std::string& path = "") {
     result = Tavo_SaveCSV((path.empty() ? csvPath : path).c_str(), 0);
-    const std::string text = ReadFile(csvPath);
+    const std::string bytes = ReadFile(csvPath);
+    const std::string text = platform::ShiftJisToUtf8(bytes).value_or("<not Shift-JIS>");
+    shiftJis = !platform::IsValidUtf8(bytes) || text == bytes;
     lines = Split(text, "\r\n");
     if (!text.empty()) EXPECT_EQ(lines.back(), "");  // every line ends with CR LF
     lines.pop_back();
   }
+  bool shiftJis = false;  // the file's bytes were Shift-JIS, not UTF-8
   std::vector<std::string> Cells(size_t line) const { return Split(lines.at(line), ","); }
   // Day slots read, from the device's block requests after the info block.
   std::vector<int> SlotsRead(bool mets) const {
@@ -293,6 +298,7 @@ TEST_P(CsvLayout, HeaderRowsAndTwoMinuteTableColumnByColumn) {
   EXPECT_EQ(run.lines[0], c.firstLine + Today(c.name == std::string("KR Japanese")) + ",CPU No:DX0001," + c.afterCpu);
   EXPECT_EQ(run.lines[1], c.title);
   EXPECT_EQ(run.lines[2], c.intensity);
+  EXPECT_TRUE(run.shiftJis) << "the file is written in Shift-JIS";
 
   const auto title = Split(c.title, ","), intensity = Split(c.intensity, ",");
   for (size_t d = 0; d < days.size(); ++d) {
