@@ -29,6 +29,7 @@ namespace {
 constexpr std::size_t kLoginIdWidth = 10;
 constexpr std::size_t kFirstNameWidth = 20;
 constexpr long kLastGeneratedNumber = 999999;
+constexpr std::size_t kDaysPerReceiveId = 999;
 constexpr const char* kErrorPrefix = "CSVインポートエラー@ファイル名=";
 
 std::size_t Characters(const std::string& utf8) { return static_cast<std::size_t>(QString::fromStdString(utf8).size()); }
@@ -130,12 +131,13 @@ bool ImportFile(const std::filesystem::path& path, std::string& line) {
     if (HasInvalidIDChar(loginId) != 0) throw FileFailure{"@ログインIDに使用できない文字があります"};
     if (isNew) user = NewUser(loginId, name);
 
-    const std::string receiveId = GetNewReceiveId();
+    std::string receiveId = GetNewReceiveId();
     if (receiveId.empty()) throw FileFailure{"@不正なデータがありました"};
     std::string reason;
-    std::int16_t stored = 0;
     // The new user is made inside the file's transaction: a file that fails
-    // leaves no user behind.
+    // leaves no user behind. A download's sequence numbers have three
+    // digits, so a file of more days is stored under one receive identifier
+    // for each 999 of them.
     const char* failed = RunInTransaction("CSVBatchImport", [&]() -> const char* {
       if (isNew) {
         const std::int16_t code = SetUser(user);
@@ -144,7 +146,25 @@ bool ImportFile(const std::filesystem::path& path, std::string& line) {
           return "SetUser";
         }
       }
-      return StoreImportedDaysInTransaction(receiveId, user, days, NowStamp(), stored);
+      const std::string now = NowStamp();
+      std::vector<CsvDayRecord> part;
+      auto storePart = [&]() -> const char* {
+        std::int16_t stored = 0;
+        if (part.empty()) return nullptr;
+        if (receiveId.empty()) receiveId = GetNewReceiveId();
+        if (receiveId.empty()) return "GetNewReceiveId";
+        const char* failedStep = StoreImportedDaysInTransaction(receiveId, user, part, now, stored);
+        part.clear();
+        receiveId.clear();
+        return failedStep;
+      };
+      for (const auto& day : days) {
+        if (day.LatestOfDay == kFalse) continue;
+        part.push_back(day);
+        if (part.size() == kDaysPerReceiveId)
+          if (const char* f = storePart()) return f;
+      }
+      return storePart();
     });
     if (failed) {
       WriteTraceLog("2", "CSVBatchImport", std::string(failed) + " Error");

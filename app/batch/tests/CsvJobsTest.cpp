@@ -12,6 +12,7 @@
 #include "batch/CsvFileWriter.h"
 #include "batch/CsvImport.h"
 #include "batch/GroupDelete.h"
+#include "chartdata/ChartDate.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "db/QVCommon_Records.h"
@@ -340,4 +341,28 @@ TEST_F(BatchTest, GroupDeleteRemovesUsersTheirDataAndTheGroup) {
   EXPECT_NE(DeleteGroup("G000000006", again), 0);
   EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [GROUP] WHERE [GROUP_ID] = 'G000000006'"), "1");
   EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [USER] WHERE [USER_ID] = 'U000000021'"), "1");
+}
+
+TEST_F(BatchTest, AFileOfMoreThan999DaysIsStoredWhole) {
+  ScopedLanguage lang("0");
+  std::vector<CsvDayRecord> days;
+  ChartDate d = ChartDate::FromYmd(2021, 1, 4);
+  for (int i = 0; i < 1000; ++i, d = d + 1) days.push_back(StoredDay(d.ToYmd(), GetWeekdayNo(d.ToSlashYmd()), 5000 + i));
+  AddUserWithDays({"U000000901", "G000000001", "Ann", "", "Lee", "", "L01"},
+                  std::vector<CsvDayRecord>(days.begin(), days.begin() + 600), "R000000900");
+  UserInfo u;
+  u.USER_ID = "U000000901";
+  ASSERT_EQ(StoreImportedDays("R000000901", u, std::vector<CsvDayRecord>(days.begin() + 600, days.end()), "20240110120000"), 400);
+  TempDir out;
+  ProgressJobData e = ExportRequest(out.Path(), 1, {"U000000901"}, "20210101", "20231231");
+  RecordingProgress v;
+  ASSERT_EQ(CSVBatchExport(e, v), 0);
+  ASSERT_EQ(e.exportErrorCount, 0) << e.resultText;
+  ProgressJobData d2;
+  d2.importFolder = out.Path().string();
+  ASSERT_EQ(CSVBatchImport(d2, v), 0);
+  ASSERT_EQ(d2.importFilesImported, 1) << d2.resultText;
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [DAY_MEASUREMENT] WHERE [USER_ID] = 'U000000901'"), "2000");
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(DISTINCT [RECEIVE_ID]) FROM [DAY_MEASUREMENT]"), "4");
+  EXPECT_EQ(db_.Scalar("SELECT MAX(CAST([SEQ_NUM] AS INTEGER)) FROM [DAY_MEASUREMENT]"), "999");
 }
