@@ -48,6 +48,11 @@ void ManualClock::Sleep(std::chrono::milliseconds ms) {
   std::lock_guard<std::mutex> lock(mu_);
   now_ += ms;
   slept_ += ms;
+  elapsed_ += ms;
+}
+std::chrono::steady_clock::time_point ManualClock::Monotonic() {
+  std::lock_guard<std::mutex> lock(mu_);
+  return std::chrono::steady_clock::time_point{} + elapsed_;
 }
 void ManualClock::Set(std::chrono::system_clock::time_point tp) {
   std::lock_guard<std::mutex> lock(mu_);
@@ -56,6 +61,7 @@ void ManualClock::Set(std::chrono::system_clock::time_point tp) {
 void ManualClock::Advance(std::chrono::milliseconds ms) {
   std::lock_guard<std::mutex> lock(mu_);
   now_ += ms;
+  elapsed_ += ms;
 }
 std::chrono::milliseconds ManualClock::TotalSlept() const {
   std::lock_guard<std::mutex> lock(mu_);

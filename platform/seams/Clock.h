@@ -15,6 +15,9 @@ class Clock {
   virtual ~Clock() = default;
   virtual std::chrono::system_clock::time_point Now() = 0;
   virtual void Sleep(std::chrono::milliseconds ms) = 0;
+  // Elapsed time that never jumps with the wall clock (midnight, clock
+  // changes): what waits for a span of time measure.
+  virtual std::chrono::steady_clock::time_point Monotonic() { return std::chrono::steady_clock::now(); }
 };
 
 Clock& GetClock();
@@ -31,6 +34,8 @@ class ManualClock : public Clock {
   explicit ManualClock(std::chrono::system_clock::time_point start = {}) : now_(start) {}
   std::chrono::system_clock::time_point Now() override;
   void Sleep(std::chrono::milliseconds ms) override;
+  // Moves with Sleep and Advance only; Set leaves it alone.
+  std::chrono::steady_clock::time_point Monotonic() override;
   void Set(std::chrono::system_clock::time_point tp);
   void Advance(std::chrono::milliseconds ms);
   // Local wall time y/m/d h:m:s in this machine's time zone.
@@ -42,6 +47,7 @@ class ManualClock : public Clock {
   mutable std::mutex mu_;
   std::chrono::system_clock::time_point now_;
   std::chrono::milliseconds slept_{0};
+  std::chrono::milliseconds elapsed_{0};
 };
 
 }  // namespace platform

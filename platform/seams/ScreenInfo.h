@@ -2,6 +2,11 @@
 
 namespace platform {
 
+// Windows place their controls in twips; 15 twips make one pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
 struct ScreenSize {
   int width = 0;
   int height = 0;

@@ -1,0 +1,198 @@
+#include "db/CompactDB.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "core/QVIniAccess.h"
+#include "core/UtilCommon.h"
+#include "db/CommonADO.h"
+#include "db/QVDBAccess.h"
+#include "fs/NativePath.h"
+#include "seams/Clock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CompactFault g_fault;
+
+void Reach(CompactStep step) {
+  if (g_fault) g_fault(step);
+}
+
+// A keyed connection that closes itself.
+class Keyed {
+ public:
+  Keyed(const std::string& file, const std::string& password, int flags) {
+    int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_key(db_, password.data(), static_cast<int>(password.size()));
+    if (rc == SQLITE_OK) {
+      RegisterCollations(db_);
+      rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) Fail("cannot open " + file);
+  }
+  ~Keyed() { sqlite3_close_v2(db_); }
+  Keyed(const Keyed&) = delete;
+  Keyed& operator=(const Keyed&) = delete;
+
+  void Exec(const std::string& sql) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+    const std::string detail = err ? err : "";
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) throw std::runtime_error(sql + ": " + (detail.empty() ? sqlite3_errmsg(db_) : detail));
+  }
+  // The first column of every row, as text, with the texts bound in order.
+  std::vector<std::string> Column(const std::string& sql, const std::vector<std::string>& values = {}) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Fail(sql);
+    for (std::size_t i = 0; i < values.size(); ++i)
+      sqlite3_bind_text(st, static_cast<int>(i + 1), values[i].c_str(), -1, SQLITE_TRANSIENT);
+    std::vector<std::string> out;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      const auto* text = sqlite3_column_text(st, 0);
+      out.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) Fail(sql);
+    return out;
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+  }
+  sqlite3* db_ = nullptr;
+};
+
+std::string Quoted(const std::string& name) {
+  std::string q = "\"";
+  for (char c : name) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return q + "\"";
+}
+
+void SyncFile(const std::string& file) {
+  if (FILE* f = std::fopen(file.c_str(), "rb+")) {
+    fsync(fileno(f));
+    std::fclose(f);
+  }
+}
+
+// Folds the write-ahead log into the file and leaves the file in rollback
+// mode, so that the file alone holds every row (the next open of the
+// database layer turns the log on again).
+void FoldLog(const std::string& db, const std::string& password) {
+  Keyed k(db, password, SQLITE_OPEN_READWRITE);
+  k.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  k.Exec("PRAGMA journal_mode=DELETE");
+}
+
+// Copies under a temporary name and renames, so the copy is whole or absent.
+void CopyWhole(const std::string& from, const std::string& to) {
+  const std::string part = to + ".part";
+  fs::copy_file(from, part, fs::copy_options::overwrite_existing);
+  SyncFile(part);
+  fs::rename(part, to);
+}
+
+// The source copy shares the database's bytes (a second name for the same
+// file) where the file system allows it; else it is a full copy.
+void MakeSourceCopy(const std::string& db, const std::string& org) {
+  std::error_code ec;
+  fs::create_hard_link(db, org, ec);
+  if (ec) CopyWhole(db, org);
+}
+
+void WriteCompacted(const std::string& source, const std::string& target, const std::string& password) {
+  fs::remove(target);
+  // An attached file takes the flags of the source's connection, which
+  // never creates: the target starts as an empty file (an empty file is a
+  // new database). Read-write for the target's sake; the source is only read.
+  { std::ofstream empty(target, std::ios::binary); }
+  Keyed k(source, password, SQLITE_OPEN_READWRITE);
+  const std::string version = k.Column("PRAGMA user_version").at(0);
+  k.Column("ATTACH DATABASE ?1 AS compacted KEY ?2", {target, password});
+  k.Exec("SELECT sqlcipher_export('compacted')");
+  k.Exec("PRAGMA compacted.user_version = " + std::to_string(std::stoll(version)));
+  k.Exec("DETACH DATABASE compacted");
+  SyncFile(target);
+}
+
+// The compacted file opens with the same password, passes the engine's own
+// check and holds as many rows in every table as its source.
+void CheckCompacted(const std::string& source, const std::string& target, const std::string& password) {
+  Keyed from(source, password, SQLITE_OPEN_READONLY);
+  Keyed to(target, password, SQLITE_OPEN_READONLY);
+  if (to.Column("PRAGMA quick_check").at(0) != "ok") throw std::runtime_error("compacted database fails its check");
+  for (const auto& table : from.Column("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")) {
+    const std::string count = "SELECT count(*) FROM " + Quoted(table);
+    if (from.Column(count) != to.Column(count)) throw std::runtime_error("compacted table differs: " + table);
+  }
+}
+
+// After a failure: the database is back under its own name and no half
+// made file is left.
+void PutBack(const std::string& db, const std::string& org, const std::string& work) {
+  std::error_code ec;
+  fs::remove(work, ec);
+  fs::remove(work + "-journal", ec);
+  if (!fs::exists(db, ec) && fs::exists(org, ec)) fs::rename(org, db, ec);
+}
+
+}  // namespace
+
+void SetCompactFaultForTests(CompactFault fault) { g_fault = std::move(fault); }
+
+std::string CompactBackupName(const std::string& nativePath) { return nativePath + ".bak"; }
+std::string CompactSourceName(const std::string& nativePath) { return nativePath + ".org"; }
+std::string CompactWorkName(const std::string& nativePath) { return nativePath + ".compact"; }
+
+std::int16_t CompactDB(std::string& path, CompactProgress& progress) {
+  if (path.empty()) path = kDefaultDatabasePath;
+  const std::string db = platform::NativePath(path);
+  if (IsFileExist(path) == kFalse) {
+    WriteTraceLog("2", "CompactDB", "DBFile No Exist");
+    return -1;
+  }
+  std::string password = Ini_GetDBPassword();
+  if (password.empty()) password = DefaultDatabasePassword();
+  const std::string bak = CompactBackupName(db);
+  const std::string org = CompactSourceName(db);
+  const std::string work = CompactWorkName(db);
+  try {
+    Reach(CompactStep::Checkpoint);
+    FoldLog(db, password);
+    progress.CountUp(20);
+    Reach(CompactStep::Backup);
+    CopyWhole(db, bak);
+    progress.CountUp(20);
+    Reach(CompactStep::SourceCopy);
+    fs::remove(org);
+    MakeSourceCopy(db, org);
+    progress.CountUp(20);
+    platform::SleepMs(100);
+    Reach(CompactStep::Compact);
+    WriteCompacted(org, work, password);
+    Reach(CompactStep::Verify);
+    CheckCompacted(org, work, password);
+    Reach(CompactStep::Replace);
+    fs::rename(work, db);
+    Reach(CompactStep::RemoveSource);
+    fs::remove(org);
+    progress.ToMaximum();
+    return 0;
+  } catch (const std::exception& e) {
+    PutBack(db, org, work);
+    WriteTraceLog("2", "CompactDB", e.what());
+    ShowErrMsg(e.what());
+    return -1;
+  }
+}

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "db/CommonADO.h"
+#include "db/CompactDB.h"
+#include "db/tests/TestDatabase.h"
+#include "db/tests/UserFixtures.h"
+#include "seams/Clock.h"
+#include "seams/MessageBoxes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecordingProgress : public CompactProgress {
+ public:
+  void CountUp(int step) override { steps.push_back(step); }
+  void ToMaximum() override { steps.push_back(100); }
+  std::vector<int> steps;
+};
+
+// A database with users and general data rows, some deleted so that the
+// file has free pages to give back; the connection closed as at shutdown.
+class CompactDBTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetClock(&clock_);
+    for (int i = 1; i <= 40; ++i) {
+      char id[16];
+      std::snprintf(id, sizeof id, "U%09d", i);
+      vt::test::AddUser({id, "G000000001", "First" + std::to_string(i), "", "Last", "Nick", ""});
+    }
+    db_.Exec("CREATE TABLE SCRATCH (V TEXT)");
+    db_.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 2000) "
+             "INSERT INTO SCRATCH SELECT printf('%0500d', i) FROM n");
+    db_.Exec("DELETE FROM SCRATCH WHERE rowid % 4 <> 0");
+    users_ = db_.Scalar("SELECT count(*) FROM [USER]");
+    scratch_ = db_.Scalar("SELECT count(*) FROM SCRATCH");
+    QVDB_Close();
+  }
+  void TearDown() override {
+    SetCompactFaultForTests({});
+    platform::SetClock(nullptr);
+  }
+
+  std::string Db() const { return db_.File().string(); }
+  bool Exists(const std::string& suffix) const { return fs::exists(Db() + suffix); }
+  // The database opens with the configured password and holds every row.
+  void ExpectEveryRow() {
+    db_.Open();
+    EXPECT_EQ(db_.Scalar("SELECT count(*) FROM [USER]"), users_);
+    EXPECT_EQ(db_.Scalar("SELECT count(*) FROM SCRATCH"), scratch_);
+    EXPECT_EQ(db_.Scalar("SELECT trim(FIRST_NAME) FROM [USER] WHERE USER_ID='U000000017'"), "First17");
+    QVDB_Close();
+  }
+
+  platform::ManualClock clock_;
+  vt::test::InstalledDatabase db_;
+  std::string users_, scratch_;
+};
+
+}  // namespace
+
+TEST_F(CompactDBTest, CompactsKeepingABackupAndNoSourceCopy) {
+  platform::ScopedScriptedBoxes boxes;
+  const auto before = fs::file_size(Db());
+  vt::test::WriteFile(Db() + ".org", "stale copy of an earlier run");
+  std::string path;  // empty: the default database
+  RecordingProgress progress;
+  EXPECT_EQ(CompactDB(path, progress), 0);
+  EXPECT_EQ(path, "..\\data\\mdb\\ZOLT.mdb");
+  EXPECT_EQ(progress.steps, (std::vector<int>{20, 20, 20, 100}));
+  EXPECT_TRUE(Exists(""));
+  EXPECT_TRUE(Exists(".bak"));
+  EXPECT_FALSE(Exists(".org"));
+  EXPECT_FALSE(Exists(".compact"));
+  EXPECT_LT(fs::file_size(Db()), before);
+  EXPECT_GE(clock_.TotalSlept().count(), 100);
+  EXPECT_TRUE(boxes->Shown().empty()) << boxes->Shown().front().text;
+  ExpectEveryRow();
+  // The backup is the database as it was, and opens with the same password.
+  fs::rename(Db() + ".bak", Db());
+  ExpectEveryRow();
+}
+
+TEST_F(CompactDBTest, RowsStillInTheWriteAheadLogAreKept) {
+  platform::ScopedScriptedBoxes boxes;
+  // A program that ended without closing leaves its last rows in the log
+  // beside the file: copies of both, taken while the connection is open.
+  db_.Open();
+  db_.Exec("PRAGMA wal_autocheckpoint=0");
+  db_.Exec("INSERT INTO SCRATCH VALUES ('in the log')");
+  const std::string crashed = (db_.File().parent_path() / "CRASHED.mdb").string();
+  fs::copy_file(Db(), crashed);
+  fs::copy_file(Db() + "-wal", crashed + "-wal");
+  QVDB_Close();
+  std::string path = crashed;
+  RecordingProgress progress;
+  ASSERT_EQ(CompactDB(path, progress), 0);
+  EXPECT_FALSE(fs::exists(crashed + "-wal"));
+  fs::remove(Db());
+  fs::rename(crashed, Db());
+  scratch_ = std::to_string(std::stoi(scratch_) + 1);
+  ExpectEveryRow();
+}
+
+TEST_F(CompactDBTest, AFailureAtAnyStepLosesNothing) {
+  const CompactStep steps[] = {CompactStep::Checkpoint, CompactStep::Backup,  CompactStep::SourceCopy,
+                               CompactStep::Compact,    CompactStep::Verify,  CompactStep::Replace,
+                               CompactStep::RemoveSource};
+  for (CompactStep failing : steps) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    platform::ScopedScriptedBoxes boxes;
+    SetCompactFaultForTests([failing](CompactStep step) {
+      if (step == failing) throw std::runtime_error("disk full");
+    });
+    std::string path = Db();
+    RecordingProgress progress;
+    EXPECT_EQ(CompactDB(path, progress), -1);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, "disk full");
+    EXPECT_TRUE(Exists(""));
+    EXPECT_FALSE(Exists(".compact"));
+    EXPECT_TRUE(progress.steps.empty() || progress.steps.back() != 100);
+    SetCompactFaultForTests({});
+    ExpectEveryRow();
+  }
+}
+
+TEST_F(CompactDBTest, TheDatabaseIsPutBackWhenItWentMissingUnderItsOwnName) {
+  platform::ScopedScriptedBoxes boxes;
+  // Lost between the source copy and the compaction (another program, a
+  // crash of the file system): the source copy becomes the database again.
+  SetCompactFaultForTests([this](CompactStep step) {
+    if (step != CompactStep::Compact) return;
+    fs::remove(Db());
+    throw std::runtime_error("database went missing");
+  });
+  std::string path = Db();
+  RecordingProgress progress;
+  EXPECT_EQ(CompactDB(path, progress), -1);
+  EXPECT_TRUE(Exists(""));
+  EXPECT_FALSE(Exists(".org"));
+  SetCompactFaultForTests({});
+  ExpectEveryRow();
+}
+
+TEST_F(CompactDBTest, AMissingDatabaseIsTracedWithoutABox) {
+  platform::ScopedScriptedBoxes boxes;
+  std::string path = "..\\data\\mdb\\NONE.mdb";
+  RecordingProgress progress;
+  EXPECT_EQ(CompactDB(path, progress), -1);
+  EXPECT_TRUE(boxes->Shown().empty());
+  EXPECT_TRUE(progress.steps.empty());
+  EXPECT_NE(db_.Tree().Read("log/trace.log").find("DBFile No Exist"), std::string::npos);
+}

@@ -1,0 +1,55 @@
+#include "jobs/ProgressJob.h"
+
+#include <map>
+
+#include "core/UtilCommon.h"
+#include "db/CompactDB.h"
+
+namespace {
+
+// Compaction reports on the dialog's bar.
+class BarProgress : public CompactProgress {
+ public:
+  explicit BarProgress(ProgressView& view) : view_(view) {}
+  void CountUp(int step) override { view_.CntUpProgressbar(static_cast<std::int16_t>(step)); }
+  void ToMaximum() override { view_.SetProgressbarValueMax(); }
+
+ private:
+  ProgressView& view_;
+};
+
+std::int32_t RunCompaction(ProgressJobData& data, ProgressView& view) {
+  BarProgress progress(view);
+  return CompactDB(data.databasePath, progress);
+}
+
+std::map<std::int32_t, ProgressJob>& Jobs() {
+  static std::map<std::int32_t, ProgressJob> jobs{{kJobCompactDB, RunCompaction}};
+  return jobs;
+}
+
+}  // namespace
+
+void ProgressBarState::CountUp(std::int16_t step) {
+  value = maximum <= value + step ? maximum : value + step;
+}
+
+void ProgressBarState::SetValue(std::int16_t newValue) { value = maximum <= newValue ? maximum : newValue; }
+
+void SetProgressJob(std::int32_t kind, ProgressJob job) {
+  if (job)
+    Jobs()[kind] = std::move(job);
+  else
+    Jobs().erase(kind);
+}
+
+std::int32_t RunProgressJob(ProgressJobData& data, ProgressView& view) {
+  const auto found = Jobs().find(data.kind);
+  if (found == Jobs().end() || data.kind < kJobCompactDB || data.kind > kJobCsvImport) {
+    WriteTraceLog("2", "frmProgressBar", "no job of kind " + std::to_string(data.kind));
+    data.result = -1;
+    return data.result;
+  }
+  data.result = found->second(data, view);
+  return data.result;
+}

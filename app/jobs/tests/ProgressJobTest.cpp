@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "jobs/ProgressJob.h"
+
+namespace {
+
+// A view that only keeps the bar, as a job sees it.
+class BarView : public ProgressView {
+ public:
+  void CntUpProgressbar(std::int16_t step) override { bar.CountUp(step); }
+  void SetProgressbarValue(std::int16_t value) override { bar.SetValue(value); }
+  void SetProgressbarValueMax() override { bar.SetToMaximum(); }
+  void ChangeLabelCaption(const std::string& text) override { status = text; }
+  bool ProcGetCancelParam() const override { return false; }
+  ProgressBarState bar;
+  std::string status;
+};
+
+}  // namespace
+
+TEST(ProgressBarStateTest, NeverPassesTheMaximum) {
+  struct Case {
+    float max, value;
+    bool countUp;
+    std::int16_t arg;
+    float expected;
+  } cases[] = {
+      {100, 60, true, 20, 80},  {100, 90, true, 20, 100}, {100, 80, true, 20, 100},
+      {100, 0, false, 150, 100}, {100, 0, false, 100, 100}, {100, 50, false, 30, 30},
+  };
+  for (const auto& c : cases) {
+    ProgressBarState bar{c.max, c.value};
+    c.countUp ? bar.CountUp(c.arg) : bar.SetValue(c.arg);
+    EXPECT_FLOAT_EQ(bar.value, c.expected) << c.value << (c.countUp ? " + " : " := ") << c.arg;
+  }
+}
+
+TEST(ProgressJobTest, KindsWithoutAJobEndWithMinusOne) {
+  for (std::int32_t kind : {0, 2, 3, 4, 5, -1, 99}) {
+    BarView view;
+    ProgressJobData data;
+    data.kind = kind;
+    data.result = 12345;
+    EXPECT_EQ(RunProgressJob(data, view), -1) << kind;
+    EXPECT_EQ(data.result, -1);
+  }
+}
+
+TEST(ProgressJobTest, AnInstalledJobRunsOnTheViewAndItsResultIsKept) {
+  SetProgressJob(kJobDeleteGroup, [](ProgressJobData& data, ProgressView& view) {
+    view.CntUpProgressbar(60);
+    view.CntUpProgressbar(20);
+    view.ChangeLabelCaption("group " + data.databasePath);
+    return 7;
+  });
+  BarView view;
+  ProgressJobData data;
+  data.kind = kJobDeleteGroup;
+  data.databasePath = "x";
+  EXPECT_EQ(RunProgressJob(data, view), 7);
+  EXPECT_EQ(data.result, 7);
+  EXPECT_FLOAT_EQ(view.bar.value, 80);
+  EXPECT_EQ(view.status, "group x");
+  SetProgressJob(kJobDeleteGroup, {});
+  EXPECT_EQ(RunProgressJob(data, view), -1);
+  // Only the four kinds take a job.
+  SetProgressJob(9, [](ProgressJobData&, ProgressView&) { return 0; });
+  data.kind = 9;
+  EXPECT_EQ(RunProgressJob(data, view), -1);
+  SetProgressJob(9, {});
+}
