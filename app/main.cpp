@@ -1,14 +1,15 @@
 // Vantrel: entry point. The program runs from its own folder, as the
 // installed shortcut would start it, so the relative paths of its settings
-// ("../conf/config.cnf") resolve.
+// ("../conf/config.cnf") resolve. The main window's load is the start-up;
+// closing it is the shutdown.
 #include <QApplication>
-#include <QMainWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "dynlib/SharedLibrary.h"
+#include "forms/frmTerminal.h"
 
 namespace {
 
@@ -44,9 +45,8 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::current_path(platform::ExecutableDir(), ec);
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Vantrel");
-  window.resize(1024, 768);
+  frmTerminal window;
+  if (!window.Load()) return 0;
   window.show();
   return app.exec();
 }

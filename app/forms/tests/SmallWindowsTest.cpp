@@ -1,0 +1,155 @@
+// The splash, version and progress windows on a real installed tree.
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <filesystem>
+
+#include "core/IniFileAccess.h"
+#include "db/CompactDB.h"
+#include "forms/frmProgressBar.h"
+#include "forms/frmSplash.h"
+#include "forms/frmVersion.h"
+#include "mainwin/tests/MainWindowFixture.h"
+#include "seams/ModalDialogs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SmallWindowsTest : public MainWindowFixture {
+ protected:
+  SmallWindowsTest() { Ini_InitConfigPath(); }
+  // The pictures the build drew into the staged tree.
+  void CopyPictures() {
+    fs::copy(vt::test::StageDir() / "app/picture", db_.Tree().App() / "picture", fs::copy_options::recursive);
+  }
+};
+
+}  // namespace
+
+TEST_F(SmallWindowsTest, TheVersionWindowRaisesTheDialogFlagWhileOpen) {
+  CopyPictures();
+  bool flagWhileOpen = false;
+  QString title;
+  bool picture = false, icon = false;
+  {
+    platform::ScopedModalHook hook([&](QDialog& dialog) {
+      flagWhileOpen = GetDialogOpen() != kFalse;
+      title = dialog.windowTitle();
+      picture = !dialog.findChild<QLabel*>("imgBG")->pixmap().isNull();
+      icon = !dialog.windowIcon().isNull();
+      dialog.close();
+    });
+    ShowVersionWindow(nullptr);
+  }
+  EXPECT_TRUE(flagWhileOpen);
+  EXPECT_EQ(GetDialogOpen(), kFalse);
+  EXPECT_EQ(title, "About Vantrel");
+  EXPECT_TRUE(picture);
+  EXPECT_TRUE(icon);
+  const std::string trace = Trace();
+  const auto load = trace.find("frmVersion          |Form_Load Start");
+  const auto unload = trace.find("frmVersion          |Form_Unload Start");
+  ASSERT_NE(load, std::string::npos) << trace;
+  ASSERT_NE(unload, std::string::npos);
+  EXPECT_LT(load, unload);
+}
+
+TEST_F(SmallWindowsTest, MissingPicturesKeepTheDesignedLookAndAreTraced) {
+  frmVersion window;
+  EXPECT_TRUE(window.findChild<QLabel*>("imgBG")->pixmap().isNull());
+  EXPECT_TRUE(Traced("image file not found: VERSION,IMAGE_BACK"));
+  EXPECT_TRUE(Traced("image file not found: VB_COMMON,FORM_ICON"));
+  frmSplash splash;
+  EXPECT_TRUE(Traced("image file not found: SPLASH,IMAGE_BACK"));
+}
+
+TEST_F(SmallWindowsTest, ThePictureFillsEitherWindowAtAnySize) {
+  CopyPictures();
+  frmSplash splash;
+  frmVersion version;
+  for (QWidget* window : {static_cast<QWidget*>(&splash), static_cast<QWidget*>(&version)}) {
+    window->resize(333, 211);
+    window->show();
+    auto* image = window->findChild<QLabel*>("imgBG");
+    EXPECT_EQ(image->geometry(), QRect(0, 0, 333, 211));
+    EXPECT_TRUE(image->hasScaledContents());
+    window->hide();
+  }
+  EXPECT_EQ(splash.size(), QSize(333, 211));
+}
+
+TEST_F(SmallWindowsTest, TheSplashHoldsForMoreThanThreeSecondsOnTheMonotonicClock) {
+  // Shortly before midnight; a wall clock set back meanwhile changes nothing.
+  clock_.Set(platform::ManualClock::FromLocal(2026, 3, 31, 23, 59, 59));
+  frmSplash splash;
+  splash.show();
+  splash.repaint();
+  splash.Unload();
+  EXPECT_GT(clock_.TotalSlept().count(), 3000);
+  EXPECT_LE(clock_.TotalSlept().count(), 3002);
+  EXPECT_FALSE(splash.isVisible());
+}
+
+TEST_F(SmallWindowsTest, TheProgressDialogCompactsTheDatabaseAndClosesItself) {
+  std::string error;
+  ASSERT_TRUE(InstallDefaultDatabase(error)) << error;
+  frmProgressBar dialog;
+  dialog.ProcSetExecParam(kJobCompactDB, "Vantrel", "Optimizing", "", 100, 0, false);
+  dialog.ProcSetCompactDB("..\\data\\mdb\\ZOLT.mdb");
+  bool flagDuring = false;
+  SetCompactFaultForTests([&](CompactStep) { flagDuring = GetDialogOpen() != kFalse; });
+  platform::RunModal(dialog);
+  SetCompactFaultForTests({});
+  EXPECT_EQ(dialog.ProcGetExecRetParam(), 0);
+  EXPECT_TRUE(flagDuring);
+  EXPECT_EQ(GetDialogOpen(), kFalse);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.windowTitle(), "Vantrel");
+  EXPECT_EQ(dialog.findChild<QLabel*>("lblStatus")->text(), "Optimizing");
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("cmdCancel")->isHidden());
+  EXPECT_FLOAT_EQ(dialog.Bar().value, 100);
+  EXPECT_EQ(dialog.findChild<QProgressBar*>("progressExec")->value(),
+            dialog.findChild<QProgressBar*>("progressExec")->maximum());
+  EXPECT_TRUE(fs::exists(db_.File().string() + ".bak"));
+  EXPECT_FALSE(fs::exists(db_.File().string() + ".org"));
+}
+
+TEST_F(SmallWindowsTest, KindsWithoutAJobCloseTheDialogWithMinusOne) {
+  for (std::int32_t kind : {2, 3, 4, 0, 9}) {
+    frmProgressBar dialog;
+    dialog.ProcSetExecParam(kind, "t", "s", "Cancel", 10, 0, true);
+    platform::RunModal(dialog);
+    EXPECT_EQ(dialog.ProcGetExecRetParam(), -1) << kind;
+    EXPECT_FALSE(dialog.isVisible());
+  }
+  EXPECT_EQ(GetDialogOpen(), kFalse);
+}
+
+TEST_F(SmallWindowsTest, AJobReportsOnTheBarAndReadsTheCancelButton) {
+  SetProgressJob(kJobCsvImport, [](ProgressJobData& data, ProgressView& view) {
+    view.SetProgressbarValue(60);
+    view.CntUpProgressbar(20);
+    auto& dialog = dynamic_cast<frmProgressBar&>(view);
+    dialog.findChild<QPushButton*>("cmdCancel")->click();
+    view.ChangeLabelCaption("half way");
+    data.importFilesSeen = 3;
+    data.resultText = "seen 3";
+    return view.ProcGetCancelParam() ? 5 : 0;
+  });
+  frmProgressBar dialog;
+  dialog.ProcSetExecParam(kJobCsvImport, "Import", "Reading", "Cancel", 100, 10, true);
+  dialog.ProcSetCSVImportParam("/nowhere");
+  platform::RunModal(dialog);
+  SetProgressJob(kJobCsvImport, {});
+  std::int32_t seen = 0, imported = 0, result = 0;
+  std::string text;
+  dialog.ProcGetCSVImportParam(seen, imported, text, result);
+  EXPECT_EQ(result, 5);
+  EXPECT_EQ(seen, 3);
+  EXPECT_EQ(text, "seen 3");
+  EXPECT_TRUE(dialog.ProcGetCancelParam());
+  EXPECT_FLOAT_EQ(dialog.Bar().value, 80);
+  EXPECT_EQ(dialog.findChild<QLabel*>("lblStatus")->text(), "half way");
+  EXPECT_TRUE(Traced("cmdCancel_Click Start"));
+}
