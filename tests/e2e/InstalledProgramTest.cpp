@@ -1,0 +1,136 @@
+// The installed program under a real X server: started from a copy of the
+// staged tree (as scripts/run starts it), its main window looked at, closed
+// with the close box's request, and its shutdown checked in the trace log
+// and the database folder.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <thread>
+
+#include "TempTree.h"
+#include "TiedProcess.h"
+#include "X11Session.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The staged tree's program folder (linked, not copied), its settings,
+// pictures and help, with empty data/mdb, log and temp, and the database
+// made by the set-up tool as scripts/run makes it.
+class StagedCopy {
+ public:
+  StagedCopy() {
+    root_ = dir_.Path();
+    const fs::path stage = vt::test::StageDir();
+    fs::copy(stage / "app", root_ / "app", fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    fs::copy(stage / "conf", root_ / "conf", fs::copy_options::recursive);
+    fs::copy(stage / "help", root_ / "help", fs::copy_options::recursive);
+    for (const char* d : {"data/mdb", "log", "temp"}) fs::create_directories(root_ / d);
+    fs::remove(root_ / "conf/deploy.cnf");
+    std::string config = vt::test::ReadFile(root_ / "conf/config.cnf");
+    config = std::regex_replace(config, std::regex("LOG_LEVEL=1"), "LOG_LEVEL=0");
+    vt::test::WriteFile(root_ / "conf/config.cnf", config);
+  }
+  const fs::path& Root() const { return root_; }
+  fs::path Database() const { return root_ / "data/mdb/ZOLT.mdb"; }
+
+ private:
+  vt::test::TempDir dir_;
+  fs::path root_;
+};
+
+// Runs a program to its end; its exit status, -1 when it did not end in time.
+int RunToEnd(pid_t pid, std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < until) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    std::this_thread::sleep_for(50ms);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return -1;
+}
+
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(InstalledProgramTest, TheDamagedDatabaseHelpIsShippedAsAPdf) {
+  const std::string pdf = vt::test::ReadFile(vt::test::StageDir() / "help/ERROR_DB.pdf");
+  EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+  EXPECT_GT(pdf.size(), 2000u);
+}
+
+TEST(InstalledProgramTest, StartsShowsTheUserListAndShutsDownThroughTheCloseBox) {
+  StagedCopy tree;
+  ASSERT_EQ(std::system(("cd '" + (tree.Root() / "app").string() + "' && ./dbsetup >/dev/null").c_str()), 0);
+  vt::test::X11Session x(1280, 1024);
+  ASSERT_TRUE(x.Ok()) << "Xvfb did not start";
+  vt::test::TempDir noDevices;
+  ScopedEnv display("DISPLAY", x.Display());
+  ScopedEnv platform("QT_QPA_PLATFORM", "xcb");
+  ScopedEnv devices("VANTREL_DEVICE_DIR", noDevices.Path().string());
+
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t program = vt::test::StartTiedProcess({(tree.Root() / "app/Vantrel").string()});
+  ASSERT_GT(program, 0);
+  const unsigned window = x.WaitForWindow("Vantrel - User list", 30s);
+  const auto shown = std::chrono::steady_clock::now();
+  ASSERT_NE(window, 0u) << "no main window; trace:\n" << vt::test::ReadFile(tree.Root() / "log/trace.log");
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(shown - started).count();
+  ::testing::Test::RecordProperty("window_shown_ms", static_cast<int>(ms));
+  EXPECT_GE(ms, 3000) << "the splash holds the start-up for its time";
+
+  // The main window as the X server shows it, against the reference picture.
+  std::this_thread::sleep_for(700ms);
+  const QImage shot = x.Grab(window);
+  ASSERT_FALSE(shot.isNull());
+  const fs::path out = fs::path(VT_BINARY_DIR) / "tests" / "main-window-user-list.png";
+  shot.save(QString::fromStdString(out.string()));
+  const fs::path reference = vt::test::SourceDir() / "tests/e2e/data/main-window-user-list.png";
+  const QImage expected(QString::fromStdString(reference.string()));
+  ASSERT_FALSE(expected.isNull()) << "no reference picture; this run's picture is " << out;
+  const double difference = vt::test::MeanDifference(shot, expected);
+  EXPECT_GE(difference, 0) << "size " << shot.width() << "x" << shot.height();
+  EXPECT_LT(difference, 2.0) << "compare " << out << " with " << reference;
+
+  x.RequestClose(window);
+  EXPECT_EQ(RunToEnd(program, 60s), 0);
+
+  const std::string trace = vt::test::ReadFile(tree.Root() / "log/trace.log");
+  const auto load = trace.find("frmTerminal         |Form_Load Start");
+  const auto unload = trace.find("frmTerminal         |Form_Unload Start");
+  const auto progress = trace.find("frmProgressBar      |Form_Unload Start");
+  ASSERT_NE(load, std::string::npos) << trace;
+  ASSERT_NE(unload, std::string::npos) << trace;
+  ASSERT_NE(progress, std::string::npos) << trace;
+  EXPECT_LT(load, unload);
+  EXPECT_LT(unload, progress);
+  EXPECT_EQ(trace.find("|2|"), std::string::npos) << trace;
+  EXPECT_TRUE(fs::exists(tree.Database()));
+  EXPECT_TRUE(fs::exists(tree.Database().string() + ".bak"));
+  EXPECT_FALSE(fs::exists(tree.Database().string() + ".org"));
+  EXPECT_EQ(vt::test::ReadFile(tree.Root() / "conf/config.cnf").find("SHIFT_DB=1") != std::string::npos, true);
+}
