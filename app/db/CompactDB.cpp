@@ -26,17 +26,14 @@ void Reach(CompactStep step) {
   if (g_fault) g_fault(step);
 }
 
-// A keyed connection that closes itself.
+// A keyed connection, opened as the database layer opens files, that
+// closes itself.
 class Keyed {
  public:
-  Keyed(const std::string& file, const std::string& password, int flags) {
-    int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_key(db_, password.data(), static_cast<int>(password.size()));
-    if (rc == SQLITE_OK) {
-      RegisterCollations(db_);
-      rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    }
-    if (rc != SQLITE_OK) Fail("cannot open " + file);
+  Keyed(const std::string& file, const std::string& password, KeyedOpen mode) {
+    std::string detail;
+    if (OpenKeyedDatabase(file, password, mode, db_, detail) != SQLITE_OK)
+      throw std::runtime_error("cannot open " + file + ": " + detail);
   }
   ~Keyed() { sqlite3_close_v2(db_); }
   Keyed(const Keyed&) = delete;
@@ -90,7 +87,7 @@ void SyncFile(const std::string& file) {
 // mode, so that the file alone holds every row (the next open of the
 // database layer turns the log on again).
 void FoldLog(const std::string& db, const std::string& password) {
-  Keyed k(db, password, SQLITE_OPEN_READWRITE);
+  Keyed k(db, password, KeyedOpen::Existing);
   k.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
   k.Exec("PRAGMA journal_mode=DELETE");
 }
@@ -115,9 +112,10 @@ void WriteCompacted(const std::string& source, const std::string& target, const 
   fs::remove(target);
   // An attached file takes the flags of the source's connection, which
   // never creates: the target starts as an empty file (an empty file is a
-  // new database). Read-write for the target's sake; the source is only read.
+  // new database). Read-write for the target's sake; no row of the source
+  // is written.
   { std::ofstream empty(target, std::ios::binary); }
-  Keyed k(source, password, SQLITE_OPEN_READWRITE);
+  Keyed k(source, password, KeyedOpen::Existing);
   const std::string version = k.Column("PRAGMA user_version").at(0);
   k.Column("ATTACH DATABASE ?1 AS compacted KEY ?2", {target, password});
   k.Exec("SELECT sqlcipher_export('compacted')");
@@ -129,8 +127,8 @@ void WriteCompacted(const std::string& source, const std::string& target, const 
 // The compacted file opens with the same password, passes the engine's own
 // check and holds as many rows in every table as its source.
 void CheckCompacted(const std::string& source, const std::string& target, const std::string& password) {
-  Keyed from(source, password, SQLITE_OPEN_READONLY);
-  Keyed to(target, password, SQLITE_OPEN_READONLY);
+  Keyed from(source, password, KeyedOpen::ReadOnly);
+  Keyed to(target, password, KeyedOpen::ReadOnly);
   if (to.Column("PRAGMA quick_check").at(0) != "ok") throw std::runtime_error("compacted database fails its check");
   for (const auto& table : from.Column("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")) {
     const std::string count = "SELECT count(*) FROM " + Quoted(table);

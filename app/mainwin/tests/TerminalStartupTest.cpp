@@ -200,8 +200,8 @@ TEST_F(TerminalStartupTest, AConfiguredDatabaseElsewhereIsCheckedBeforeItIsOpene
   {
     sqlite3* other = nullptr;
     std::string detail;
-    ASSERT_EQ(OpenKeyedDatabase(platform::NativePath("..\\data\\mdb\\OTHER.mdb"), DefaultDatabasePassword(), false,
-                                other, detail),
+    ASSERT_EQ(OpenKeyedDatabase(platform::NativePath("..\\data\\mdb\\OTHER.mdb"), DefaultDatabasePassword(),
+                                KeyedOpen::Existing, other, detail),
               SQLITE_OK);
     sqlite3_exec(other, "DROP TABLE [USER]", nullptr, nullptr, nullptr);
     sqlite3_close_v2(other);
