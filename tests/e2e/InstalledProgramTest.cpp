@@ -15,6 +15,7 @@
 #include <regex>
 #include <thread>
 
+#include "ShellCommand.h"
 #include "TempTree.h"
 #include "TiedProcess.h"
 #include "X11Session.h"
@@ -62,6 +63,24 @@ int RunToEnd(pid_t pid, std::chrono::milliseconds timeout) {
   return -1;
 }
 
+// The first value that a query gives on the tree's database, read with the
+// sqlcipher shell and the installation's key (handed over in a private
+// file, never on a command line).
+std::string Query(const fs::path& root, const std::string& sql) {
+  const std::string deploy = vt::test::ReadFile(root / "conf/deploy.cnf");
+  std::smatch key;
+  if (!std::regex_search(deploy, key, std::regex("DB_PASSWORD=([a-z]+)"))) return "no key";
+  const fs::path script = root / "temp/query.sql";
+  vt::test::WriteFile(script, "PRAGMA key='" + key[1].str() + "';\n" + sql + ";\n");
+  fs::permissions(script, fs::perms::owner_read | fs::perms::owner_write);
+  const auto result = vt::test::RunShellCommand("sqlcipher " + vt::test::ShellQuoted((root / "data/mdb/ZOLT.mdb").string()) +
+                                                " < " + vt::test::ShellQuoted(script.string()));
+  fs::remove(script);
+  std::string out = result.output;
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out.substr(out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1);
+}
+
 class ScopedEnv {
  public:
   ScopedEnv(const char* name, const std::string& value) : name_(name) {
@@ -85,7 +104,12 @@ TEST(InstalledProgramTest, TheDamagedDatabaseHelpIsShippedAsAPdf) {
 
 TEST(InstalledProgramTest, StartsShowsTheUserListAndShutsDownThroughTheCloseBox) {
   StagedCopy tree;
-  ASSERT_EQ(std::system(("cd '" + (tree.Root() / "app").string() + "' && ./dbsetup >/dev/null").c_str()), 0);
+  ASSERT_EQ(vt::test::RunShellCommand("cd " + vt::test::ShellQuoted((tree.Root() / "app").string()) + " && ./dbsetup")
+                .status,
+            0);
+  const std::string tablesBefore = Query(tree.Root(), "SELECT count(*) FROM sqlite_master");
+  const std::string groupsBefore = Query(tree.Root(), "SELECT sum(1) FROM [GROUP] NOT INDEXED");
+  ASSERT_EQ(groupsBefore, "2");  // the default and the instructor group
   vt::test::X11Session x(1280, 1024);
   ASSERT_TRUE(x.Ok()) << "Xvfb did not start";
   vt::test::TempDir noDevices;
@@ -132,5 +156,10 @@ TEST(InstalledProgramTest, StartsShowsTheUserListAndShutsDownThroughTheCloseBox)
   EXPECT_TRUE(fs::exists(tree.Database()));
   EXPECT_TRUE(fs::exists(tree.Database().string() + ".bak"));
   EXPECT_FALSE(fs::exists(tree.Database().string() + ".org"));
+  // The compacted database opens with the installation's key and holds
+  // every table and row.
+  EXPECT_EQ(Query(tree.Root(), "SELECT count(*) FROM sqlite_master"), tablesBefore);
+  EXPECT_EQ(Query(tree.Root(), "SELECT sum(1) FROM [GROUP] NOT INDEXED"), groupsBefore);
+  EXPECT_EQ(Query(tree.Root(), "PRAGMA quick_check"), "ok");
   EXPECT_EQ(vt::test::ReadFile(tree.Root() / "conf/config.cnf").find("SHIFT_DB=1") != std::string::npos, true);
 }
