@@ -63,7 +63,7 @@ int RunToEnd(pid_t pid, std::chrono::milliseconds timeout) {
   return -1;
 }
 
-// The first value that a query gives on the tree's database, read with the
+// The last line that a query prints on the tree's database, read with the
 // sqlcipher shell and the installation's key (handed over in a private
 // file, never on a command line).
 std::string Query(const fs::path& root, const std::string& sql) {
