@@ -253,3 +253,32 @@ TEST_F(TerminalStartupTest, TheTempFolderIsEmptiedOnlyInsideTheInstalledTree) {
   ASSERT_TRUE(Load());
   EXPECT_TRUE(fs::exists(outside.Path() / "precious.txt"));
 }
+
+TEST_F(TerminalStartupTest, ThePreviousVersionsDatabaseIsMigratedOnceAndWaitedFor) {
+  Ini_InitConfigPath();
+  // The previous version's database, where this system finds that path.
+  const fs::path old = db_.Tree().App() / platform::NativePath(kPreviousDatabasePath);
+  vt::test::WriteFile(old, "old database");
+  const fs::path marker = db_.Tree().Root() / "temp/migrated";
+  const fs::path migrate = db_.Tree().Root() / "migrate.sh";
+  vt::test::WriteFile(migrate, "#!/bin/sh\nsleep 0.3\necho done > '" + marker.string() + "'\n");
+  fs::permissions(migrate, fs::perms::owner_all);
+  SetConfig("SYSTEM", "SHIFT_DB_APPNAME", migrate.string());
+
+  ShiftOldDatabase();
+  EXPECT_TRUE(fs::exists(marker)) << "start-up waits until the migration program has ended";
+  EXPECT_EQ(Ini_GetShiftDB(), "1");
+
+  // Once done, the old path is not even looked at again.
+  fs::remove(marker);
+  ShiftOldDatabase();
+  EXPECT_FALSE(fs::exists(marker));
+
+  // A migration program that cannot be started is traced; SHIFT_DB is set.
+  SetConfig("SYSTEM", "SHIFT_DB", "0");
+  SetConfig("SYSTEM", "SHIFT_DB_APPNAME", "..\\nowhere\\ShiftDB");
+  ShiftOldDatabase();
+  EXPECT_EQ(Ini_GetShiftDB(), "1");
+  EXPECT_TRUE(Traced("migration program not started"));
+  SetConfigPath("");
+}
