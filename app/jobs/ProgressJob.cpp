@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "batch/CsvExport.h"
+#include "batch/CsvImport.h"
+#include "batch/GroupDelete.h"
 #include "core/UtilCommon.h"
 #include "db/CompactDB.h"
 
@@ -23,8 +26,12 @@ std::int32_t RunCompaction(ProgressJobData& data, ProgressView& view) {
   return CompactDB(data.databasePath, progress);
 }
 
+// The program's jobs by kind.
 std::map<std::int32_t, ProgressJob>& Jobs() {
-  static std::map<std::int32_t, ProgressJob> jobs{{kJobCompactDB, RunCompaction}};
+  static std::map<std::int32_t, ProgressJob> jobs{{kJobCompactDB, RunCompaction},
+                                                  {kJobDeleteGroup, DeleteCurrentGroupJob},
+                                                  {kJobCsvExport, CSVBatchExport},
+                                                  {kJobCsvImport, CSVBatchImport}};
   return jobs;
 }
 

@@ -69,10 +69,11 @@ struct ProgressJobData {
 // One job: runs to its end on the view and gives its result (0 success).
 using ProgressJob = std::function<std::int32_t(ProgressJobData& data, ProgressView& view)>;
 
-// A kind's job is installed by the module that owns it; kind 1 (database
-// compaction) is installed from the start. An empty job removes it.
+// The four kinds have their jobs from the start (compaction, group delete,
+// CSV export and import); a job may be replaced, and an empty job removes
+// the kind's job.
 void SetProgressJob(std::int32_t kind, ProgressJob job);
 
 // Runs the job of the data's kind and stores its result in the data. A kind
-// with no job (outside 1 to 4, or not installed) gives -1 at once, traced.
+// with no job (outside 1 to 4, or removed) gives -1 at once, traced.
 std::int32_t RunProgressJob(ProgressJobData& data, ProgressView& view);

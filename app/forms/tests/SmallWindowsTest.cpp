@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "batch/CsvImport.h"
 #include "core/IniFileAccess.h"
 #include "db/CompactDB.h"
 #include "forms/frmProgressBar.h"
@@ -116,7 +117,7 @@ TEST_F(SmallWindowsTest, TheProgressDialogCompactsTheDatabaseAndClosesItself) {
 }
 
 TEST_F(SmallWindowsTest, KindsWithoutAJobCloseTheDialogWithMinusOne) {
-  for (std::int32_t kind : {2, 3, 4, 0, 9}) {
+  for (std::int32_t kind : {0, 5, 9, -3}) {
     frmProgressBar dialog;
     dialog.ProcSetExecParam(kind, "t", "s", "Cancel", 10, 0, true);
     platform::RunModal(dialog);
@@ -141,7 +142,7 @@ TEST_F(SmallWindowsTest, AJobReportsOnTheBarAndReadsTheCancelButton) {
   dialog.ProcSetExecParam(kJobCsvImport, "Import", "Reading", "Cancel", 100, 10, true);
   dialog.ProcSetCSVImportParam("/nowhere");
   platform::RunModal(dialog);
-  SetProgressJob(kJobCsvImport, {});
+  SetProgressJob(kJobCsvImport, CSVBatchImport);
   std::int32_t seen = 0, imported = 0, result = 0;
   std::string text;
   dialog.ProcGetCSVImportParam(seen, imported, text, result);
@@ -152,4 +153,38 @@ TEST_F(SmallWindowsTest, AJobReportsOnTheBarAndReadsTheCancelButton) {
   EXPECT_FLOAT_EQ(dialog.Bar().value, 80);
   EXPECT_EQ(dialog.findChild<QLabel*>("lblStatus")->text(), "half way");
   EXPECT_TRUE(Traced("cmdCancel_Click Start"));
+}
+
+TEST_F(SmallWindowsTest, TheCsvJobsRunThroughTheDialog) {
+  std::string error;
+  ASSERT_TRUE(InstallDefaultDatabase(error)) << error;
+  db_.Open();
+  vt::test::TempDir folder;
+  {
+    // An empty folder: nothing seen, nothing imported, the bar full.
+    frmProgressBar dialog;
+    dialog.ProcSetExecParam(kJobCsvImport, "Import", "Reading", "Cancel", 10, 0, true);
+    dialog.ProcSetCSVImportParam(folder.Path().string());
+    platform::RunModal(dialog);
+    std::int32_t seen = -1, imported = -1, result = -1;
+    std::string text;
+    dialog.ProcGetCSVImportParam(seen, imported, text, result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(imported, 0);
+    EXPECT_FLOAT_EQ(dialog.Bar().value, 10);
+  }
+  {
+    // No user chosen: nothing written, no error line.
+    frmProgressBar dialog;
+    dialog.ProcSetExecParam(kJobCsvExport, "Export", "Writing", "Cancel", 10, 0, true);
+    dialog.ProcSetCSVExportParam("2025/01/01", "2025/01/31", 0, folder.Path().string(), {});
+    platform::RunModal(dialog);
+    std::int32_t errors = -1, result = -1;
+    std::string text;
+    dialog.ProcGetCSVExportParam(errors, text, result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(errors, 0);
+  }
+  QVDB_Close();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "batch/GroupDelete.h"
 #include "jobs/ProgressJob.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(ProgressBarStateTest, NeverPassesTheMaximum) {
 }
 
 TEST(ProgressJobTest, KindsWithoutAJobEndWithMinusOne) {
-  for (std::int32_t kind : {0, 2, 3, 4, 5, -1, 99}) {
+  for (std::int32_t kind : {0, 5, -1, 99}) {
     BarView view;
     ProgressJobData data;
     data.kind = kind;
@@ -46,7 +47,7 @@ TEST(ProgressJobTest, KindsWithoutAJobEndWithMinusOne) {
   }
 }
 
-TEST(ProgressJobTest, AnInstalledJobRunsOnTheViewAndItsResultIsKept) {
+TEST(ProgressJobTest, AJobPutInPlaceOfAKindsJobRunsOnTheViewAndItsResultIsKept) {
   SetProgressJob(kJobDeleteGroup, [](ProgressJobData& data, ProgressView& view) {
     view.CntUpProgressbar(60);
     view.CntUpProgressbar(20);
@@ -63,6 +64,7 @@ TEST(ProgressJobTest, AnInstalledJobRunsOnTheViewAndItsResultIsKept) {
   EXPECT_EQ(view.status, "group x");
   SetProgressJob(kJobDeleteGroup, {});
   EXPECT_EQ(RunProgressJob(data, view), -1);
+  SetProgressJob(kJobDeleteGroup, DeleteCurrentGroupJob);
   // Only the four kinds take a job.
   SetProgressJob(9, [](ProgressJobData&, ProgressView&) { return 0; });
   data.kind = 9;
