@@ -16,6 +16,8 @@
 #include "gdi/GdiTypes.h"
 
 class QImage;
+class QPainter;
+class QPaintDevice;
 
 namespace gdi {
 
@@ -33,6 +35,16 @@ using HRGN = GdiObject*;
 using HDC = DeviceContext*;
 using HWND = VtSurface*;
 
+// A paint device that a context draws on through one painter: a printer's
+// pages. Shapes and text go to the painter as they are (text stays text);
+// drawing while no painter is active is dropped.
+class PaintDevice {
+ public:
+  virtual ~PaintDevice() = default;
+  virtual QPaintDevice* Device() = 0;     // size and resolution of the page
+  virtual QPainter* ActivePainter() = 0;  // null while no page is open
+};
+
 // ---- contexts -----------------------------------------------------------
 // A context drawing into a caller-owned image (tests, bitmap files, pages).
 HDC CreateImageDC(QImage* image);
@@ -41,6 +53,10 @@ HDC CreateImageDC(QImage* image);
 // (a character is half the cell height wide) so layouts can be computed by
 // hand. Shapes are still painted into an image of width x height.
 HDC CreateRecordingDC(int width, int height, std::shared_ptr<Recorder> recorder);
+// A context on a paint device, which it owns and deletes with itself. Its
+// resolution and size (GetDeviceCaps) are the device's.
+HDC CreatePaintDeviceDC(std::unique_ptr<PaintDevice> device);
+PaintDevice* DCPaintDevice(HDC dc);  // null for other contexts
 HDC CreateCompatibleDC(HDC dc);  // memory context, 1x1 bitmap selected
 BOOL DeleteDC(HDC dc);
 HDC GetDC(HWND wnd);             // draws into the surface's backing image

@@ -1,0 +1,100 @@
+#include "print/PrinterDC.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <memory>
+
+#include "print/PaperCodes.h"
+
+namespace print {
+namespace {
+
+// The printer behind a printer context; a painter is active between the
+// start and the end of a document.
+class PrinterDevice : public gdi::PaintDevice {
+ public:
+  explicit PrinterDevice(const QPrinterInfo& info) : printer_(info, QPrinter::HighResolution) {}
+  ~PrinterDevice() override {
+    if (painter_.isActive()) {
+      printer_.abort();
+      painter_.end();
+    }
+  }
+  QPaintDevice* Device() override { return &printer_; }
+  QPainter* ActivePainter() override { return painter_.isActive() && pageOpen_ ? &painter_ : nullptr; }
+
+  QPrinter& Printer() { return printer_; }
+  bool Begin() { return painter_.begin(&printer_); }
+  bool StartPage() {
+    if (!painter_.isActive()) return false;
+    // The first page comes with the document; every later one is asked for.
+    if (pages_++ > 0 && !printer_.newPage()) return false;
+    pageOpen_ = true;
+    return true;
+  }
+  void EndPage() { pageOpen_ = false; }
+  bool End() {
+    if (!painter_.isActive()) return false;
+    pageOpen_ = false;
+    return painter_.end() && printer_.printerState() != QPrinter::Error &&
+           printer_.printerState() != QPrinter::Aborted;
+  }
+
+ private:
+  QPrinter printer_;
+  QPainter painter_;
+  int pages_ = 0;
+  bool pageOpen_ = false;
+};
+
+PrinterDevice* DeviceOf(gdi::HDC dc) { return dynamic_cast<PrinterDevice*>(gdi::DCPaintDevice(dc)); }
+
+}  // namespace
+
+gdi::HDC CreatePrinterDC(const std::string& name, const DeviceMode& mode) {
+  if (name.empty()) return nullptr;
+  const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
+  if (info.isNull()) return nullptr;
+  auto device = std::make_unique<PrinterDevice>(info);
+  QPrinter& printer = device->Printer();
+  // Without the system's print service the printer would write a file
+  // nowhere; that is no printer.
+  if (printer.outputFormat() != QPrinter::NativeFormat || !printer.isValid()) return nullptr;
+  printer.setResolution(kPrintResolution);
+  if (mode.orientation == kLandscape) printer.setPageOrientation(QPageLayout::Landscape);
+  if (mode.orientation == kPortrait) printer.setPageOrientation(QPageLayout::Portrait);
+  if (mode.colour == kColour) printer.setColorMode(QPrinter::Color);
+  if (mode.colour == kMonochrome) printer.setColorMode(QPrinter::GrayScale);
+  if (mode.paperCode > 0) {
+    const QPageSize size = PageSizeOfPaperCode(mode.paperCode);
+    if (size.isValid()) printer.setPageSize(size);
+  }
+  return gdi::CreatePaintDeviceDC(std::move(device));
+}
+
+int StartDoc(gdi::HDC dc, const std::string& documentName) {
+  PrinterDevice* device = DeviceOf(dc);
+  if (!device) return 0;
+  device->Printer().setDocName(QString::fromStdString(documentName));
+  return device->Begin() ? 1 : 0;
+}
+
+int StartPage(gdi::HDC dc) {
+  PrinterDevice* device = DeviceOf(dc);
+  return device && device->StartPage() ? 1 : 0;
+}
+
+int EndPage(gdi::HDC dc) {
+  PrinterDevice* device = DeviceOf(dc);
+  if (!device) return 0;
+  device->EndPage();
+  return 1;
+}
+
+int EndDoc(gdi::HDC dc) {
+  PrinterDevice* device = DeviceOf(dc);
+  return device && device->End() ? 1 : 0;
+}
+
+}  // namespace print
