@@ -64,7 +64,7 @@ int CSolenReportHeader::Draw(HDC dc, CRect rect, const CString& headerFile) {
   gdi::DeleteObject(pen);
   gdi::SetBkMode(target, gdi::TRANSPARENT);
   const struct {
-    Cell label, value;
+    EditionCell label, value;
     Label text;
     Slot slot;
   } kPairs[] = {{kNameLabel, kNameValue, NAME_LABEL, kNameLine},  {kAgeLabel, kAgeValue, AGE_LABEL, kAge},

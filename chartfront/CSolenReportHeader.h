@@ -7,7 +7,7 @@
 class CSolenReportHeader : public CReportHeader {
  public:
   // Cells used, in the base's cell list.
-  enum Cell {
+  enum EditionCell {
     kNameLabel = 0, kNameValue = 1, kDateValue = 2, kDateLabel = 3,
     kAgeLabel = 8, kAgeValue, kSexLabel, kSexValue, kHeightLabel, kHeightValue, kWeightLabel, kWeightValue
   };

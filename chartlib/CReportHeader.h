@@ -27,6 +27,11 @@ class CReportHeader {
   };
   // Sample texts whose measured sizes give cell sizes.
   enum Sample { k1stLabel, k2ndLabel, k3rdLabel, k4thLabel, k1stText, k2ndText, k3rdText, k4thText, kSampleCount };
+  // Cells of the four-row blocks (CGraphHeader, CCircadianGraphHeader).
+  enum FourRowCell {
+    kRow1Label, kRow1Value, kRow2Label, kRow2Value, kRow3Label, kRow3Value, kRow4Label, kRow4Value1,
+    kRow4Label2, kRow4Value2, kRow4Label3, kRow4Value3, kDateValue, kDateLabel
+  };
   static constexpr int kCellCount = 48;
   static constexpr std::size_t kMaxText = 255;  // bytes a slot or a label keeps
 
@@ -65,10 +70,6 @@ class CReportHeader {
   static void DrawValue(HDC dc, const CRect& cell, const std::string& text);
   static void FillBlack(HDC dc, const CRect& cell);
 
-  enum FourRowCell {
-    kRow1Label, kRow1Value, kRow2Label, kRow2Value, kRow3Label, kRow3Value, kRow4Label, kRow4Value1,
-    kRow4Label2, kRow4Value2, kRow4Label3, kRow4Value3, kDateValue, kDateLabel
-  };
 
   std::string m_face;
   std::string m_dateFormat;
