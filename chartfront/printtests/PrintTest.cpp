@@ -14,6 +14,7 @@
 
 #include "MarluneFixture.h"
 #include "gdi/Gdi.h"
+#include "print/Printers.h"
 
 const char* const kFixtureGraphConf = "data/conf/graph_en.cnf";
 
@@ -184,6 +185,19 @@ TEST(PrintEntryPoints, AnswerTheirCodesBeforeAnyPage) {
   EXPECT_EQ(Shell("lpstat -o " + Queue().name), "") << "no job may reach the queue";
   EXPECT_EQ(PdfsNow(), before);
   EXPECT_NE(ChartLog().find("CODE = [1140]"), std::string::npos);
+}
+
+TEST(PrinterCatalog, ListsTheQueueWithItsPapers) {
+  REQUIRE_PRINT_QUEUE();
+  const std::vector<std::string> names = print::PrinterNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), Queue().name), names.end());
+  EXPECT_TRUE(print::PrinterExists(Queue().name));
+  EXPECT_FALSE(print::PrinterExists("NoSuchVantrelPrinter"));
+  std::map<int, std::string> papers;
+  for (const print::Paper& p : print::PrinterPapers(Queue().name)) papers[p.code] = p.name;
+  EXPECT_EQ(papers.count(kA4), 1u);
+  EXPECT_EQ(papers.count(kLetter), 1u);
+  EXPECT_TRUE(print::PrinterPapers("NoSuchVantrelPrinter").empty());
 }
 
 TEST(PrintEntryPoints, HardCopyNeedsAPrinter) {
