@@ -200,6 +200,21 @@ TEST(PrinterCatalog, ListsTheQueueWithItsPapers) {
   EXPECT_TRUE(print::PrinterPapers("NoSuchVantrelPrinter").empty());
 }
 
+// A queue that does not take jobs: the print fails instead of vanishing.
+TEST(PrintEntryPoints, RefusedJobIsAFailure) {
+  REQUIRE_PRINT_QUEUE();
+  struct Rejecting {
+    bool ok = std::system(("cupsreject " + Queue().name + " 2>/dev/null").c_str()) == 0;
+    ~Rejecting() { std::system(("cupsaccept " + Queue().name).c_str()); }
+  } rejecting;
+  if (!rejecting.ok) GTEST_SKIP() << "this user may not stop the queue taking jobs";
+  EXPECT_EQ(Front().print(WriteHeaderFile().c_str(), Golden("type200.txt").c_str(), Queue().name.c_str(), kA4),
+            110);
+  TestWindow window(100, 80);
+  EXPECT_EQ(Front().hardCopy(window.Handle(), Queue().name.c_str(), kA4), 110);
+  EXPECT_NE(ChartLog().find("DrawError--Code[110] GraphType[200]"), std::string::npos);
+}
+
 TEST(PrintEntryPoints, HardCopyNeedsAPrinter) {
   TestWindow window(300, 200);
   EXPECT_EQ(Front().hardCopy(window.Handle(), "", kA4), 110);

@@ -1,5 +1,7 @@
 #include "print/PrinterDC.h"
 
+#include <dlfcn.h>
+
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -9,6 +11,19 @@
 
 namespace print {
 namespace {
+
+// Whether the print service refused the job just handed to it (a queue that
+// does not accept jobs, a printer removed meanwhile): the printer hands the
+// document over through the CUPS library of this process, which keeps the
+// status of its last request per thread, and does not say so itself.
+bool PrintServiceRefusedLastJob() {
+  static const auto lastError = [] {
+    void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    return cups ? reinterpret_cast<int (*)()>(dlsym(cups, "cupsLastError")) : nullptr;
+  }();
+  constexpr int kFirstIppError = 0x0400;
+  return lastError && lastError() >= kFirstIppError;
+}
 
 // The printer behind a printer context; a painter is active between the
 // start and the end of a document.
@@ -37,8 +52,9 @@ class PrinterDevice : public gdi::PaintDevice {
   bool End() {
     if (!painter_.isActive()) return false;
     pageOpen_ = false;
-    return painter_.end() && printer_.printerState() != QPrinter::Error &&
-           printer_.printerState() != QPrinter::Aborted;
+    const bool written = painter_.end() && printer_.printerState() != QPrinter::Error &&
+                         printer_.printerState() != QPrinter::Aborted;
+    return written && !PrintServiceRefusedLastJob();
   }
 
  private:
