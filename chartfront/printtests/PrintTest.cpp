@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "MarluneFixture.h"
+#include "ShellCommand.h"
 #include "gdi/Gdi.h"
 #include "print/Printers.h"
 
@@ -72,16 +73,7 @@ void UseTrueTypeFace() {
     ASSERT_FALSE(Queue().name.empty());                                                                   \
   } while (0)
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
+std::string Shell(const std::string& command) { return vt::test::RunShellCommand(command).output; }
 
 std::set<fs::path> PdfsNow() {
   std::set<fs::path> files;
@@ -129,15 +121,15 @@ struct PdfFacts {
 
 PdfFacts Inspect(const fs::path& pdf) {
   PdfFacts f;
-  const std::string info = Shell("pdfinfo '" + pdf.string() + "' 2>&1");
+  const std::string info = Shell("pdfinfo " + vt::test::ShellQuoted(pdf.string()) + " 2>&1");
   std::smatch m;
   if (std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))"))) f.pages = std::stoi(m[1]);
   if (std::regex_search(info, m, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))) {
     f.width = std::stod(m[1]);
     f.height = std::stod(m[2]);
   }
-  f.text = Shell("pdftotext -layout '" + pdf.string() + "' - 2>&1");
-  f.words = Shell("pdftotext -bbox '" + pdf.string() + "' - 2>&1");
+  f.text = Shell("pdftotext -layout " + vt::test::ShellQuoted(pdf.string()) + " - 2>&1");
+  f.words = Shell("pdftotext -bbox " + vt::test::ShellQuoted(pdf.string()) + " - 2>&1");
   return f;
 }
 
@@ -204,8 +196,8 @@ TEST(PrinterCatalog, ListsTheQueueWithItsPapers) {
 TEST(PrintEntryPoints, RefusedJobIsAFailure) {
   REQUIRE_PRINT_QUEUE();
   struct Rejecting {
-    bool ok = std::system(("cupsreject " + Queue().name + " 2>/dev/null").c_str()) == 0;
-    ~Rejecting() { std::system(("cupsaccept " + Queue().name).c_str()); }
+    bool ok = vt::test::RunShellCommand("cupsreject " + Queue().name + " 2>/dev/null").status == 0;
+    ~Rejecting() { vt::test::RunShellCommand("cupsaccept " + Queue().name); }
   } rejecting;
   if (!rejecting.ok) GTEST_SKIP() << "this user may not stop the queue taking jobs";
   EXPECT_EQ(Front().print(WriteHeaderFile().c_str(), Golden("type200.txt").c_str(), Queue().name.c_str(), kA4),
@@ -285,7 +277,11 @@ TEST_P(EveryChartType, PrintsOnePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Served, EveryChartType,
-                         ::testing::Values("type201.txt", "type202.txt", "type300.txt", "type301.txt", "type302.txt",
+                         ::testing::Values("type5_week.txt", "type100.txt", "type101.txt", "type102.txt",
+                                           "type900.txt", "type901.txt", "type902.txt", "type201.txt", "type202.txt", "type300.txt", "type301.txt", "type302.txt",
                                            "type400.txt", "type401.txt", "type402.txt", "type501.txt",
                                            "type502.txt", "type600.txt", "type601.txt", "type602.txt"),
-                         [](const auto& info) { return std::string(info.param).substr(0, 7); });
+                         [](const auto& info) {
+                           const std::string name = info.param;
+                           return name.substr(0, name.find_first_of("_."));
+                         });
