@@ -104,15 +104,15 @@ int HardCopySolen(gdi::HWND wnd, const char* printer, int paperSize) {
     if (!dc) return Answer(kPrintFailed);
     const int pageW = gdi::GetDeviceCaps(dc, gdi::HORZRES), pageH = gdi::GetDeviceCaps(dc, gdi::VERTRES);
     int result = kPrintFailed;
-    if (capture.width > 0 && capture.height > 0 && print::StartDoc(dc, "ZOLT") > 0) {
+    if (capture.width > 0 && capture.height > 0 && gdi::StartDoc(dc, "ZOLT") > 0) {
       const double scale = std::min(static_cast<double>(pageW) / capture.width,
                                     static_cast<double>(pageH) / capture.height);
       const int w = static_cast<int>(capture.width * scale), h = static_cast<int>(capture.height * scale);
-      print::StartPage(dc);
+      gdi::StartPage(dc);
       gdi::StretchBlt(dc, (pageW - w) / 2, (pageH - h) / 2, w, h, capture.memDC, 0, 0, capture.width,
                       capture.height, gdi::SRCCOPY);
-      print::EndPage(dc);
-      if (print::EndDoc(dc) > 0) result = kResultOk;
+      gdi::EndPage(dc);
+      if (gdi::EndDoc(dc) > 0) result = kResultOk;
     }
     gdi::DeleteDC(dc);
     return Answer(result);

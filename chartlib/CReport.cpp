@@ -83,10 +83,10 @@ int CReport::DrawHeader() { return 0; }
 int CReport::DrawGraphs() { return 0; }
 int CReport::DrawFooter() { return 0; }
 
-int CReport::DocStart() { return m_hPrnDC ? print::StartDoc(m_hPrnDC, kDocumentName) : 0; }
+int CReport::DocStart() { return m_hPrnDC ? gdi::StartDoc(m_hPrnDC, kDocumentName) : 0; }
 
 int CReport::PageStart() {
-  print::StartPage(m_hPrnDC);
+  gdi::StartPage(m_hPrnDC);
   const COLORREF white = gdi::RGB(255, 255, 255);
   DrawRectangle(m_hPrnDC, m_pageRect, white, white, 0);
   return 0;
@@ -95,6 +95,6 @@ int CReport::PageStart() {
 int CReport::PageEnd() { return 0; }
 
 int CReport::PageAndDocEnd() {
-  print::EndPage(m_hPrnDC);
-  return print::EndDoc(m_hPrnDC) > 0 ? 0 : -1;
+  gdi::EndPage(m_hPrnDC);
+  return gdi::EndDoc(m_hPrnDC) > 0 ? 0 : -1;
 }

@@ -8,8 +8,13 @@
 #include "CReport.h"
 #include "CSolenReport.h"
 #include "CSolenReportHeader.h"
+#include "ReferencePicture.h"
 #include "TempTree.h"
 #include "gdi/Recorder.h"
+#include "seams/Clock.h"
+
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -41,7 +46,53 @@ struct PageOnly : Report {
   }
 };
 
+// A document of one page painted into an image: A4 landscape at 100 dpi.
+class ImagePage : public gdi::PaintDevice {
+ public:
+  QImage page{1169, 827, QImage::Format_RGB32};
+  QPainter painter;
+  bool pageOpen = false;
+  bool ended = false;
+  ImagePage() {
+    page.fill(Qt::black);  // the report paints its page white itself
+    page.setDotsPerMeterX(3937);
+    page.setDotsPerMeterY(3937);
+  }
+  QPaintDevice* Device() override { return &page; }
+  QPainter* ActivePainter() override { return pageOpen ? &painter : nullptr; }
+  bool BeginDocument(const std::string&) override { return painter.begin(&page); }
+  bool BeginPage() override { return pageOpen = painter.isActive(); }
+  void EndPage() override { pageOpen = false; }
+  bool EndDocument() override { return ended = painter.end(); }
+};
+
+struct ImageReport : CSolenReport {
+  ImagePage* device;
+  ImageReport(const char* dataFile, const char* headerFile)
+      : CSolenReport("", 9, 90, nullptr, nullptr, nullptr, dataFile, headerFile, "") {
+    auto owned = std::make_unique<ImagePage>();
+    device = owned.get();
+    m_hPrnDC = gdi::CreatePaintDeviceDC(std::move(owned));
+    m_pageRect = CRect(0, 0, 1169, 827);
+  }
+};
+
 }  // namespace
+
+TEST(ReportPage, PrintedPageMatchesItsReferencePicture) {
+  Tree t;
+  platform::ManualClock clock(platform::ManualClock::FromLocal(2024, 5, 20, 9));
+  platform::SetClock(&clock);
+  const std::string header = t.Write("HED1.tmp", kSevenLines);
+  const std::string data = (vt::test::SourceDir() / "chartfront/tests/data/golden/type200.txt").string();
+  ImageReport report(data.c_str(), header.c_str());
+  report.SetChartType(200);
+  EXPECT_EQ(report.Draw(), 0);
+  platform::SetClock(nullptr);
+  EXPECT_TRUE(report.device->ended);
+  vt::test::ExpectMatchesReference(report.device->page,
+                                   vt::test::SourceDir() / "chartfront/tests/data/ref/printed_page_200.png");
+}
 
 TEST(ReportPage, BandsOfA4At300DpiInBothOrientations) {
   Tree t;

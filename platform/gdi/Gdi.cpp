@@ -280,6 +280,25 @@ HDC CreatePaintDeviceDC(std::unique_ptr<PaintDevice> device) {
 
 PaintDevice* DCPaintDevice(HDC dc) { return dc ? dc->device.get() : nullptr; }
 
+int StartDoc(HDC dc, const std::string& documentName) {
+  PaintDevice* d = DCPaintDevice(dc);
+  return d && d->BeginDocument(documentName) ? 1 : 0;
+}
+int StartPage(HDC dc) {
+  PaintDevice* d = DCPaintDevice(dc);
+  return d && d->BeginPage() ? 1 : 0;
+}
+int EndPage(HDC dc) {
+  PaintDevice* d = DCPaintDevice(dc);
+  if (!d) return 0;
+  d->EndPage();
+  return 1;
+}
+int EndDoc(HDC dc) {
+  PaintDevice* d = DCPaintDevice(dc);
+  return d && d->EndDocument() ? 1 : 0;
+}
+
 HDC CreateCompatibleDC(HDC src) {
   auto* dc = new DeviceContext;
   InitContext(dc);

@@ -40,16 +40,19 @@ class PrinterDevice : public gdi::PaintDevice {
   QPainter* ActivePainter() override { return painter_.isActive() && pageOpen_ ? &painter_ : nullptr; }
 
   QPrinter& Printer() { return printer_; }
-  bool Begin() { return painter_.begin(&printer_); }
-  bool StartPage() {
+  bool BeginDocument(const std::string& name) override {
+    printer_.setDocName(QString::fromStdString(name));
+    return painter_.begin(&printer_);
+  }
+  bool BeginPage() override {
     if (!painter_.isActive()) return false;
     // The first page comes with the document; every later one is asked for.
     if (pages_++ > 0 && !printer_.newPage()) return false;
     pageOpen_ = true;
     return true;
   }
-  void EndPage() { pageOpen_ = false; }
-  bool End() {
+  void EndPage() override { pageOpen_ = false; }
+  bool EndDocument() override {
     if (!painter_.isActive()) return false;
     pageOpen_ = false;
     const bool written = painter_.end() && printer_.printerState() != QPrinter::Error &&
@@ -63,8 +66,6 @@ class PrinterDevice : public gdi::PaintDevice {
   int pages_ = 0;
   bool pageOpen_ = false;
 };
-
-PrinterDevice* DeviceOf(gdi::HDC dc) { return dynamic_cast<PrinterDevice*>(gdi::DCPaintDevice(dc)); }
 
 }  // namespace
 
@@ -87,30 +88,6 @@ gdi::HDC CreatePrinterDC(const std::string& name, const DeviceMode& mode) {
     if (size.isValid()) printer.setPageSize(size);
   }
   return gdi::CreatePaintDeviceDC(std::move(device));
-}
-
-int StartDoc(gdi::HDC dc, const std::string& documentName) {
-  PrinterDevice* device = DeviceOf(dc);
-  if (!device) return 0;
-  device->Printer().setDocName(QString::fromStdString(documentName));
-  return device->Begin() ? 1 : 0;
-}
-
-int StartPage(gdi::HDC dc) {
-  PrinterDevice* device = DeviceOf(dc);
-  return device && device->StartPage() ? 1 : 0;
-}
-
-int EndPage(gdi::HDC dc) {
-  PrinterDevice* device = DeviceOf(dc);
-  if (!device) return 0;
-  device->EndPage();
-  return 1;
-}
-
-int EndDoc(gdi::HDC dc) {
-  PrinterDevice* device = DeviceOf(dc);
-  return device && device->End() ? 1 : 0;
 }
 
 }  // namespace print

@@ -1,7 +1,8 @@
 #pragma once
 // Printer device contexts: a context of the device-context layer on a
-// named printer's pages, and the document and page calls around it.
-// Coordinates are printer pixels of the printable area at kPrintResolution.
+// named printer's pages (documents and pages through gdi::StartDoc and the
+// rest). Coordinates are printer pixels of the printable area at
+// kPrintResolution.
 #include <string>
 
 #include "gdi/Gdi.h"
@@ -25,13 +26,5 @@ struct DeviceMode {
 // the system cannot print to it. gdi::DeleteDC ends it; a document still
 // open then is abandoned, so nothing half-drawn is printed.
 gdi::HDC CreatePrinterDC(const std::string& name, const DeviceMode& mode);
-
-// The document and its pages. StartDoc answers a number above 0 when the
-// document started, 0 or less when it could not; the others answer above 0
-// on success. EndDoc hands the document to the printer.
-int StartDoc(gdi::HDC dc, const std::string& documentName);
-int StartPage(gdi::HDC dc);
-int EndPage(gdi::HDC dc);
-int EndDoc(gdi::HDC dc);
 
 }  // namespace print

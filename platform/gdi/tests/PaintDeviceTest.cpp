@@ -11,21 +11,23 @@ using namespace gdi;
 
 namespace {
 
-// A page of 200 x 100 pixels at 300 dpi, painted through a painter that is
-// active only while `open`.
+// A document of one page of 200 x 100 pixels at 300 dpi.
 class PageDevice : public PaintDevice {
  public:
   QImage page{200, 100, QImage::Format_RGB32};
   QPainter painter;
+  bool pageOpen = false;
   PageDevice() {
     page.fill(Qt::white);
     page.setDotsPerMeterX(11811);  // 300 dpi
     page.setDotsPerMeterY(11811);
   }
-  void Open() { painter.begin(&page); }
-  void Close() { painter.end(); }
   QPaintDevice* Device() override { return &page; }
-  QPainter* ActivePainter() override { return painter.isActive() ? &painter : nullptr; }
+  QPainter* ActivePainter() override { return pageOpen ? &painter : nullptr; }
+  bool BeginDocument(const std::string&) override { return painter.begin(&page); }
+  bool BeginPage() override { return pageOpen = painter.isActive(); }
+  void EndPage() override { pageOpen = false; }
+  bool EndDocument() override { return painter.end(); }
 };
 
 bool Dark(const QImage& img, int x0, int y0, int x1, int y1) {
@@ -49,8 +51,10 @@ TEST(PaintDeviceContext, DrawsThroughTheDevicePainterAtTheDeviceResolution) {
   HGDIOBJ oldBrush = SelectObject(dc, CreateSolidBrush(RGB(255, 0, 0)));
   Rectangle(dc, 0, 0, 40, 40);  // no page open: dropped
   EXPECT_EQ(device->page.pixel(20, 20), qRgb(255, 255, 255));
+  EXPECT_EQ(StartPage(dc), 0) << "no page before the document";
 
-  device->Open();
+  ASSERT_GT(StartDoc(dc, "Test"), 0);
+  ASSERT_GT(StartPage(dc), 0);
   Rectangle(dc, 0, 0, 40, 40);
   MoveToEx(dc, 50, 10, nullptr);
   LineTo(dc, 150, 10);
@@ -65,7 +69,8 @@ TEST(PaintDeviceContext, DrawsThroughTheDevicePainterAtTheDeviceResolution) {
   *BitmapImage(bmp) = pic;
   HGDIOBJ oldBmp = SelectObject(mem, bmp);
   BitBlt(dc, 170, 60, 20, 20, mem, 0, 0, SRCAND);
-  device->Close();
+  EXPECT_GT(EndPage(dc), 0);
+  EXPECT_GT(EndDoc(dc), 0);
 
   EXPECT_EQ(device->page.pixel(20, 20), qRgb(255, 0, 0));  // fill
   EXPECT_EQ(device->page.pixel(0, 20), qRgb(0, 0, 0));     // frame
@@ -80,4 +85,11 @@ TEST(PaintDeviceContext, DrawsThroughTheDevicePainterAtTheDeviceResolution) {
   DeleteDC(mem);
   DeleteObject(SelectObject(dc, oldBrush));
   DeleteDC(dc);
+
+  // Contexts that are no paint device start no document.
+  QImage image(10, 10, QImage::Format_RGB32);
+  HDC imageDC = CreateImageDC(&image);
+  EXPECT_EQ(StartDoc(imageDC, "Test"), 0);
+  EXPECT_EQ(StartDoc(nullptr, "Test"), 0);
+  DeleteDC(imageDC);
 }
