@@ -8,6 +8,8 @@
 #include "CReport.h"
 #include "CSolenReport.h"
 #include "CSolenReportHeader.h"
+#include "DirectChart.h"
+#include "MarluneLibrary.h"
 #include "ReferencePicture.h"
 #include "TempTree.h"
 #include "gdi/Recorder.h"
@@ -234,4 +236,22 @@ TEST(ReportHeader, FourRowBlockEndsBelowItsSampleRows) {
   EXPECT_EQ(h.Cell(CReportHeader::kDateValue).right, 1210);
   EXPECT_EQ(h.Draw(dc, CRect(10, 20, 1210, 400), ""), end);
   gdi::DeleteDC(dc);
+}
+
+// A chart kind the window draws is printed by the same chart class: the
+// printed page's table must know every type the window serves.
+TEST(ReportPage, EveryChartTypeOfTheWindowPrints) {
+  Tree t;
+  const MarluneLibrary& window = MarluneLibrary::Get();
+  QImage image(200, 100, QImage::Format_RGB32);
+  HDC target = gdi::CreateImageDC(&image);
+  int served = 0;
+  for (int type = 0; type < 1000; ++type) {
+    if (!window.ChartFor(type) && !window.WeekChartFor(type)) continue;
+    ++served;
+    EXPECT_NE(MakeDirectChart(type, nullptr, target, nullptr, nullptr, nullptr), nullptr) << "type " << type;
+  }
+  EXPECT_GE(served, 15);
+  for (int type : {700, 701}) EXPECT_EQ(MakeDirectChart(type, nullptr, target, nullptr, nullptr, nullptr), nullptr);
+  gdi::DeleteDC(target);
 }
