@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "CReport.h"
 #include "MarluneFixture.h"
 #include "ShellCommand.h"
 #include "gdi/Gdi.h"
@@ -205,6 +206,26 @@ TEST(PrintEntryPoints, RefusedJobIsAFailure) {
   TestWindow window(100, 80);
   EXPECT_EQ(Front().hardCopy(window.Handle(), Queue().name.c_str(), kA4), 110);
   EXPECT_NE(ChartLog().find("DrawError--Code[110] GraphType[200]"), std::string::npos);
+}
+
+// The report page opens the queue with the orientation and paper asked for:
+// its page is the printable area of that sheet at 300 dpi.
+TEST(PrinterPage, OrientationAndPaperOfTheReport) {
+  REQUIRE_PRINT_QUEUE();
+  const struct {
+    int orientation, paper;
+    bool landscape;
+    int longSide;  // whole sheet, pixels
+  } cases[] = {{90, kA4, true, 3508}, {0, kA4, false, 3508}, {180, kA4, false, 3508}, {90, kLetter, true, 3300}};
+  for (const auto& c : cases) {
+    CReport report(Queue().name.c_str(), c.paper, c.orientation, "", nullptr, nullptr, nullptr, "", "", "");
+    ASSERT_NE(report.GetHDC(), nullptr);
+    const CRect page = report.PageRect();
+    EXPECT_EQ(page.Width() > page.Height(), c.landscape) << c.orientation;
+    EXPECT_LE(std::max(page.Width(), page.Height()), c.longSide) << c.orientation;
+    EXPECT_GT(std::max(page.Width(), page.Height()), c.longSide * 9 / 10) << c.orientation;
+    EXPECT_EQ(gdi::GetDeviceCaps(report.GetHDC(), gdi::LOGPIXELSY), 300);
+  }
 }
 
 TEST(PrintEntryPoints, HardCopyNeedsAPrinter) {
