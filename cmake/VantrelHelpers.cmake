@@ -20,7 +20,10 @@ function(vt_add_test_dir name dir)
     VT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VT_STAGE_DIR="${VT_STAGE_DIR}" VT_BINARY_DIR="${CMAKE_BINARY_DIR}")
   set(_props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_FIXTURE)
-    list(APPEND _props FIXTURES_REQUIRED ${ARG_FIXTURE} RESOURCE_LOCK ${ARG_FIXTURE})
+    # A test that skips because its fixture cannot exist here shows as
+    # skipped in CTest's summary, not as passed.
+    list(APPEND _props FIXTURES_REQUIRED ${ARG_FIXTURE} RESOURCE_LOCK ${ARG_FIXTURE}
+      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
   endif()
   # NO_PRETTY_VALUES: a test is named by its case name (or index), never by
   # the printed parameter, whose bytes may hold addresses that differ from
