@@ -255,3 +255,28 @@ TEST(ReportPage, EveryChartTypeOfTheWindowPrints) {
   for (int type : {700, 701}) EXPECT_EQ(MakeDirectChart(type, nullptr, target, nullptr, nullptr, nullptr), nullptr);
   gdi::DeleteDC(target);
 }
+
+TEST(ReportPage, BodyMassIndexTypesPrintTheHeaderAlone) {
+  Tree t;
+  const std::string header = t.Write("HED1.tmp", kSevenLines);
+  const std::string data = t.Write("bmi.txt", "701\r\n");
+  ImageReport report(data.c_str(), header.c_str());
+  report.SetChartType(701);
+  ASSERT_EQ(report.Draw(), 0);
+  const QImage& page = report.device->page;
+  const int below = report.GraphRect().top;
+  for (int y = below; y < page.height(); y += 7)
+    for (int x = 0; x < page.width(); x += 7) ASSERT_EQ(page.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+  EXPECT_NE(page.pixel(report.HeaderRect().left + 5, report.HeaderRect().top + 5), qRgb(255, 255, 255));
+}
+
+TEST(ReportHeader, HeaderSizeZeroTakesTheDefaultFontHeight) {
+  Tree t;
+  t.tree.Write("conf/graph.cnf", t.tree.Read("conf/graph.cnf") + "\r\n[ZERO_HEADER]\r\nHEADER_SIZE=0\r\n");
+  auto rec = std::make_shared<gdi::Recorder>();
+  HDC dc = gdi::CreateRecordingDC(800, 200, rec);
+  CSolenReportHeader h("ZERO_HEADER");
+  // The recording context's default cell is 16 pixels: rows of 17.
+  EXPECT_EQ(h.CalcRect(dc, CRect(0, 10, 800, 200), ""), 10 + 2 * 17);
+  gdi::DeleteDC(dc);
+}
