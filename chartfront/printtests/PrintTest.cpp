@@ -278,6 +278,9 @@ TEST(PrintedPage, HardCopyOfAWindow) {
   const fs::path pdf = WaitForNewPdf(before);
   ASSERT_FALSE(pdf.empty());
   EXPECT_EQ(Inspect(pdf).pages, 1);
+  // One picture: the client area from 5 pixels below its top.
+  const std::string images = Shell("pdfimages -list " + vt::test::ShellQuoted(pdf.string()) + " 2>&1");
+  EXPECT_TRUE(std::regex_search(images, std::regex(R"(\n\s*1\s+0\s+image\s+400\s+245\s)"))) << images;
   if (!std::getenv("VT_KEEP_TEMP")) fs::remove(pdf);
 }
 
