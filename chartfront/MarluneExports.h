@@ -15,15 +15,19 @@ MARLUNE_EXPORT int BalloonSolen(gdi::HWND wnd, int chartType);
 MARLUNE_EXPORT int CircadianMakerSolen(int, int, int);
 MARLUNE_EXPORT int ReportMakerSolen(int, int, int, int, int, int, int, int, int, int);
 MARLUNE_EXPORT int ChartFinishSolen();
-// Not available in this build: they log the call and answer kNotAvailable.
 MARLUNE_EXPORT int PrintChartSolen(const char* headerFile, const char* interfaceFile, const char* printer,
                                    int paperSize);
 MARLUNE_EXPORT int ChartPrinterSolen(const char* headerFile, const char* interfaceFile, const char* printer,
                                      int paperSize);
 MARLUNE_EXPORT int HardCopySolen(gdi::HWND wnd, const char* printer, int paperSize);
+// Not available in this build: they log the call and answer kBitmapNotAvailable.
 MARLUNE_EXPORT int CreateGraphBMPSolen(gdi::HWND wnd, const char* interfaceFile, const char* bitmapFile);
 MARLUNE_EXPORT int CreateBMIGraphSolen(gdi::HWND wnd, const char* chartFile, const char* bitmapFile);
 
-// Printing answers "printing failed", bitmap files "exception in the library".
-constexpr int kPrintNotAvailable = 110;
-constexpr int kBitmapNotAvailable = 1200;
+// Results of the entry points.
+constexpr int kResultOk = 0;
+constexpr int kPrintFailed = 110;          // no printer name, no printer, or the page failed
+constexpr int kChartFileUnreadable = 210;  // the chart interface file cannot be read
+constexpr int kNoChartData = 1140;         // no day of the chart holds data
+constexpr int kLibraryException = 1200;    // an exception inside the library
+constexpr int kBitmapNotAvailable = kLibraryException;

@@ -1,29 +1,12 @@
-// Printing and bitmap-file entry points: not available in this build. Each
-// logs its call as the full version does and answers a failure code, so the
-// program reports the failure through its usual path.
+// Bitmap-file entry points: not available in this build. Each logs its call
+// as the full version does and answers a failure code, so the program
+// reports the failure through its usual path.
 #include "GraphLog.h"
 #include "MarluneExports.h"
 
 namespace {
 const char* Text(const char* s) { return s ? s : ""; }
 }  // namespace
-
-int ChartPrinterSolen(const char* headerFile, const char* interfaceFile, const char* printer, int paperSize) {
-  writeLog(kGraphLogPath, "ChartPrinterSolen(%s, %s, %s, %d)", Text(headerFile), Text(interfaceFile),
-           Text(printer), paperSize);
-  writeLog(kGraphLogPath, "ChartPrinterSolen not available in this build");
-  writeLogCode(kGraphLogPath, kPrintNotAvailable);
-  return kPrintNotAvailable;
-}
-
-int PrintChartSolen(const char* headerFile, const char* interfaceFile, const char* printer, int paperSize) {
-  return ChartPrinterSolen(headerFile, interfaceFile, printer, paperSize);
-}
-
-int HardCopySolen(gdi::HWND, const char*, int) {
-  writeLogCode(kGraphLogPath, kPrintNotAvailable);
-  return kPrintNotAvailable;
-}
 
 int CreateGraphBMPSolen(gdi::HWND, const char* interfaceFile, const char* bitmapFile) {
   writeLog(kGraphLogPath, "CreateGraphBMPSolen input[%s] output[%s]", Text(interfaceFile), Text(bitmapFile));

@@ -95,3 +95,44 @@ int ExistData(const std::string& path, int column) {
   std::fclose(f);
   return 0;
 }
+
+std::vector<std::string> SplitQuotedFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false, atStart = true;
+  std::size_t end = 0;
+  while (!LineEndAt(line, end)) ++end;
+  for (std::size_t i = 0; i < end; ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c != '"') fields.back() += c;
+      else if (i + 1 < end && line[i + 1] == '"') fields.back() += line[++i];
+      else quoted = false;
+    } else if (c == ',') {
+      fields.emplace_back();
+      atStart = true;
+      continue;
+    } else if (c == '"' && atStart) {
+      quoted = true;
+    } else {
+      fields.back() += c;
+    }
+    atStart = false;
+  }
+  return fields;
+}
+
+bool HasDayWithData(const std::string& path) {
+  std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "r");
+  if (!f) return false;
+  bool ok = true;
+  for (int heading = 0; heading < 3 && ok; ++heading) ReadLine(f, 4095, ok);
+  bool found = false;
+  while (ok && !found) {
+    const std::string line = ReadLine(f, 4095, ok);
+    if (!ok || LineEndAt(line, 0)) continue;
+    const int status = std::atoi(getCSV(line, 0).c_str());
+    found = status != 2 && status != 3 && status != 4;
+  }
+  std::fclose(f);
+  return found;
+}

@@ -73,7 +73,7 @@ std::string FormatDate(const std::string& date, const std::string& format, const
 
 std::string FormatDateEx(const std::string& date, const std::string& formatKey, const std::string& locale) {
   const std::string format =
-      platform::ProfileGetString("..\\conf\\config.cnf", "SYSTEM", formatKey, "%m/%d/%Y", 100);
+      platform::ProfileGetString(kChartConfigPath, "SYSTEM", formatKey, "%m/%d/%Y", 100);
   return FormatDate(date, format, locale);
 }
 

@@ -2,6 +2,10 @@
 // Chart date labels and fixed-decimal numbers.
 #include <string>
 
+// The settings file of the chart libraries: the chart date formats and the
+// printer colour mode.
+constexpr const char* kChartConfigPath = "..\\conf\\config.cnf";
+
 // A "yyyymmdd" date formatted with percent codes (%Y %m %d %a %A %b %B %y
 // %e %j %%) under `locale` (a locale name such as "ja_JP.UTF-8"; empty: the
 // neutral "C" names). A date of 7 characters or fewer comes back unchanged.

@@ -1,9 +1,11 @@
-# vt_add_test_dir(<name> <dir> LIBS <libs...>)
+# vt_add_test_dir(<name> <dir> LIBS <libs...> [FIXTURE <fixture>])
 # Builds every *.cpp of <dir> into one GoogleTest executable and registers
 # each test with CTest under a name that is the same in every build. Tests
-# run headless against the staged tree.
+# run headless against the staged tree. With FIXTURE, each test needs that
+# CTest fixture and holds it as a resource lock, so the tests sharing it run
+# one at a time.
 function(vt_add_test_dir name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FIXTURE" "LIBS" ${ARGN})
   if(NOT VT_BUILD_TESTS)
     return()
   endif()
@@ -16,11 +18,18 @@ function(vt_add_test_dir name dir)
   target_link_libraries(${name} PRIVATE vt_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     VT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VT_STAGE_DIR="${VT_STAGE_DIR}" VT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  set(_props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(ARG_FIXTURE)
+    # A test that skips because its fixture cannot exist here shows as
+    # skipped in CTest's summary, not as passed.
+    list(APPEND _props FIXTURES_REQUIRED ${ARG_FIXTURE} RESOURCE_LOCK ${ARG_FIXTURE}
+      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  endif()
   # NO_PRETTY_VALUES: a test is named by its case name (or index), never by
   # the printed parameter, whose bytes may hold addresses that differ from
   # build to build.
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ${_props}
     NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -5,6 +5,18 @@
 
 namespace {
 
+// A user's text as one field: a comma or a double quote puts it in double
+// quotes (a quote in it doubled), so it never shifts the fields after it; a
+// line break becomes a blank, so it never shifts the lines.
+std::string Field(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  if (text.find_first_of(",\"") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + '"';
+}
+
 bool IsMale(const std::string& gendar) { return chartnum::ParseNumberText(gendar) == 0; }
 
 std::string ProfileLine(const HeaderInputs& in) {
@@ -29,9 +41,9 @@ void WriteHeaderLines(std::ostream& out, const HeaderInputs& in) {
   if (in.instructor) {
     out << ",,,,\r\n\r\n";
   } else {
-    out << u.FIRST_NAME << ',' << u.MIDDLE_NAME << ',' << u.LAST_NAME << ',' << u.NICK_NAME << ',' << in.groupName
-        << "\r\n";
-    out << u.COMMENT << "\r\n";
+    out << Field(u.FIRST_NAME) << ',' << Field(u.MIDDLE_NAME) << ',' << Field(u.LAST_NAME) << ','
+        << Field(u.NICK_NAME) << ',' << Field(in.groupName) << "\r\n";
+    out << Field(u.COMMENT) << "\r\n";
   }
   out << ProfileLine(in) << "\r\n";
   out << in.start.ToYmd() << ',' << in.end.ToYmd() << ',' << in.effectiveDays << ", "
@@ -43,5 +55,5 @@ void WriteHeaderLines(std::ostream& out, const HeaderInputs& in) {
   if (in.excludeLastDay) note += "Last Date, ";
   note += (in.lowStepCount.empty() ? std::string("50") : in.lowStepCount) + " Step and under/day";
   out << '"' << note << "\"\r\n";
-  out << in.institution << "\r\n";
+  out << Field(in.institution) << "\r\n";
 }

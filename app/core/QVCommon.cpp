@@ -32,6 +32,7 @@ struct SharedState {
   std::string userName;
   std::string callerForm;
   std::string language;
+  std::string rememberedPrinterName;
   std::string screenSizeClass;
 };
 
@@ -126,6 +127,8 @@ std::string GetCallerForm() { return State().callerForm; }
 
 void SetLanguage(const std::string& lang) { State().language = lang; }
 std::string GetLanguage() { return State().language; }
+void SetRememberedPrinterName(const std::string& name) { State().rememberedPrinterName = name; }
+std::string GetRememberedPrinterName() { return State().rememberedPrinterName; }
 
 void SetScreenSizeClass(const std::string& cls) { State().screenSizeClass = cls; }
 std::string GetScreenSizeClass() { return State().screenSizeClass; }

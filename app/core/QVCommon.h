@@ -60,6 +60,9 @@ void SetCallerForm(const std::string& caller);
 std::string GetCallerForm();
 void SetLanguage(const std::string& lang);
 std::string GetLanguage();
+// The printer chosen last in the printer choice of this run ("" at start).
+void SetRememberedPrinterName(const std::string& name);
+std::string GetRememberedPrinterName();
 void SetScreenSizeClass(const std::string& cls);
 std::string GetScreenSizeClass();
 

@@ -56,6 +56,8 @@ const MarluneApi& Front() {
     a.finish = reinterpret_cast<int (*)()>(platform::FindSymbol(lib, "ChartFinishSolen"));
     a.print = reinterpret_cast<int (*)(const char*, const char*, const char*, int)>(
         platform::FindSymbol(lib, "PrintChartSolen"));
+    a.hardCopy =
+        reinterpret_cast<int (*)(gdi::HWND, const char*, int)>(platform::FindSymbol(lib, "HardCopySolen"));
     return a;
   }();
   return api;

@@ -23,6 +23,7 @@ struct MarluneApi {
   int (*balloon)(gdi::HWND, int) = nullptr;
   int (*finish)() = nullptr;
   int (*print)(const char*, const char*, const char*, int) = nullptr;
+  int (*hardCopy)(gdi::HWND, const char*, int) = nullptr;
 };
 
 // Loads the library on first use; the tree lives until the process ends.

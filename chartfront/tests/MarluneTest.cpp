@@ -187,8 +187,7 @@ TEST(Marlune, DataViewAndExerciseTypesReachTheirCharts) {
   EXPECT_NE(ChartLog().find("valmax["), std::string::npos);
 }
 
-TEST(Marlune, PreparesAndReportsPrintingAsUnavailable) {
+TEST(Marlune, PreparesWithUnreadableScaleNumbers) {
   Tree().Write("conf/scale.ini", "[scale]\nACTIVITY_LEVEL_AVERAGE=-5\nACTIVITY_LEVEL_MAX=abc\n");
   EXPECT_EQ(Front().prepare("..\\conf\\scale.ini"), 0);
-  EXPECT_EQ(Front().print("h.txt", "i.txt", "printer", 9), 110);
 }

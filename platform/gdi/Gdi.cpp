@@ -1,3 +1,4 @@
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -96,6 +97,44 @@ void ThinLine(QImage* img, int x0, int y0, int x1, int y1, QRgb c, int style) {
   }
 }
 
+// The same two on any canvas; a painter draws a hairline in the pen's style.
+void FillArea(const Canvas& c, int l, int t, int r, int b, COLORREF color) {
+  if (c.image) {
+    FillSpan(c.image, l, t, r, b, Rgb(color));
+  } else if (c.painter && r > l && b > t) {
+    ScopedPainter p(c);
+    p->fillRect(QRect(l, t, r - l, b - t), ToQColor(color));
+  }
+}
+
+void HairLine(const Canvas& c, int x0, int y0, int x1, int y1, COLORREF color, int style) {
+  if (c.image) {
+    ThinLine(c.image, x0, y0, x1, y1, Rgb(color), style);
+  } else if (c.painter) {
+    ScopedPainter p(c);
+    QPen pen(ToQColor(color), 0);
+    if (style == PS_DASH) pen.setStyle(Qt::DashLine);
+    if (style == PS_DOT) pen.setStyle(Qt::DotLine);
+    p->setPen(pen);
+    p->drawLine(x0, y0, x1, y1);
+  }
+}
+
+// Raster operations on a painter that cannot combine pixels: a copy is drawn
+// as it is; an AND leaves the destination where the source is white and an
+// OR where it is black, so those parts are drawn transparent.
+QImage WithTransparentKey(const QImage& src, DWORD rop) {
+  if (rop != SRCAND && rop != SRCPAINT) return src;
+  const QRgb key = rop == SRCAND ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+  QImage out = src.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < out.height(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x)
+      if ((line[x] | 0xFF000000u) == (key | 0xFF000000u)) line[x] = 0;
+  }
+  return out;
+}
+
 QPen ToQPen(const PenObj* p) {
   if (!PenVisible(p)) return QPen(Qt::NoPen);
   QPen pen(ToQColor(p->color));
@@ -172,6 +211,28 @@ QImage* Target(HDC dc) {
   return img;
 }
 
+Canvas CanvasOf(HDC dc) {
+  Canvas c;
+  if (!dc) return c;
+  if (dc->device) c.painter = dc->device->ActivePainter();
+  else c.image = Target(dc);
+  return c;
+}
+
+ScopedPainter::ScopedPainter(const Canvas& canvas) {
+  if (canvas.painter) {
+    painter_ = canvas.painter;
+    painter_->save();
+  } else {
+    own_ = std::make_unique<QPainter>(canvas.image);
+    painter_ = own_.get();
+  }
+}
+
+ScopedPainter::~ScopedPainter() {
+  if (!own_) painter_->restore();
+}
+
 Record MakeRecord(HDC dc, const char* op, std::vector<int> args) {
   Record r;
   r.op = op;
@@ -209,6 +270,35 @@ HDC CreateRecordingDC(int width, int height, std::shared_ptr<Recorder> recorder)
   return dc;
 }
 
+HDC CreatePaintDeviceDC(std::unique_ptr<PaintDevice> device) {
+  if (!device) return nullptr;
+  auto* dc = new DeviceContext;
+  InitContext(dc);
+  dc->device = std::move(device);
+  return dc;
+}
+
+PaintDevice* DCPaintDevice(HDC dc) { return dc ? dc->device.get() : nullptr; }
+
+int StartDoc(HDC dc, const std::string& documentName) {
+  PaintDevice* d = DCPaintDevice(dc);
+  return d && d->BeginDocument(documentName) ? 1 : 0;
+}
+int StartPage(HDC dc) {
+  PaintDevice* d = DCPaintDevice(dc);
+  return d && d->BeginPage() ? 1 : 0;
+}
+int EndPage(HDC dc) {
+  PaintDevice* d = DCPaintDevice(dc);
+  if (!d) return 0;
+  d->EndPage();
+  return 1;
+}
+int EndDoc(HDC dc) {
+  PaintDevice* d = DCPaintDevice(dc);
+  return d && d->EndDocument() ? 1 : 0;
+}
+
 HDC CreateCompatibleDC(HDC src) {
   auto* dc = new DeviceContext;
   InitContext(dc);
@@ -229,6 +319,17 @@ BOOL DeleteDC(HDC dc) {
 
 int GetDeviceCaps(HDC dc, int index) {
   if (!dc) return 0;
+  if (dc->device) {
+    const QPaintDevice* d = dc->device->Device();
+    if (!d) return 0;
+    switch (index) {
+      case LOGPIXELSX: return d->logicalDpiX();
+      case LOGPIXELSY: return d->logicalDpiY();
+      case HORZRES: return d->width();
+      case VERTRES: return d->height();
+      default: return 0;
+    }
+  }
   switch (index) {
     case LOGPIXELSX:
     case LOGPIXELSY:
@@ -417,14 +518,14 @@ BOOL LineTo(HDC dc, int x, int y) {
   const POINT from = dc->current;
   dc->current = {x, y};
   Log(dc, MakeRecord(dc, "LineTo", {from.x, from.y, x, y}));
-  QImage* img = Target(dc);
-  if (!img || !PenVisible(dc->pen)) return 1;
+  const Canvas canvas = CanvasOf(dc);
+  if (!canvas || !PenVisible(dc->pen)) return 1;
   if (dc->pen->width <= 1) {
-    ThinLine(img, from.x, from.y, x, y, Rgb(dc->pen->color), dc->pen->style);
+    HairLine(canvas, from.x, from.y, x, y, dc->pen->color, dc->pen->style);
   } else {
-    QPainter p(img);
-    p.setPen(ToQPen(dc->pen));
-    p.drawLine(from.x, from.y, x, y);
+    ScopedPainter p(canvas);
+    p->setPen(ToQPen(dc->pen));
+    p->drawLine(from.x, from.y, x, y);
   }
   return 1;
 }
@@ -432,19 +533,19 @@ BOOL LineTo(HDC dc, int x, int y) {
 BOOL Rectangle(HDC dc, int l, int t, int r, int b) {
   if (!dc) return 0;
   Log(dc, MakeRecord(dc, "Rectangle", {l, t, r, b}));
-  QImage* img = Target(dc);
-  if (!img) return 1;
+  const Canvas canvas = CanvasOf(dc);
+  if (!canvas) return 1;
   if (r < l) std::swap(l, r);
   if (b < t) std::swap(t, b);
-  if (BrushVisible(dc->brush)) FillSpan(img, l, t, r, b, Rgb(dc->brush->color));
+  if (BrushVisible(dc->brush)) FillArea(canvas, l, t, r, b, dc->brush->color);
   if (PenVisible(dc->pen)) {
     // The frame lies inside the rectangle, as an inside-frame pen draws it.
     const int w = std::max(1, dc->pen->width);
-    const QRgb c = Rgb(dc->pen->color);
-    FillSpan(img, l, t, r, std::min(b, t + w), c);
-    FillSpan(img, l, std::max(t, b - w), r, b, c);
-    FillSpan(img, l, t, std::min(r, l + w), b, c);
-    FillSpan(img, std::max(l, r - w), t, r, b, c);
+    const COLORREF c = dc->pen->color;
+    FillArea(canvas, l, t, r, std::min(b, t + w), c);
+    FillArea(canvas, l, std::max(t, b - w), r, b, c);
+    FillArea(canvas, l, t, std::min(r, l + w), b, c);
+    FillArea(canvas, std::max(l, r - w), t, r, b, c);
   }
   return 1;
 }
@@ -455,37 +556,36 @@ int FillRect(HDC dc, const RECT* rc, HBRUSH brush) {
   Record rec = MakeRecord(dc, "FillRect", {rc->left, rc->top, rc->right, rc->bottom});
   rec.brush = b->null ? 0xFFFFFFFFu : b->color;
   Log(dc, rec);
-  QImage* img = Target(dc);
-  if (img && !b->null) FillSpan(img, rc->left, rc->top, rc->right, rc->bottom, Rgb(b->color));
+  if (!b->null) FillArea(CanvasOf(dc), rc->left, rc->top, rc->right, rc->bottom, b->color);
   return 1;
 }
 
 BOOL Ellipse(HDC dc, int l, int t, int r, int b) {
   if (!dc) return 0;
   Log(dc, MakeRecord(dc, "Ellipse", {l, t, r, b}));
-  QImage* img = Target(dc);
-  if (!img || r - l < 1 || b - t < 1) return 1;
-  QPainter p(img);
-  p.setPen(ToQPen(dc->pen));
-  p.setBrush(ToQBrush(dc->brush));
-  p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
+  const Canvas canvas = CanvasOf(dc);
+  if (!canvas || r - l < 1 || b - t < 1) return 1;
+  ScopedPainter p(canvas);
+  p->setPen(ToQPen(dc->pen));
+  p->setBrush(ToQBrush(dc->brush));
+  p->drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
   return 1;
 }
 
 BOOL Pie(HDC dc, int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
   if (!dc) return 0;
   Log(dc, MakeRecord(dc, "Pie", {l, t, r, b, x1, y1, x2, y2}));
-  QImage* img = Target(dc);
-  if (!img || r - l < 1 || b - t < 1) return 1;
+  const Canvas canvas = CanvasOf(dc);
+  if (!canvas || r - l < 1 || b - t < 1) return 1;
   const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
   const double a1 = AngleDeg(cx, cy, x1, y1);
   const double a2 = AngleDeg(cx, cy, x2, y2);
   double span = a2 - a1;
   if (span <= 0) span += 360.0;  // same point: the full circle
-  QPainter p(img);
-  p.setPen(ToQPen(dc->pen));
-  p.setBrush(ToQBrush(dc->brush));
-  p.drawPie(QRect(l, t, r - l - 1, b - t - 1), static_cast<int>(std::lround(a1 * 16)),
+  ScopedPainter p(canvas);
+  p->setPen(ToQPen(dc->pen));
+  p->setBrush(ToQBrush(dc->brush));
+  p->drawPie(QRect(l, t, r - l - 1, b - t - 1), static_cast<int>(std::lround(a1 * 16)),
             static_cast<int>(std::lround(span * 16)));
   return 1;
 }
@@ -493,14 +593,14 @@ BOOL Pie(HDC dc, int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
 BOOL Polygon(HDC dc, const POINT* pts, int n) {
   if (!dc || !pts || n < 2) return 0;
   Log(dc, MakeRecord(dc, "Polygon", Flat(pts, n)));
-  QImage* img = Target(dc);
-  if (!img) return 1;
+  const Canvas canvas = CanvasOf(dc);
+  if (!canvas) return 1;
   QPolygon poly;
   for (int i = 0; i < n; ++i) poly << QPoint(pts[i].x, pts[i].y);
-  QPainter p(img);
-  p.setPen(ToQPen(dc->pen));
-  p.setBrush(ToQBrush(dc->brush));
-  p.drawPolygon(poly, dc->polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+  ScopedPainter p(canvas);
+  p->setPen(ToQPen(dc->pen));
+  p->setBrush(ToQBrush(dc->brush));
+  p->drawPolygon(poly, dc->polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
   return 1;
 }
 
@@ -525,21 +625,22 @@ BOOL FillRgn(HDC dc, HRGN rgn, HBRUSH brush) {
   Record rec = MakeRecord(dc, "FillRgn", args);
   rec.brush = b->null ? 0xFFFFFFFFu : b->color;
   Log(dc, rec);
-  QImage* img = Target(dc);
-  if (!img || b->null) return 1;
+  const Canvas canvas = CanvasOf(dc);
+  if (!canvas || b->null) return 1;
   QPainterPath path;
   path.addPolygon(QPolygonF(region->polygon));
   path.closeSubpath();
   path.setFillRule(region->fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
-  QPainter p(img);
-  p.fillPath(path, ToQColor(b->color));
+  ScopedPainter p(canvas);
+  p->fillPath(path, ToQColor(b->color));
   return 1;
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
-  QImage* img = Target(dc);
-  if (!img) return 0xFFFFFFFF;
-  PutPixel(img, x, y, Rgb(color));
+  const Canvas canvas = CanvasOf(dc);
+  if (!canvas) return 0xFFFFFFFF;
+  if (canvas.image) PutPixel(canvas.image, x, y, Rgb(color));
+  else FillArea(canvas, x, y, x + 1, y + 1, color);
   return color;
 }
 
@@ -558,7 +659,14 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
   Log(dst, MakeRecord(dst, "StretchBlt", {x, y, w, h, src->id, sx, sy, sw, sh, static_cast<int>(rop)}));
   QImage* d = Target(dst);
   QImage* s = Target(src);
-  if (!d || !s || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return 1;
+  if (!s || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return 1;
+  if (!d) {
+    const Canvas canvas = CanvasOf(dst);
+    if (!canvas.painter) return 1;
+    ScopedPainter p(canvas);
+    p->drawImage(QRect(x, y, w, h), WithTransparentKey(s->copy(sx, sy, sw, sh), rop));
+    return 1;
+  }
   if (sw == w && sh == h && s->format() == QImage::Format_RGB32 && d->format() == QImage::Format_RGB32) {
     // Same size: combine straight from the source rows; outside reads black.
     for (int row = 0; row < h; ++row) {

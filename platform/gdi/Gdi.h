@@ -16,6 +16,8 @@
 #include "gdi/GdiTypes.h"
 
 class QImage;
+class QPainter;
+class QPaintDevice;
 
 namespace gdi {
 
@@ -33,6 +35,22 @@ using HRGN = GdiObject*;
 using HDC = DeviceContext*;
 using HWND = VtSurface*;
 
+// A paint device that a context draws on through one painter, a document of
+// pages: a printer's, or an image's in tests. Shapes and text go to the
+// painter as they are (text stays text); drawing while no page is open is
+// dropped.
+class PaintDevice {
+ public:
+  virtual ~PaintDevice() = default;
+  virtual QPaintDevice* Device() = 0;     // size and resolution of the page
+  virtual QPainter* ActivePainter() = 0;  // null while no page is open
+  virtual bool BeginDocument(const std::string& name) = 0;
+  virtual bool BeginPage() = 0;
+  virtual void EndPage() = 0;
+  // Hands the document over (to the printer); false when it was not taken.
+  virtual bool EndDocument() = 0;
+};
+
 // ---- contexts -----------------------------------------------------------
 // A context drawing into a caller-owned image (tests, bitmap files, pages).
 HDC CreateImageDC(QImage* image);
@@ -41,7 +59,18 @@ HDC CreateImageDC(QImage* image);
 // (a character is half the cell height wide) so layouts can be computed by
 // hand. Shapes are still painted into an image of width x height.
 HDC CreateRecordingDC(int width, int height, std::shared_ptr<Recorder> recorder);
+// A context on a paint device, which it owns and deletes with itself. Its
+// resolution and size (GetDeviceCaps) are the device's.
+HDC CreatePaintDeviceDC(std::unique_ptr<PaintDevice> device);
+PaintDevice* DCPaintDevice(HDC dc);  // null for other contexts
 HDC CreateCompatibleDC(HDC dc);  // memory context, 1x1 bitmap selected
+// Documents and pages of a paint-device context. StartDoc answers above 0
+// when the document started, 0 or less when it could not (also for any
+// other context); the others answer above 0 on success.
+int StartDoc(HDC dc, const std::string& documentName);
+int StartPage(HDC dc);
+int EndPage(HDC dc);
+int EndDoc(HDC dc);
 BOOL DeleteDC(HDC dc);
 HDC GetDC(HWND wnd);             // draws into the surface's backing image
 int ReleaseDC(HWND wnd, HDC dc); // schedules a repaint unless inside a paint

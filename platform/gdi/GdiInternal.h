@@ -58,6 +58,7 @@ struct DeviceContext {
   BitmapObj* bitmap = nullptr;     // memory contexts
   std::unique_ptr<BitmapObj> defaultBitmap;
   std::unique_ptr<QImage> ownImage;  // recording contexts
+  std::unique_ptr<PaintDevice> device;  // paint-device contexts (printer pages)
   PenObj* pen = nullptr;
   BrushObj* brush = nullptr;
   FontObj* font = nullptr;
@@ -84,6 +85,31 @@ QFont ResolveFont(FontObj* font);
 int LogicalHeight(const FontObj* font);
 
 QImage* Target(HDC dc);
+
+// Where a context's drawing lands: an image (drawn pixel by pixel where the
+// layout rules need it) or the active painter of a paint device.
+struct Canvas {
+  QImage* image = nullptr;
+  QPainter* painter = nullptr;
+  explicit operator bool() const { return image || painter; }
+};
+Canvas CanvasOf(HDC dc);
+
+// A painter for one operation: a fresh one on an image, or the device's own
+// painter with its state saved and restored around the operation.
+class ScopedPainter {
+ public:
+  explicit ScopedPainter(const Canvas& canvas);
+  ~ScopedPainter();
+  ScopedPainter(const ScopedPainter&) = delete;
+  ScopedPainter& operator=(const ScopedPainter&) = delete;
+  QPainter* operator->() { return painter_; }
+  QPainter& operator*() { return *painter_; }
+
+ private:
+  std::unique_ptr<QPainter> own_;
+  QPainter* painter_ = nullptr;
+};
 Record MakeRecord(HDC dc, const char* op, std::vector<int> args);
 void Log(HDC dc, Record r);
 QColor ToQColor(COLORREF c);

@@ -78,19 +78,19 @@ std::vector<QString> LayoutLines(const QString& text, UINT format, int maxWidth,
 
 // Draws one line with its cell's top-left corner at (x, y), turned by the
 // font's escapement around that corner.
-void PaintLine(HDC dc, QImage* img, int x, int y, const QString& line, const TextMetrics& m,
+void PaintLine(HDC dc, const Canvas& canvas, int x, int y, const QString& line, const TextMetrics& m,
                const QRect* clip) {
-  if (!img || line.isEmpty()) return;
-  QPainter p(img);
-  if (clip) p.setClipRect(*clip);
-  p.translate(x, y);
+  if (!canvas || line.isEmpty()) return;
+  ScopedPainter p(canvas);
+  if (clip) p->setClipRect(*clip);
+  p->translate(x, y);
   const int esc = dc->font ? dc->font->lf.lfEscapement : 0;
-  if (esc != 0) p.rotate(-esc / 10.0);
+  if (esc != 0) p->rotate(-esc / 10.0);
   const int w = m.Width(line.toStdString());
-  if (dc->bkMode == OPAQUE) p.fillRect(QRect(0, 0, w, m.height), ToQColor(dc->bkColor));
-  p.setFont(m.font);
-  p.setPen(ToQColor(dc->textColor));
-  p.drawText(QPointF(0, m.ascent), line);
+  if (dc->bkMode == OPAQUE) p->fillRect(QRect(0, 0, w, m.height), ToQColor(dc->bkColor));
+  p->setFont(m.font);
+  p->setPen(ToQColor(dc->textColor));
+  p->drawText(QPointF(0, m.ascent), line);
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ BOOL TextOutA(HDC dc, int x, int y, const std::string& text) {
   Record r = MakeRecord(dc, "TextOut", {x, y});
   r.text = text;
   Log(dc, r);
-  PaintLine(dc, Target(dc), x, y, QString::fromStdString(text), MetricsOf(dc), nullptr);
+  PaintLine(dc, CanvasOf(dc), x, y, QString::fromStdString(text), MetricsOf(dc), nullptr);
   return 1;
 }
 
@@ -216,7 +216,7 @@ int DrawTextExA(HDC dc, const std::string& text, RECT* rc, UINT format) {
     else if (format & DT_BOTTOM) y = rc->bottom - m.height;
   }
   const QRect clip(rc->left, rc->top, rc->right - rc->left, rc->bottom - rc->top);
-  QImage* img = Target(dc);
+  const Canvas canvas = CanvasOf(dc);
   int lineY = y;
   for (const QString& l : lines) {
     const int lw = m.Width(l.toStdString());
@@ -226,7 +226,7 @@ int DrawTextExA(HDC dc, const std::string& text, RECT* rc, UINT format) {
     Record lr = MakeRecord(dc, "DrawTextLine", {x, lineY, lw, m.height});
     lr.text = l.toStdString();
     Log(dc, lr);
-    PaintLine(dc, img, x, lineY, l, m, (format & DT_NOCLIP) ? nullptr : &clip);
+    PaintLine(dc, canvas, x, lineY, l, m, (format & DT_NOCLIP) ? nullptr : &clip);
     lineY += m.height;
   }
   if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM))) return y - rc->top + total;

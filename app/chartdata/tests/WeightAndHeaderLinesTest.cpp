@@ -131,4 +131,21 @@ TEST(HeaderLines, InstructorFromTheUserRow) {
   EXPECT_EQ(lines[6], "Health Centre");
 }
 
+TEST(HeaderLines, CommasQuotesAndLineBreaksInUserTextsKeepEveryFieldInPlace) {
+  HeaderInputs in = Header();
+  in.user.LAST_NAME = "Berg, Jr";
+  in.user.NICK_NAME = "\"Bee\"";
+  in.user.COMMENT = "Hills, often\r\nand stairs";
+  in.groupName = "North, East";
+  in.institution = "Clinic, Harbour";
+  in.profile = {true, "45", "1", "170", "5", "7", "62.5", "138", "0", "1"};
+  std::ostringstream out;
+  WriteHeaderLines(out, in);
+  const auto lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "Anna,B,\"Berg, Jr\",\"\"\"Bee\"\"\",\"North, East\"");
+  EXPECT_EQ(lines[1], "\"Hills, often  and stairs\"");
+  EXPECT_EQ(lines[6], "\"Clinic, Harbour\"");
+}
+
 }  // namespace

@@ -1,0 +1,134 @@
+#include "chartdata/PrinterSetupModel.h"
+
+#include <algorithm>
+
+#include "chartdata/GraphMakeSolen.h"
+#include "core/IniFileAccess.h"
+#include "core/QVCommon.h"
+#include "core/QVIniAccess.h"
+#include "core/QVMessageDialog.h"
+#include "core/UtilCommon.h"
+#include "print/PaperCodes.h"
+
+namespace {
+
+std::string Trimmed(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+// A caption of the window's section; the window's own when the key is empty.
+void Caption(std::string& caption, const char* key) {
+  const std::string text = GetIniString(GetResourceIniPath(), PrinterSetupModel::kSection, key);
+  if (!text.empty()) caption = text;
+}
+
+}  // namespace
+
+PrinterSetupModel::PrinterSetupModel(PrinterSetupView& view, const PrinterCatalog& catalog)
+    : view_(view), catalog_(catalog) {}
+
+int PrinterSetupModel::WantedPaperCode(const std::string& paperSetting, const std::string& language) {
+  const std::string s = Trimmed(paperSetting);
+  if (!s.empty() && s.size() < 10 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::stoi(s);
+  return language == "0" ? print::kPaperA4 : print::kPaperLetter;
+}
+
+void PrinterSetupModel::Load() {
+  WriteTraceLog("0", kFormName, "Form_Load Start");
+  SetDialogOpen(kTrue);
+  PrinterSetupCaptions captions;
+  Caption(captions.title, "CAPTION_TITLE");
+  Caption(captions.printer, "CAPTION_LBLPRINTER");
+  Caption(captions.paper, "CAPTION_LBLPAPERSIZE");
+  Caption(captions.ok, "CAPTION_BTNOK");
+  Caption(captions.cancel, "CAPTION_BTNCANCEL");
+  view_.ShowCaptions(captions);
+  FillPrinters();
+}
+
+void PrinterSetupModel::FillPrinters() {
+  noPrinter_ = false;
+  view_.SetBusy(true);
+  printers_ = catalog_.PrinterNames();
+  chosenPrinter_ = -1;
+  papers_.clear();
+  chosenPaper_ = -1;
+  if (printers_.empty()) {
+    noPrinter_ = true;
+    view_.ShowPrinters(printers_, -1);
+    view_.ShowPapers(papers_, -1);
+    UpdateOk();
+    view_.SetBusy(false);
+    return;
+  }
+  const std::string remembered = GetRememberedPrinterName();
+  const std::string wanted = remembered.empty() ? catalog_.DefaultPrinterName() : remembered;
+  const auto it = std::find(printers_.begin(), printers_.end(), wanted);
+  if (it != printers_.end()) chosenPrinter_ = static_cast<int>(it - printers_.begin());
+  view_.ShowPrinters(printers_, chosenPrinter_);
+  if (chosenPrinter_ >= 0) FillPapers();
+  else view_.ShowPapers(papers_, -1);
+  UpdateOk();
+  view_.SetBusy(false);
+}
+
+void PrinterSetupModel::FillPapers() {
+  papers_ = chosenPrinter_ >= 0 ? catalog_.Papers(printers_[chosenPrinter_]) : std::vector<print::Paper>{};
+  chosenPaper_ = papers_.empty() ? -1 : 0;
+  const int wanted = WantedPaperCode(Ini_GetPrintPaper(), GetLanguage());
+  const auto it = std::find_if(papers_.begin(), papers_.end(), [&](const print::Paper& p) { return p.code == wanted; });
+  if (it != papers_.end()) chosenPaper_ = static_cast<int>(it - papers_.begin());
+  view_.ShowPapers(papers_, chosenPaper_);
+}
+
+void PrinterSetupModel::ChoosePrinter(int index) {
+  if (index < 0 || index >= static_cast<int>(printers_.size())) return;
+  view_.SetBusy(true);
+  chosenPrinter_ = index;
+  FillPapers();
+  UpdateOk();
+  view_.SetBusy(false);
+}
+
+void PrinterSetupModel::ChoosePaper(int index) {
+  if (index < 0 || index >= static_cast<int>(papers_.size())) return;
+  chosenPaper_ = index;
+  UpdateOk();
+}
+
+// OK needs a printer and one of its papers: without a paper there is no
+// paper code to print with.
+void PrinterSetupModel::UpdateOk() { view_.EnableOk(chosenPrinter_ >= 0 && chosenPaper_ >= 0); }
+
+void PrinterSetupModel::Activate() {
+  if (!noPrinter_) return;
+  MessageDialog(kNoPrinterMessage);
+  view_.CloseWindow();
+}
+
+void PrinterSetupModel::Ok() {
+  WriteTraceLog("0", kFormName, "btnOK_Click Start");
+  if (chosenPrinter_ < 0 || chosenPaper_ < 0) return;
+  GraphMakeSolen::PrintPrinterName = printers_[chosenPrinter_];
+  GraphMakeSolen::PrintPaperSize = papers_[chosenPaper_].code;
+  SetRememberedPrinterName(GraphMakeSolen::PrintPrinterName);
+  confirmed_ = true;
+  view_.CloseWindow();
+}
+
+void PrinterSetupModel::Cancel() {
+  WriteTraceLog("0", kFormName, "btnCancel_Click Start");
+  GraphMakeSolen::PrintPrinterName.clear();
+  GraphMakeSolen::PrintPaperSize = 0;
+  view_.CloseWindow();
+}
+
+void PrinterSetupModel::Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  WriteTraceLog("0", kFormName, "Form_Unload Start");
+  SetDialogOpen(kFalse);
+}

@@ -1,0 +1,172 @@
+// The printer and paper choice: its model on a window stand-in, and the
+// window itself driven through its own controls. The system's printers come
+// from a table (the print queues themselves are tested with the printing).
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "TempTree.h"
+#include "chartdata/GraphMakeSolen.h"
+#include "chartdata/frmPrinterSetup.h"
+#include "core/IniFileAccess.h"
+#include "core/QVCommon.h"
+#include "core/QVIniAccess.h"
+#include "core/QVMessageDialog.h"
+#include "seams/MessageBoxes.h"
+#include "seams/ModalDialogs.h"
+
+namespace {
+
+struct TableCatalog : PrinterCatalog {
+  std::vector<std::string> names{"Office", "Lab"};
+  std::string defaultName = "Office";
+  std::vector<print::Paper> PaperList() const { return {{"Letter", 1}, {"Legal", 5}, {"A4", 9}}; }
+  std::vector<std::string> PrinterNames() const override { return names; }
+  std::string DefaultPrinterName() const override { return defaultName; }
+  std::vector<print::Paper> Papers(const std::string& printer) const override {
+    return printer == "Lab" ? std::vector<print::Paper>{{"A4", 9}, {"A3", 8}} : PaperList();
+  }
+};
+
+struct ViewRecord : PrinterSetupView {
+  PrinterSetupCaptions captions;
+  int shownPrinter = -2, shownPaper = -2, busy = 0, closed = 0;
+  bool ok = false;
+  void ShowCaptions(const PrinterSetupCaptions& c) override { captions = c; }
+  void ShowPrinters(const std::vector<std::string>&, int chosen) override { shownPrinter = chosen; }
+  void ShowPapers(const std::vector<print::Paper>&, int chosen) override { shownPaper = chosen; }
+  void SetBusy(bool b) override { busy += b ? 1 : -1; }
+  void EnableOk(bool e) override { ok = e; }
+  void CloseWindow() override { ++closed; }
+};
+
+class PrinterSetup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSharedStateForTests();
+    ResetMessageResourceForTests();
+    ASSERT_EQ(Ini_InitConfigPath(), kTrue);
+    SetResourceIniPath("..\\conf\\resource.ini");
+    ASSERT_EQ(LoadMessageResource(), kTrue);
+    GraphMakeSolen::PrintPrinterName.clear();
+    GraphMakeSolen::PrintPaperSize = 0;
+  }
+  void TearDown() override {
+    ResetMessageResourceForTests();
+    ResetSharedStateForTests();
+    GraphMakeSolen::PrintPrinterName.clear();
+    GraphMakeSolen::PrintPaperSize = 0;
+  }
+  void PaperSetting(const std::string& value) { WriteIniString(GetConfigPath(), "OTHER", "PAPER_SIZE", value); }
+
+  vt::test::TempTree tree;
+  platform::ScopedScriptedBoxes boxes;
+  TableCatalog catalog;
+  ViewRecord view;
+};
+
+}  // namespace
+
+TEST_F(PrinterSetup, PaperFollowsTheSettingElseTheLanguage) {
+  const struct {
+    const char* language;
+    const char* setting;
+    int paper;  // index in Letter, Legal, A4
+  } cases[] = {
+      {"0", "", 2},      // A4
+      {"1", "", 0},      // Letter
+      {"0", " 5 ", 1},   // the setting wins
+      {"1", "8", 0},     // a paper the printer lacks: the first stays chosen
+      {"0", "A4?", 2},   // a damaged setting: the language's paper
+  };
+  for (const auto& c : cases) {
+    SetLanguage(c.language);
+    PaperSetting(c.setting);
+    PrinterSetupModel model(view, catalog);
+    model.Load();
+    EXPECT_EQ(model.ChosenPrinter(), 0) << "the default printer";
+    EXPECT_EQ(model.ChosenPaper(), c.paper) << c.language << " / " << c.setting;
+    EXPECT_EQ(view.shownPaper, c.paper);
+    EXPECT_TRUE(view.ok);
+    EXPECT_EQ(view.busy, 0);
+  }
+  EXPECT_EQ(view.captions.title, "Print setup");
+}
+
+TEST_F(PrinterSetup, OkHandsTheChoiceOverAndTheRememberedPrinterWinsNextTime) {
+  SetLanguage("0");
+  {
+    PrinterSetupModel model(view, catalog);
+    model.Load();
+    model.ChoosePrinter(1);  // Lab: A4, A3
+    EXPECT_EQ(model.ChosenPaper(), 0);
+    model.ChoosePaper(1);
+    model.Ok();
+    EXPECT_TRUE(model.Confirmed());
+    EXPECT_EQ(view.closed, 1);
+  }
+  EXPECT_EQ(GraphMakeSolen::PrintPrinterName, "Lab");
+  EXPECT_EQ(GraphMakeSolen::PrintPaperSize, 8);
+  PrinterSetupModel again(view, catalog);
+  again.Load();
+  EXPECT_EQ(again.ChosenPrinter(), 1) << "the remembered printer, not the default";
+  again.Cancel();
+  EXPECT_EQ(GraphMakeSolen::PrintPrinterName, "");
+  EXPECT_EQ(GraphMakeSolen::PrintPaperSize, 0);
+  EXPECT_FALSE(again.Confirmed());
+}
+
+TEST_F(PrinterSetup, NoPrinterChosenWithoutDefaultAndNoPrinterInstalled) {
+  catalog.defaultName = "Gone";
+  PrinterSetupModel model(view, catalog);
+  model.Load();
+  EXPECT_EQ(model.ChosenPrinter(), -1);
+  EXPECT_TRUE(model.Papers().empty());
+  EXPECT_FALSE(view.ok) << "no paper code to print with";
+  model.Ok();
+  EXPECT_FALSE(model.Confirmed());
+  model.Activate();
+  EXPECT_TRUE(boxes->Keys().empty());
+
+  catalog.names.clear();
+  PrinterSetupModel none(view, catalog);
+  none.Load();
+  EXPECT_TRUE(none.NoPrinter());
+  none.Activate();
+  EXPECT_EQ(boxes->Keys(), std::vector<std::string>{"PRNT-I-0001"});
+  EXPECT_EQ(view.closed, 1);
+}
+
+TEST_F(PrinterSetup, WindowListsPrintersAndPapersAndOkPrints) {
+  SetLanguage("1");
+  GraphMakeSolen::PrintPrinterName = "Earlier";
+  bool chosen = false;
+  {
+    platform::ScopedModalHook hook([](QDialog& d) {
+      auto* printers = d.findChild<QComboBox*>("cmbPrinter");
+      auto* papers = d.findChild<QComboBox*>("cmbPaper");
+      ASSERT_EQ(printers->count(), 2);
+      EXPECT_EQ(printers->currentText(), "Office");
+      EXPECT_EQ(papers->currentText(), "Letter");
+      printers->setCurrentIndex(1);
+      emit printers->activated(1);
+      EXPECT_EQ(papers->count(), 2);
+      papers->setCurrentIndex(1);
+      d.findChild<QPushButton*>("btnOK")->click();
+    });
+    frmPrinterSetup form(catalog);
+    platform::RunModal(form);
+    chosen = form.Model().Confirmed();
+  }
+  EXPECT_TRUE(chosen);
+  EXPECT_EQ(GraphMakeSolen::PrintPrinterName, "Lab");
+  EXPECT_EQ(GraphMakeSolen::PrintPaperSize, 8);
+  EXPECT_EQ(GetRememberedPrinterName(), "Lab");
+  EXPECT_EQ(GetDialogOpen(), kFalse);
+
+  // Closed without OK or Cancel: the choice stays, and nothing is printed.
+  platform::ScopedModalHook close([](QDialog& d) { d.close(); });
+  EXPECT_FALSE(ChoosePrinterAndPaper());
+  EXPECT_EQ(GraphMakeSolen::PrintPrinterName, "Lab");
+}

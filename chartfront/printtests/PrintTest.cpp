@@ -1,0 +1,311 @@
+// Printing through the real front-end library onto a real CUPS queue whose
+// jobs cups-pdf writes as PDF files (set up by tests/support/cups-pdf-queue.sh).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "CReport.h"
+#include "MarluneFixture.h"
+#include "ShellCommand.h"
+#include "gdi/Gdi.h"
+#include "print/Printers.h"
+
+const char* const kFixtureGraphConf = "data/conf/graph_en.cnf";
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kA4 = 9;
+constexpr int kLetter = 1;
+
+// The queue the set-up made, or why CUPS cannot run here.
+struct PrintQueue {
+  std::string name, out, skip;
+  bool found = false;
+};
+
+const PrintQueue& Queue() {
+  static const PrintQueue q = [] {
+    PrintQueue r;
+    std::ifstream in(std::string(VT_BINARY_DIR) + "/print-queue.env");
+    std::string line;
+    while (std::getline(in, line)) {
+      r.found = true;
+      const auto eq = line.find('=');
+      if (eq == std::string::npos) continue;
+      std::string value = line.substr(eq + 1);
+      value = std::regex_replace(value, std::regex(R"(\\(.))"), "$1");  // shell quoting of the reason
+      const std::string key = line.substr(0, eq);
+      if (key == "VT_PRINT_QUEUE") r.name = value;
+      if (key == "VT_PRINT_OUT") r.out = value;
+      if (key == "VT_PRINT_SKIP") r.skip = value;
+    }
+    return r;
+  }();
+  return q;
+}
+
+// The shipped English look with a TrueType face: the queue's filters keep
+// its text extractable, while the digits of the OpenType CJK face come out
+// of them as pictures.
+void UseTrueTypeFace() {
+  static const bool done = [] {
+    Front();
+    const std::string conf = Tree().Read("conf/graph.cnf");
+    Tree().Write("conf/graph.cnf", std::regex_replace(conf, std::regex("\nFONT=[^\r\n]*"), "\nFONT=DejaVu Sans"));
+    return true;
+  }();
+  (void)done;
+}
+
+#define REQUIRE_PRINT_QUEUE()                                                                             \
+  do {                                                                                                    \
+    UseTrueTypeFace();                                                                                    \
+    ASSERT_TRUE(Queue().found) << "no print-queue.env: run the PrintQueueSetup test (ctest -R Print)";   \
+    if (!Queue().skip.empty()) GTEST_SKIP() << "CUPS cannot run here: " << Queue().skip;                 \
+    ASSERT_FALSE(Queue().name.empty());                                                                   \
+  } while (0)
+
+std::string Shell(const std::string& command) { return vt::test::RunShellCommand(command).output; }
+
+std::set<fs::path> PdfsNow() {
+  std::set<fs::path> files;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(Queue().out, ec))
+    if (e.path().extension() == ".pdf") files.insert(e.path());
+  return files;
+}
+
+// The one PDF that appeared since `before`, once the queue is idle and the
+// file has stopped growing; empty after 90 s.
+fs::path WaitForNewPdf(const std::set<fs::path>& before) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  std::uintmax_t lastSize = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (!Shell("lpstat -o " + Queue().name + " 2>/dev/null").empty()) continue;
+    std::vector<fs::path> fresh;
+    for (const fs::path& p : PdfsNow())
+      if (!before.count(p)) fresh.push_back(p);
+    if (fresh.size() != 1) continue;
+    std::error_code ec;
+    const auto size = fs::file_size(fresh[0], ec);
+    if (!ec && size > 0 && size == lastSize) return fresh[0];
+    lastSize = ec ? 0 : size;
+  }
+  return {};
+}
+
+struct PdfFacts {
+  int pages = 0;
+  double width = 0, height = 0;  // points, of the sheet
+  std::string text;
+  std::string words;  // pdftotext's word boxes
+  // A word printed along the sheet's long side: the page was printed
+  // landscape (the printer turns it onto the sheet).
+  bool RunsAlongLongSide(const std::string& word) const {
+    std::smatch m;
+    const std::regex box("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">" + word + "<");
+    if (!std::regex_search(words, m, box)) return false;
+    const double w = std::stod(m[3]) - std::stod(m[1]), h = std::stod(m[4]) - std::stod(m[2]);
+    return (h > w) == (height > width);
+  }
+};
+
+PdfFacts Inspect(const fs::path& pdf) {
+  PdfFacts f;
+  const std::string info = Shell("pdfinfo " + vt::test::ShellQuoted(pdf.string()) + " 2>&1");
+  std::smatch m;
+  if (std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))"))) f.pages = std::stoi(m[1]);
+  if (std::regex_search(info, m, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))) {
+    f.width = std::stod(m[1]);
+    f.height = std::stod(m[2]);
+  }
+  f.text = Shell("pdftotext -layout " + vt::test::ShellQuoted(pdf.string()) + " - 2>&1");
+  f.words = Shell("pdftotext -bbox " + vt::test::ShellQuoted(pdf.string()) + " - 2>&1");
+  return f;
+}
+
+// The header file as the program writes it, with a name holding a comma and
+// "%s" and an empty middle name.
+std::string WriteHeaderFile() {
+  Tree().Write("temp/HED1A.tmp",
+               "\"Hana, Jr %s\",,Kobayashi,Hana,Walkers\r\nLikes hills\r\n45,Female,158 cm,52.5 kg\r\n"
+               "20240513,20240519,6, 1\r\n8000,1800,30,4,7\r\n\"First Date, 50 Step and under/day\"\r\n"
+               "Harbour Clinic\r\n");
+  return (Tree().Root() / "temp/HED1A.tmp").string();
+}
+
+std::string WriteInterfaceFile(const std::string& name, const std::string& text) {
+  Tree().Write("temp/" + name, text);
+  return (Tree().Root() / "temp" / name).string();
+}
+
+}  // namespace
+
+TEST(PrintEntryPoints, AnswerTheirCodesBeforeAnyPage) {
+  REQUIRE_PRINT_QUEUE();
+  const std::string header = WriteHeaderFile();
+  const std::string heading = "200\r\n20240401,20240407,4,7,15000,500,100,2000,10000\r\n0,0,0,0,0,0\r\n";
+  // Statuses 2 and 3 (no data) and 4 (never measured) hold no data; the
+  // averages line is not a day.
+  const std::string noData = WriteInterfaceFile(
+      "nodata.txt", heading + "2,20240401,20240401\r\n3,20240402,20240402\r\n4,20240403,20240403\r\n");
+  const std::string headingsOnly = WriteInterfaceFile("headings.txt", heading);
+  const struct {
+    const char* what;
+    std::string printer, interfaceFile;
+    int code;
+  } cases[] = {
+      {"empty printer name, before reading any file", "", "/nonexistent/interface.txt", 110},
+      {"unknown printer", "NoSuchVantrelPrinter", Golden("type200.txt"), 110},
+      {"unreadable interface file", Queue().name, "/nonexistent/interface.txt", 210},
+      {"days without data", Queue().name, noData, 1140},
+      {"no day lines", Queue().name, headingsOnly, 1140},
+      {"all days of the golden file without data", Queue().name, Golden("steps_no_data.txt"), 1140},
+  };
+  const auto before = PdfsNow();
+  for (const auto& c : cases)
+    EXPECT_EQ(Front().print(header.c_str(), c.interfaceFile.c_str(), c.printer.c_str(), kA4), c.code) << c.what;
+  EXPECT_EQ(Shell("lpstat -o " + Queue().name), "") << "no job may reach the queue";
+  EXPECT_EQ(PdfsNow(), before);
+  EXPECT_NE(ChartLog().find("CODE = [1140]"), std::string::npos);
+}
+
+TEST(PrinterCatalog, ListsTheQueueWithItsPapers) {
+  REQUIRE_PRINT_QUEUE();
+  const std::vector<std::string> names = print::PrinterNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), Queue().name), names.end());
+  EXPECT_TRUE(print::PrinterExists(Queue().name));
+  EXPECT_FALSE(print::PrinterExists("NoSuchVantrelPrinter"));
+  std::map<int, std::string> papers;
+  for (const print::Paper& p : print::PrinterPapers(Queue().name)) papers[p.code] = p.name;
+  EXPECT_EQ(papers.count(kA4), 1u);
+  EXPECT_EQ(papers.count(kLetter), 1u);
+  EXPECT_TRUE(print::PrinterPapers("NoSuchVantrelPrinter").empty());
+}
+
+// A queue that does not take jobs: the print fails instead of vanishing.
+TEST(PrintEntryPoints, RefusedJobIsAFailure) {
+  REQUIRE_PRINT_QUEUE();
+  struct Rejecting {
+    bool ok = vt::test::RunShellCommand("cupsreject " + Queue().name + " 2>/dev/null").status == 0;
+    ~Rejecting() { vt::test::RunShellCommand("cupsaccept " + Queue().name); }
+  } rejecting;
+  if (!rejecting.ok) GTEST_SKIP() << "this user may not stop the queue taking jobs";
+  EXPECT_EQ(Front().print(WriteHeaderFile().c_str(), Golden("type200.txt").c_str(), Queue().name.c_str(), kA4),
+            110);
+  TestWindow window(100, 80);
+  EXPECT_EQ(Front().hardCopy(window.Handle(), Queue().name.c_str(), kA4), 110);
+  EXPECT_NE(ChartLog().find("DrawError--Code[110] GraphType[200]"), std::string::npos);
+}
+
+// The report page opens the queue with the orientation and paper asked for:
+// its page is the printable area of that sheet at 300 dpi.
+TEST(PrinterPage, OrientationAndPaperOfTheReport) {
+  REQUIRE_PRINT_QUEUE();
+  const struct {
+    int orientation, paper;
+    bool landscape;
+    int longSide;  // whole sheet, pixels
+  } cases[] = {{90, kA4, true, 3508}, {0, kA4, false, 3508}, {180, kA4, false, 3508}, {90, kLetter, true, 3300}};
+  for (const auto& c : cases) {
+    CReport report(Queue().name.c_str(), c.paper, c.orientation, "", nullptr, nullptr, nullptr, "", "", "");
+    ASSERT_NE(report.GetHDC(), nullptr);
+    const CRect page = report.PageRect();
+    EXPECT_EQ(page.Width() > page.Height(), c.landscape) << c.orientation;
+    EXPECT_LE(std::max(page.Width(), page.Height()), c.longSide) << c.orientation;
+    EXPECT_GT(std::max(page.Width(), page.Height()), c.longSide * 9 / 10) << c.orientation;
+    EXPECT_EQ(gdi::GetDeviceCaps(report.GetHDC(), gdi::LOGPIXELSY), 300);
+  }
+}
+
+TEST(PrintEntryPoints, HardCopyNeedsAPrinter) {
+  TestWindow window(300, 200);
+  EXPECT_EQ(Front().hardCopy(window.Handle(), "", kA4), 110);
+  EXPECT_EQ(Front().hardCopy(window.Handle(), "NoSuchVantrelPrinter", kA4), 110);
+}
+
+// One landscape page of the chosen paper with the header block's texts.
+TEST(PrintedPage, A4LandscapeWithTheHeaderTexts) {
+  REQUIRE_PRINT_QUEUE();
+  const auto before = PdfsNow();
+  ASSERT_EQ(Front().print(WriteHeaderFile().c_str(), Golden("type200.txt").c_str(), Queue().name.c_str(), kA4), 0);
+  const fs::path pdf = WaitForNewPdf(before);
+  ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no file into " << Queue().out;
+  const PdfFacts f = Inspect(pdf);
+  EXPECT_EQ(f.pages, 1);
+  EXPECT_NEAR(std::max(f.width, f.height), 841.9, 1.5);  // A4: 297 x 210 mm
+  EXPECT_NEAR(std::min(f.width, f.height), 595.3, 1.5);
+  EXPECT_TRUE(f.RunsAlongLongSide("Kobayashi")) << f.words;
+  for (const char* text : {"Name", "Hana, Jr %s Kobayashi", "Age", "45 years", "Sex", "Female", "Height",
+                           "158 cm", "Weight", "52.5 kg", "Printed"})
+    EXPECT_NE(f.text.find(text), std::string::npos) << "missing \"" << text << "\" in:\n" << f.text;
+  // The chart below the header: its title from graph_en.cnf.
+  EXPECT_NE(f.text.find("Steps"), std::string::npos) << f.text;
+  if (!std::getenv("VT_KEEP_TEMP")) fs::remove(pdf);
+}
+
+TEST(PrintedPage, LetterLandscape) {
+  REQUIRE_PRINT_QUEUE();
+  const auto before = PdfsNow();
+  ASSERT_EQ(Front().print(WriteHeaderFile().c_str(), Golden("type500.txt").c_str(), Queue().name.c_str(), kLetter),
+            0);
+  const fs::path pdf = WaitForNewPdf(before);
+  ASSERT_FALSE(pdf.empty());
+  const PdfFacts f = Inspect(pdf);
+  EXPECT_EQ(f.pages, 1);
+  EXPECT_NEAR(std::max(f.width, f.height), 792, 1.5);
+  EXPECT_NEAR(std::min(f.width, f.height), 612, 1.5);
+  EXPECT_TRUE(f.RunsAlongLongSide("Kobayashi")) << f.words;
+  if (!std::getenv("VT_KEEP_TEMP")) fs::remove(pdf);
+}
+
+TEST(PrintedPage, HardCopyOfAWindow) {
+  REQUIRE_PRINT_QUEUE();
+  TestWindow window(400, 250);
+  ASSERT_EQ(Front().draw(window.Handle(), Golden("type200.txt").c_str()), 0);
+  const auto before = PdfsNow();
+  ASSERT_EQ(Front().hardCopy(window.Handle(), Queue().name.c_str(), kA4), 0);
+  const fs::path pdf = WaitForNewPdf(before);
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_EQ(Inspect(pdf).pages, 1);
+  // One picture: the client area from 5 pixels below its top.
+  const std::string images = Shell("pdfimages -list " + vt::test::ShellQuoted(pdf.string()) + " 2>&1");
+  EXPECT_TRUE(std::regex_search(images, std::regex(R"(\n\s*1\s+0\s+image\s+400\s+245\s)"))) << images;
+  if (!std::getenv("VT_KEEP_TEMP")) fs::remove(pdf);
+}
+
+// Every chart type served prints one page through the same chart classes as
+// the window.
+class EveryChartType : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryChartType, PrintsOnePage) {
+  REQUIRE_PRINT_QUEUE();
+  const auto before = PdfsNow();
+  ASSERT_EQ(Front().print(WriteHeaderFile().c_str(), Golden(GetParam()).c_str(), Queue().name.c_str(), kA4), 0);
+  const fs::path pdf = WaitForNewPdf(before);
+  ASSERT_FALSE(pdf.empty());
+  const PdfFacts f = Inspect(pdf);
+  EXPECT_EQ(f.pages, 1);
+  EXPECT_TRUE(f.RunsAlongLongSide("Kobayashi")) << f.words;
+  if (!std::getenv("VT_KEEP_TEMP")) fs::remove(pdf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Served, EveryChartType,
+                         ::testing::Values("type5_week.txt", "type100.txt", "type101.txt", "type102.txt",
+                                           "type900.txt", "type901.txt", "type902.txt", "type201.txt", "type202.txt", "type300.txt", "type301.txt", "type302.txt",
+                                           "type400.txt", "type401.txt", "type402.txt", "type501.txt",
+                                           "type502.txt", "type600.txt", "type601.txt", "type602.txt"),
+                         [](const auto& info) {
+                           const std::string name = info.param;
+                           return name.substr(0, name.find_first_of("_."));
+                         });

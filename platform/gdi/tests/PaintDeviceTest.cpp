@@ -1,0 +1,95 @@
+// Contexts on a paint device (a printer's pages): what the layer draws goes
+// to the device's painter, with the device's size and resolution.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "gdi/Gdi.h"
+
+using namespace gdi;
+
+namespace {
+
+// A document of one page of 200 x 100 pixels at 300 dpi.
+class PageDevice : public PaintDevice {
+ public:
+  QImage page{200, 100, QImage::Format_RGB32};
+  QPainter painter;
+  bool pageOpen = false;
+  PageDevice() {
+    page.fill(Qt::white);
+    page.setDotsPerMeterX(11811);  // 300 dpi
+    page.setDotsPerMeterY(11811);
+  }
+  QPaintDevice* Device() override { return &page; }
+  QPainter* ActivePainter() override { return pageOpen ? &painter : nullptr; }
+  bool BeginDocument(const std::string&) override { return painter.begin(&page); }
+  bool BeginPage() override { return pageOpen = painter.isActive(); }
+  void EndPage() override { pageOpen = false; }
+  bool EndDocument() override { return painter.end(); }
+};
+
+bool Dark(const QImage& img, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (qGray(img.pixel(x, y)) < 128) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(PaintDeviceContext, DrawsThroughTheDevicePainterAtTheDeviceResolution) {
+  auto owned = std::make_unique<PageDevice>();
+  PageDevice* device = owned.get();
+  HDC dc = CreatePaintDeviceDC(std::move(owned));
+  ASSERT_EQ(DCPaintDevice(dc), device);
+  EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 200);
+  EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 100);
+  EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 300);
+
+  HGDIOBJ oldBrush = SelectObject(dc, CreateSolidBrush(RGB(255, 0, 0)));
+  Rectangle(dc, 0, 0, 40, 40);  // no page open: dropped
+  EXPECT_EQ(device->page.pixel(20, 20), qRgb(255, 255, 255));
+  EXPECT_EQ(StartPage(dc), 0) << "no page before the document";
+
+  ASSERT_GT(StartDoc(dc, "Test"), 0);
+  ASSERT_GT(StartPage(dc), 0);
+  Rectangle(dc, 0, 0, 40, 40);
+  MoveToEx(dc, 50, 10, nullptr);
+  LineTo(dc, 150, 10);
+  SelectObject(dc, CreateFontA(-30, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 2, 49, "DejaVu Sans"));
+  TextOutA(dc, 60, 40, "WW");
+  // A picture copied with AND leaves the page where the picture is white.
+  QImage pic(20, 20, QImage::Format_RGB32);
+  pic.fill(Qt::white);
+  for (int y = 0; y < 20; ++y) pic.setPixel(5, y, qRgb(0, 0, 0));
+  HDC mem = CreateCompatibleDC(dc);
+  HBITMAP bmp = CreateCompatibleBitmap(mem, 20, 20);
+  *BitmapImage(bmp) = pic;
+  HGDIOBJ oldBmp = SelectObject(mem, bmp);
+  BitBlt(dc, 170, 60, 20, 20, mem, 0, 0, SRCAND);
+  EXPECT_GT(EndPage(dc), 0);
+  EXPECT_GT(EndDoc(dc), 0);
+
+  EXPECT_EQ(device->page.pixel(20, 20), qRgb(255, 0, 0));  // fill
+  EXPECT_EQ(device->page.pixel(0, 20), qRgb(0, 0, 0));     // frame
+  EXPECT_TRUE(Dark(device->page, 50, 9, 150, 12));           // line
+  EXPECT_TRUE(Dark(device->page, 60, 40, 100, 75));          // text
+  EXPECT_TRUE(Dark(device->page, 174, 60, 177, 80));         // the picture's black column
+  EXPECT_EQ(device->page.pixel(182, 70), qRgb(255, 255, 255));  // its white kept the page
+  EXPECT_EQ(GetPixel(dc, 20, 20), 0xFFFFFFFFu);  // a page cannot be read back
+
+  SelectObject(mem, oldBmp);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  DeleteObject(SelectObject(dc, oldBrush));
+  DeleteDC(dc);
+
+  // Contexts that are no paint device start no document.
+  QImage image(10, 10, QImage::Format_RGB32);
+  HDC imageDC = CreateImageDC(&image);
+  EXPECT_EQ(StartDoc(imageDC, "Test"), 0);
+  EXPECT_EQ(StartDoc(nullptr, "Test"), 0);
+  DeleteDC(imageDC);
+}
