@@ -1,50 +1,159 @@
 #include "forms/frmTerminal.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDateEdit>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPushButton>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
+#include <exception>
 
 #include "core/ListViewCommon.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
+#include "core/QVMenuResource.h"
+#include "core/QVMessageDialog.h"
+#include "core/IniFileAccess.h"
+#include "core/UtilCommon.h"
 #include "core/WindowSubclass.h"
+#include "forms/PictureButton.h"
+#include "forms/UserIconList.h"
 #include "forms/frmProgressBar.h"
 #include "forms/frmSplash.h"
+#include "forms/frmVersion.h"
+#include "mainwin/MainWindowLayout.h"
+#include "mainwin/TerminalReceive.h"
 #include "mainwin/TerminalStartup.h"
+#include "fs/NativePath.h"
 #include "seams/ModalDialogs.h"
 #include "seams/ScreenInfo.h"
 
 using platform::TwipsToPixels;
 
-frmTerminal::frmTerminal(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+struct MenuEntry {
+  const char* name;
+  const char* key;  // "" : no caption from menu.res
+  const char* designCaption;
+};
+struct MenuTable {
+  MenuEntry menu;
+  std::vector<MenuEntry> items;  // none: a command on the bar itself
+};
+
+const std::vector<MenuTable>& Menus() {
+  static const std::vector<MenuTable> menus = {
+      {{"mnuMenuEdit", "MENU_EDIT", "Edit"},
+       {{"mnuNewUser", "MENU_EDIT_NEW_USER", "New User"},
+        {"mnuEditUser", "MENU_EDIT_EDIT_USER", "Edit User"},
+        {"mnuDeleteUser", "MENU_EDIT_DELETE_USER", "Delete User"}}},
+      {{"mnuDisplay", "MENU_DISPLAY", "Display"},
+       {{"mnuNameAscend", "MENU_DISPLAY_ALPHABET_ASC", "Alphabet (Ascending)"},
+        {"mnuNameDescend", "MENU_DISPLAY_ALPHABET_DESC", "Alphabet (Descending)"},
+        {"mnuRegistAscend", "MENU_DISPLAY_REG_ASC", "User Reg. (Ascending)"},
+        {"mnuRegistDescend", "MENU_DISPLAY_REG_DESC", "User Reg. (Descending)"}}},
+      {{"mnuMenuJob", "MENU_JOB", "Job"},
+       {{"mnuReceive", "MENU_JOB_DOWNLOAD", "Download"}, {"mnuReport", "MENU_JOB_REPORT", "Report"}}},
+      {{"mnuMenuMove", "MENU_MOVE", "Go To"},
+       {{"mnuUserList", "MENU_MOVE_USERLIST", "User List"}, {"mnuBack", "", "Back"}}},
+      {{"mnuMenuHelp", "MENU_HELP", "Help"},
+       {{"mnuHelp", "MENU_HELP_HELP", "Help"}, {"mnuVersion", "MENU_HELP_VERSION", "Version"}}},
+      {{"mnuVitrano", "MENU_VITRANO", "Vitrano"}, {}},
+      {{"mnuQuit", "MENU_QUIT", "Quit"}, {}},
+  };
+  return menus;
+}
+
+// The sort item of each sort order (0 to 3).
+const char* const kSortItems[] = {"mnuRegistAscend", "mnuRegistDescend", "mnuNameAscend", "mnuNameDescend"};
+
+// A menu caption as a plain name: without its access key and ellipsis.
+std::string PlainCaption(QString caption) {
+  caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+  caption.remove(QLatin1Char('&'));
+  caption.remove(QStringLiteral("..."));
+  return caption.trimmed().toStdString();
+}
+
+}  // namespace
+
+frmTerminal::frmTerminal(QWidget* parent) : QMainWindow(parent), c_(MakeTerminalControls(this)) {
   setObjectName("frmTerminal");
-  pictureContents = new QWidget(this);
-  pictureContents->setObjectName("pictureContents");
-  setCentralWidget(pictureContents);
-  lvGroupList = new QTreeWidget(pictureContents);
-  lvGroupList->setObjectName("lvGroupList");
-  lvUserList = new QTreeWidget(pictureContents);
-  lvUserList->setObjectName("lvUserList");
-  lblGroupName0 = new QLabel(pictureContents);
-  lblGroupName0->setObjectName("lblGroupName0");
-  lblUserNickName = new QLabel(pictureContents);
-  lblUserNickName->setObjectName("lblUserNickName");
-  btnReceive = new QPushButton(pictureContents);
-  btnReceive->setObjectName("btnReceive");
-  // The toolbar's picture buttons are drawn with the toolbar; until then
-  // the receive button only keeps its enabled state.
-  btnReceive->hide();
+  setCentralWidget(c_.client);
+  MakeMenus();
   timerPolling = new QTimer(this);
   timerPolling->setObjectName("timerPolling");
+  ConnectControls();
+  SetMainWindowProcHandlers([this] { Form_Resize(); }, [this] { ReDrawChart(); });
   // A session that ends closes the window without the user's close.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
 }
 
-frmTerminal::~frmTerminal() = default;
+frmTerminal::~frmTerminal() { SetMainWindowProcHandlers(nullptr, nullptr); }
+
+void frmTerminal::MakeMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("menuBar");
+  for (const MenuTable& table : Menus()) {
+    QAction* head = nullptr;
+    if (table.items.empty()) {
+      head = bar->addAction(QString::fromUtf8(table.menu.designCaption));
+    } else {
+      QMenu* menu = bar->addMenu(QString::fromUtf8(table.menu.designCaption));
+      menu->setObjectName(table.menu.name);
+      head = menu->menuAction();
+      for (const MenuEntry& item : table.items) {
+        QAction* action = menu->addAction(QString::fromUtf8(item.designCaption));
+        action->setObjectName(item.name);
+        menu_[item.name] = action;
+      }
+    }
+    head->setObjectName(table.menu.name);
+    menu_[table.menu.name] = head;
+  }
+  for (const char* sort : kSortItems) menu_.at(sort)->setCheckable(true);
+}
+
+QAction* frmTerminal::MenuItem(const std::string& name) const {
+  const auto it = menu_.find(name);
+  return it == menu_.end() ? nullptr : it->second;
+}
+
+void frmTerminal::ConnectControls() {
+  auto on = [this](const char* item, auto handler) {
+    connect(menu_.at(item), &QAction::triggered, this, handler);
+  };
+  on("mnuNewUser", [this] { screen_.NewUser(); });
+  on("mnuEditUser", [this] { screen_.EditUser(); });
+  on("mnuDeleteUser", [this] { screen_.DeleteUser(); });
+  for (std::int16_t order = 0; order < 4; ++order) on(kSortItems[order], [this, order] { screen_.SortBy(order); });
+  on("mnuReceive", [this] { screen_.Receive(); });
+  on("mnuReport", [this] { screen_.Report(); });
+  on("mnuUserList", [this] { screen_.UserList(); });
+  on("mnuBack", [this] { screen_.Back(); });
+  on("mnuHelp", [this] { screen_.Help(); });
+  on("mnuVersion", [this] { screen_.Version(); });
+  on("mnuVitrano", [this] { screen_.Vitrano(); });
+  on("mnuQuit", [this] { screen_.Quit(); });
+
+  connect(c_.btnBack, &PictureButton::clicked, this, [this] { screen_.UserList(); });
+  connect(c_.btnUserNew, &PictureButton::clicked, this, [this] { screen_.NewUser(); });
+  connect(c_.btnUserEdit, &PictureButton::clicked, this, [this] { screen_.EditUser(); });
+  connect(c_.btnReceive, &PictureButton::clicked, this, [this] { screen_.Receive(); });
+  connect(c_.btnPrint, &PictureButton::clicked, this, [this] { screen_.Report(); });
+
+  connect(c_.lvUserList, &UserIconList::mouseDown, this,
+          [this](int button, int index) { screen_.UserListMouseDown(button, index); });
+  connect(c_.lvUserList, &UserIconList::mouseUp, this, [this](int index) { screen_.UserListMouseUp(index); });
+  connect(c_.lvUserList, &UserIconList::doubleClicked, this,
+          [this](int index) { screen_.UserListDoubleClick(index); });
+}
 
 bool frmTerminal::Load() {
   loaded_ = TerminalLoad(*this, state_);
@@ -73,11 +182,53 @@ void frmTerminal::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// Until the window is laid out by its size class, the user list fills it.
 void frmTerminal::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  lvUserList->setGeometry(pictureContents->rect());
+  Form_Resize();
 }
+
+void frmTerminal::Form_Resize() {
+  LayoutInput in;
+  in.sizeClass = GetScreenSizeClass();
+  const std::string screen = GetScreenState();
+  in.screen = screen == "S_USERSELECT" ? LayoutScreen::UserSelect
+              : screen == "S_JOB"      ? LayoutScreen::Job
+                                       : LayoutScreen::Other;
+  in.minimised = isMinimized();
+  // The inner area below the menu bar, also before the window is first shown.
+  const int menuHeight = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
+  const QSize inner = c_.client->isVisible() ? c_.client->size() : QSize(width(), height() - menuHeight);
+  in.scale = {0, 0, PixelsToTwipsF(inner.width()), PixelsToTwipsF(inner.height())};
+  for (QWidget* w : c_.client->findChildren<QWidget*>())
+    if (!w->objectName().isEmpty())
+      in.sizes[w->objectName().toStdString()] = {PixelsToTwipsF(w->width()), PixelsToTwipsF(w->height())};
+  const LayoutResult result = LayOutMainWindow(in);
+  for (const auto& [name, r] : result.places) {
+    auto* w = c_.client->findChild<QWidget*>(QString::fromStdString(name));
+    if (!w) continue;
+    w->setGeometry(TwipsToPixelsRounded(r.left), TwipsToPixelsRounded(r.top), TwipsToPixelsRounded(r.width),
+                   TwipsToPixelsRounded(r.height));
+  }
+  if (result.placeWaitPicture) ShowWaitPicture();
+  if (result.refillUserList) {
+    screen_.ShowUserList("", true);
+    screen_.FollowRefilledUserList();
+  }
+}
+
+// The wait picture covers the chart area, its label centred in it.
+void frmTerminal::ShowWaitPicture() {
+  const QRect graph = c_.picGraph->geometry();
+  c_.WaitPicture->setGeometry(graph.left(), graph.top(), std::max(0, graph.width() - TwipsToPixels(100)),
+                              std::max(0, graph.height() - TwipsToPixels(50)));
+  c_.lblWait->adjustSize();
+  c_.lblWait->move((c_.WaitPicture->width() - c_.lblWait->width()) / 2,
+                   (c_.WaitPicture->height() - c_.lblWait->height()) / 2);
+  c_.pictureContena->setGeometry(0, 0, c_.picGraph->width(), c_.picGraph->height());
+  c_.pictureContents->setGeometry(0, 0, c_.picGraph->width(), c_.picGraph->height());
+}
+
+void frmTerminal::ReDrawChart() {}
 
 void frmTerminal::ShowSplash() {
   frmSplash splash;
@@ -86,7 +237,7 @@ void frmTerminal::ShowSplash() {
   splash.Unload();
 }
 
-void frmTerminal::SetReceiveEnabled(bool enabled) { btnReceive->setEnabled(enabled); }
+void frmTerminal::SetReceiveEnabled(bool enabled) { c_.btnReceive->setEnabled(enabled); }
 void frmTerminal::StartSubclass() { ::StartSubclass(this); }
 void frmTerminal::EndSubclass() { ::EndSubclass(this); }
 
@@ -97,45 +248,58 @@ void frmTerminal::PlaceWindow(const WindowRectTwips& rect) {
   resize(TwipsToPixels(rect.width), TwipsToPixels(rect.height));
 }
 
-// The menu bar with its captions and check marks comes with the menus.
-void frmTerminal::SetMenuCaptions() {}
-void frmTerminal::SetSortMenuCheck(std::int16_t) {}
+// menu.res missing: the design captions stay and every item stays visible.
+void frmTerminal::SetMenuCaptions() {
+  if (LoadMenuResource() == kFalse) return;
+  auto caption = [this](const MenuEntry& entry) {
+    if (*entry.key) menu_.at(entry.name)->setText(QString::fromStdString(GetMenuText(entry.key)));
+  };
+  for (const MenuTable& table : Menus()) {
+    caption(table.menu);
+    for (const MenuEntry& item : table.items) caption(item);
+  }
+  menu_.at("mnuBack")->setText(QString());
+  menu_.at("mnuBack")->setVisible(false);
+  menu_.at("mnuVitrano")->setVisible(false);
+}
 
 void frmTerminal::ApplyCommonLook() { SetFormFormat(this); }
 
-void frmTerminal::LoadScreenResources() { SetIniPicture(this, "VB_COMMON", "FORM_ICON"); }
-
-void frmTerminal::SetListColumns() {
-  SetGroupListColumns(lvGroupList);
-  SetUserListColumns(lvUserList);
+void frmTerminal::LoadScreenResources() {
+  const std::string sizeClass = GetScreenSizeClass();
+  LoadTerminalPictures(c_, sizeClass);
+  const std::string key = "IMAGE_BG_" + PictureSuffixOf(sizeClass);
+  const std::string path = GetIniString(GetResourceIniPath(), "USERSELECTION", key);
+  QPixmap background;
+  if (!path.empty() && IsFileExist(path) != kFalse && background.load(QString::fromStdString(platform::NativePath(path))))
+    c_.client->SetBackground(background);
+  else
+    WriteTraceLog("1", "SetIniPicture", "image file not found: USERSELECTION," + key);
+  SetIniPicture(this, "VB_COMMON", "FORM_ICON");
 }
+
+void frmTerminal::SetSortMenuCheck(std::int16_t order) { screen_.SetSortMenuCheck(order); }
+
+// The user list is an icon view: its items carry the user's identifier
+// and names themselves (UserListItem), so it has no columns to set.
+void frmTerminal::SetListColumns() { SetGroupListColumns(c_.lvGroupList); }
 
 void frmTerminal::OpenChartViewOfUser(const std::string& userId, const UserInfo& user) {
-  SetScreenState("S_JOB");
-  SetCurrentUser(userId, user.DISP_NAME);
-  setWindowTitle(QString::fromStdString(state_.chartViewTitle));
-  lvUserList->hide();
-  lblUserNickName->setText(QString::fromStdString(user.DISP_NAME));
+  screen_.OpenChartViewOfUser(userId, user);
 }
 
-void frmTerminal::ShowUserListScreen(const std::string& caption) {
-  setWindowTitle(QString::fromStdString(caption));
-  lvUserList->show();
-  if (lvGroupList->topLevelItemCount() > 0) lvGroupList->setCurrentItem(lvGroupList->topLevelItem(0));
-}
+void frmTerminal::ShowUserListScreen(const std::string& caption) { screen_.ShowUserListScreen(caption); }
 
 void frmTerminal::FollowUserListSelection() {
-  lvGroupList->hide();
-  lblGroupName0->hide();
+  screen_.FollowUserListSelection();
+  c_.lvGroupList->hide();
+  c_.lblGroupName.front()->hide();
 }
 
-void frmTerminal::StartPolling(int intervalMs) {
-  timerPolling->start(intervalMs);
-}
-
+void frmTerminal::StartPolling(int intervalMs) { timerPolling->start(intervalMs); }
 void frmTerminal::StopPolling() { timerPolling->stop(); }
 
-// The chart cache comes with the chart view.
+// The chart files come with the chart view.
 void frmTerminal::ClearChartCache() {}
 
 std::int32_t frmTerminal::RunProgressDialog(const ProgressDisplay& display, ProgressJobData& job) {
@@ -146,4 +310,122 @@ std::int32_t frmTerminal::RunProgressDialog(const ProgressDisplay& display, Prog
   platform::RunModal(dialog);
   job = dialog.Job();
   return dialog.ProcGetExecRetParam();
+}
+
+void frmTerminal::ShowUserItems(const std::vector<UserListItem>& items) { c_.lvUserList->ShowItems(items); }
+
+void frmTerminal::SelectUserItem(int index, bool focus) {
+  c_.lvUserList->SelectOnly(index);
+  if (focus) c_.lvUserList->setFocus();
+}
+
+void frmTerminal::ShowGroupItem(const std::optional<GroupInfo>& group) {
+  c_.lvGroupList->clear();
+  if (!group) return;
+  auto* item = new QTreeWidgetItem(c_.lvGroupList);
+  item->setText(0, QString::fromStdString(group->GROUP_NAME));
+  item->setText(1, QString::fromStdString(group->GROUP_ID));
+  item->setText(2, QString::fromStdString(group->GROUP_NAME));
+  item->setText(3, QString::fromStdString(group->COMMENT));
+  c_.lvGroupList->setCurrentItem(item);
+}
+
+void frmTerminal::ShowGroupName(const std::string& name) {
+  for (QLabel* label : c_.lblGroupName) label->setText(QString::fromStdString(name));
+}
+
+void frmTerminal::SetWindowCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void frmTerminal::ShowScreenPanels(const std::string& screen) {
+  c_.lvGroupList->hide();
+  if (screen == "S_USERSELECT") {
+    c_.lvUserList->show();
+    for (QWidget* w : c_.chartPanels) w->hide();
+  } else if (screen == "S_JOB") {
+    c_.lvUserList->hide();
+    for (QWidget* w : c_.chartPanels) w->show();
+  }
+}
+
+void frmTerminal::SetMenuEnabled(const MenuEnabled& m) {
+  menu_.at("mnuNewUser")->setEnabled(m.newUser);
+  menu_.at("mnuEditUser")->setEnabled(m.editUser);
+  menu_.at("mnuDeleteUser")->setEnabled(m.deleteUser);
+  for (const char* sort : kSortItems) menu_.at(sort)->setEnabled(m.sortOrders);
+  menu_.at("mnuReceive")->setEnabled(m.receive);
+  menu_.at("mnuReport")->setEnabled(m.report);
+  menu_.at("mnuUserList")->setEnabled(m.userList);
+  menu_.at("mnuBack")->setEnabled(m.back);
+}
+
+void frmTerminal::SetToolButtonsEnabled(const ToolButtonsEnabled& b) {
+  c_.btnBack->setEnabled(b.back);
+  c_.btnUserNew->setEnabled(b.userNew);
+  c_.btnUserEdit->setEnabled(b.userEdit);
+  c_.btnReceive->setEnabled(b.receive);
+  c_.btnPrint->setEnabled(b.print);
+}
+
+void frmTerminal::SetPrintEnabled(bool enabled) { c_.btnPrint->setEnabled(enabled); }
+
+void frmTerminal::SetSortChecks(std::int16_t order) {
+  for (std::int16_t i = 0; i < 4; ++i) menu_.at(kSortItems[i])->setChecked(i == order);
+}
+
+float frmTerminal::UserNameLabelWidth() { return PixelsToTwipsF(c_.lblUserNickName->width()); }
+std::string frmTerminal::HonorificCaption() { return c_.lblSama->text().toStdString(); }
+
+float frmTerminal::MeasureText(const std::string& text) {
+  c_.lblNameLength->setFont(c_.lblUserNickName->font());
+  return PixelsToTwipsF(QFontMetrics(c_.lblNameLength->font()).horizontalAdvance(QString::fromStdString(text)));
+}
+
+void frmTerminal::SetUserNameText(const std::string& text) {
+  c_.lblUserNickName->setText(QString::fromStdString(text));
+}
+
+void frmTerminal::FocusPeriodArea() { c_.picPeriodArea->setFocus(); }
+
+// The chart view's date controls at today, the shown range hidden.
+void frmTerminal::ResetChartDates() {
+  const QDate today = QDate::currentDate();
+  for (QDateEdit* picker : {c_.dateChartFrom, c_.dateChartTo, c_.dtDateStart, c_.dtDateEnd}) picker->setDate(today);
+  c_.lblDispChartRange->hide();
+  c_.lblDispChartOneday->hide();
+  for (QWidget* w : {static_cast<QWidget*>(c_.dtDateStart), static_cast<QWidget*>(c_.lblKara),
+                     static_cast<QWidget*>(c_.dtDateEnd)})
+    w->hide();
+  for (PictureButton* b : c_.chartViewButtons)
+    if (b->objectName() == "btnDateUpdate") b->hide();
+}
+
+// A window that this version does not have yet: the box says so, naming the
+// menu item's window.
+void frmTerminal::ShowStandIn(const char* menuItem) {
+  MessageDialog("USEL-I-0900", PlainCaption(menu_.at(menuItem)->text()), kFalse);
+}
+
+void frmTerminal::RunDialog(DialogCommand dialog) {
+  switch (dialog) {
+    case DialogCommand::NewUser: ShowStandIn("mnuNewUser"); break;
+    case DialogCommand::EditUser: ShowStandIn("mnuEditUser"); break;
+    case DialogCommand::DeleteUser: ShowStandIn("mnuDeleteUser"); break;
+    case DialogCommand::Version: ShowVersionWindow(this); break;
+    case DialogCommand::Receive:
+      try {
+        RunReceiveCommand();
+      } catch (const std::exception& e) {
+        MessageDialog("COMN-C-0001", e.what(), kFalse);
+      }
+      break;
+  }
+}
+
+void frmTerminal::PrintReport() { ShowStandIn("mnuReport"); }
+
+void frmTerminal::QuitProgram() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (*it != this && (*it)->isVisible()) (*it)->close();
+  Quit();
 }

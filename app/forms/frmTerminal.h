@@ -1,19 +1,23 @@
 #pragma once
 // The main window: its load runs the program's start-up, its close the
-// orderly shutdown (mainwin/TerminalStartup, TerminalShutdown); this class
-// only binds the window's controls to those sequences.
+// orderly shutdown (mainwin/TerminalStartup, TerminalShutdown); its two
+// screens, menus and toolbar follow mainwin/TerminalScreen, its layout
+// mainwin/MainWindowLayout. This class only binds the window's controls.
 #include <QMainWindow>
+#include <map>
 
 #include "forms/FormBase.h"
+#include "forms/TerminalControls.h"
+#include "mainwin/ScreenView.h"
+#include "mainwin/TerminalScreen.h"
 #include "mainwin/TerminalShutdown.h"
 #include "mainwin/TerminalView.h"
 
-class QLabel;
-class QPushButton;
+class QAction;
+class QMenu;
 class QTimer;
-class QTreeWidget;
 
-class frmTerminal : public QMainWindow, public TerminalView {
+class frmTerminal : public QMainWindow, public TerminalView, public ScreenView {
   Q_OBJECT
  public:
   explicit frmTerminal(QWidget* parent = nullptr);
@@ -27,6 +31,15 @@ class frmTerminal : public QMainWindow, public TerminalView {
   // other close (close box, system menu, the window manager) is the user's.
   void CloseFromCode();
   const TerminalState& State() const { return state_; }
+  TerminalScreen& Screen() { return screen_; }
+
+  // The layout of the window for the current screen (public: the screen
+  // switches and the window procedure call it).
+  void Form_Resize();
+  // Redraws the chart in the chart view (drawn by the chart view).
+  void ReDrawChart();
+  // The menu item or menu of the name ("mnuNewUser" ...), or null.
+  QAction* MenuItem(const std::string& name) const;
 
   // TerminalView
   void ShowSplash() override;
@@ -47,19 +60,46 @@ class frmTerminal : public QMainWindow, public TerminalView {
   void ClearChartCache() override;
   std::int32_t RunProgressDialog(const ProgressDisplay& display, ProgressJobData& job) override;
 
+  // ScreenView
+  void ShowUserItems(const std::vector<UserListItem>& items) override;
+  void SelectUserItem(int index, bool focus) override;
+  void ShowGroupItem(const std::optional<GroupInfo>& group) override;
+  void ShowGroupName(const std::string& name) override;
+  void SetWindowCaption(const std::string& caption) override;
+  void ShowScreenPanels(const std::string& screen) override;
+  void SetMenuEnabled(const MenuEnabled& menus) override;
+  void SetToolButtonsEnabled(const ToolButtonsEnabled& buttons) override;
+  void SetPrintEnabled(bool enabled) override;
+  void SetSortChecks(std::int16_t order) override;
+  float UserNameLabelWidth() override;
+  std::string HonorificCaption() override;
+  float MeasureText(const std::string& text) override;
+  void SetUserNameText(const std::string& text) override;
+  void LayOut() override { Form_Resize(); }
+  void FocusPeriodArea() override;
+  void RunDialog(DialogCommand dialog) override;
+  void QuitProgram() override;
+  void InitChartView() override {}
+  void ResetChartDates() override;
+  void SetDefaultDataRange(bool) override {}
+  void DrawCurrentChart() override {}
+  void PrintReport() override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QWidget* pictureContents = nullptr;
-  QTreeWidget* lvGroupList = nullptr;
-  QTreeWidget* lvUserList = nullptr;
-  QLabel* lblGroupName0 = nullptr;
-  QLabel* lblUserNickName = nullptr;
-  QPushButton* btnReceive = nullptr;
+  void MakeMenus();
+  void ConnectControls();
+  void ShowWaitPicture();
+  void ShowStandIn(const char* menuItem);
+
+  TerminalControls c_;
+  std::map<std::string, QAction*> menu_;
   QTimer* timerPolling = nullptr;
   TerminalState state_;
+  TerminalScreen screen_{*this, state_};
   bool loaded_ = false;
   bool unloaded_ = false;
   bool sessionEnding_ = false;

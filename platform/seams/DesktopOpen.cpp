@@ -10,7 +10,10 @@ namespace {
 class RealDesktopOpen : public DesktopOpen {
  public:
   int Open(const std::string& absolutePath) override {
-    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(absolutePath));
+    // A web address (the hidden Vitrano item) opens as given; anything else is a file.
+    const QString text = QString::fromStdString(absolutePath);
+    const bool web = text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://"));
+    const QUrl url = web ? QUrl(text) : QUrl::fromLocalFile(text);
     return QDesktopServices::openUrl(url) ? kOpenSucceeded : kOpenFailed;
   }
 };
