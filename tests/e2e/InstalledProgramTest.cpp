@@ -17,6 +17,9 @@
 
 #include "ShellCommand.h"
 #include "TempTree.h"
+#include "core/QVCommon.h"
+#include "core/QVIniAccess.h"
+#include "db/tests/UserFixtures.h"
 #include "TiedProcess.h"
 #include "X11Session.h"
 
@@ -94,6 +97,32 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// Registers four users with different pictures in the tree's database, the
+// way the program reaches it from its own folder.
+void AddSampleUsers(const fs::path& root, bool japanese) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(root / "app");
+  Ini_InitConfigPath();
+  std::string path, password;
+  ASSERT_EQ(QVDB_Open(path, password), 0);
+  const char* const names[][2] = {{"佐藤花子", "Hannah Sato"}, {"鈴木一郎", "Ichiro Suzuki"},
+                                  {"高橋美咲", "Misaki Takahashi"}, {"田中健", "Ken Tanaka"}};
+  for (int i = 0; i < 4; ++i) {
+    const std::string id = "U00000000" + std::to_string(i + 1);
+    const std::string name = names[i][japanese ? 0 : 1];
+    const auto blank = name.find(' ');
+    vt::test::AddUser({.id = id,
+                       .first = blank == std::string::npos ? name : name.substr(0, blank),
+                       .last = blank == std::string::npos ? "" : name.substr(blank + 1)});
+    const std::string icon = "UPDATE [USER] SET [ICONINDEX] = '" + std::to_string(i * 2 % 6 + 1) +
+                             "' WHERE [USER_ID] = '" + id + "'";
+    ASSERT_EQ(sqlite3_exec(DBConnection(), icon.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  QVDB_Close();
+  SetConfigPath("");
+  fs::current_path(previous);
+}
+
 }  // namespace
 
 TEST(InstalledProgramTest, TheDamagedDatabaseHelpIsShippedAsAPdf) {
@@ -162,4 +191,54 @@ TEST(InstalledProgramTest, StartsShowsTheUserListAndShutsDownThroughTheCloseBox)
   EXPECT_EQ(Query(tree.Root(), "SELECT sum(1) FROM [GROUP] NOT INDEXED"), groupsBefore);
   EXPECT_EQ(Query(tree.Root(), "PRAGMA quick_check"), "ok");
   EXPECT_EQ(vt::test::ReadFile(tree.Root() / "conf/config.cnf").find("SHIFT_DB=1") != std::string::npos, true);
+}
+
+// The user list as the X server shows it in each window-size class and
+// language, against the reference pictures.
+TEST(InstalledProgramTest, TheUserListInEachSizeClassAndLanguage) {
+  struct Case {
+    int width, height;
+    const char* cls;
+    const char* lang;
+  } cases[] = {{800, 600, "0", "ja"},   {1024, 768, "1", "ja"}, {1280, 1024, "2", "ja"},
+               {800, 600, "0", "en"},   {1024, 768, "1", "en"}, {1280, 1024, "2", "en"}};
+  for (const Case& c : cases) {
+    const std::string name = std::string("user-list-class") + c.cls + "-" + c.lang + ".png";
+    SCOPED_TRACE(name);
+    StagedCopy tree;
+    std::string config = vt::test::ReadFile(tree.Root() / "conf/config.cnf");
+    config = std::regex_replace(config, std::regex("COMPACT_DB=1"), "COMPACT_DB=0");
+    if (std::string(c.lang) == "en") config = std::regex_replace(config, std::regex("LANG=0"), "LANG=1");
+    vt::test::WriteFile(tree.Root() / "conf/config.cnf", config);
+    const std::string hook = (vt::test::SourceDir() / "scripts/run.d/20-message-language.sh").string();
+    ASSERT_EQ(std::system(("bash '" + hook + "' '" + tree.Root().string() + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("cd '" + (tree.Root() / "app").string() + "' && ./dbsetup >/dev/null").c_str()), 0);
+    AddSampleUsers(tree.Root(), std::string(c.lang) == "ja");
+    vt::test::X11Session x(c.width, c.height);
+    ASSERT_TRUE(x.Ok()) << "Xvfb did not start";
+    vt::test::TempDir noDevices;
+    ScopedEnv display("DISPLAY", x.Display());
+    ScopedEnv platform("QT_QPA_PLATFORM", "xcb");
+    ScopedEnv devices("VANTREL_DEVICE_DIR", noDevices.Path().string());
+    const pid_t program = vt::test::StartTiedProcess({(tree.Root() / "app/Vantrel").string()});
+    ASSERT_GT(program, 0);
+    const unsigned window = x.WaitForWindow("Vantrel - User list", 30s);
+    ASSERT_NE(window, 0u) << vt::test::ReadFile(tree.Root() / "log/trace.log");
+    std::this_thread::sleep_for(700ms);
+    const QImage shot = x.Grab(window);
+    x.RequestClose(window);
+    EXPECT_EQ(RunToEnd(program, 60s), 0);
+    ASSERT_FALSE(shot.isNull());
+    const fs::path out = fs::path(VT_BINARY_DIR) / "tests" / name;
+    shot.save(QString::fromStdString(out.string()));
+    const QImage expected(QString::fromStdString((vt::test::SourceDir() / "tests/e2e/data" / name).string()));
+    EXPECT_EQ(vt::test::ReadFile(tree.Root() / "log/trace.log").find("image file not found"), std::string::npos);
+    if (expected.isNull()) {
+      ADD_FAILURE() << "no reference picture; this run's picture is " << out;
+      continue;
+    }
+    const double difference = vt::test::MeanDifference(shot, expected);
+    EXPECT_GE(difference, 0) << "size " << shot.width() << "x" << shot.height();
+    EXPECT_LT(difference, 2.0) << "compare " << out << " with the reference";
+  }
 }
