@@ -185,7 +185,9 @@ TerminalControls MakeTerminalControls(QWidget* window) {
   std::vector<QPixmap> people;
   for (int i = 0; i < 6; ++i) people.push_back(DesignedPerson(i));
   c.lvUserList->SetPersonImages(people);
+  // The group's name: one group in this version, so never shown.
   c.lblGroupName.push_back(NewLabel(area, "lblGroupName0"));
+  c.lblGroupName.front()->hide();
   c.lblUserNickName = NewLabel(area, "lblUserNickName");
   c.lblUserNickName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   c.lblNameLength = NewLabel(area, "lblNameLength");

@@ -147,7 +147,8 @@ void TerminalScreen::SetUserNameLabel(const std::string& userId, bool resetDates
 }
 
 void TerminalScreen::FollowRefilledUserList() {
-  SetListState("");
+  // Only the group stays chosen.
+  if (GetListState() == "STATE_USERSELECT") SetListState("STATE_GROUPSELECT");
   view_.SelectUserItem(-1, false);
   SetUserNameLabel(GetCurrentUserID(), false);
   EnableToolButtons();

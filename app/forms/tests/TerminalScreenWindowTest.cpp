@@ -80,6 +80,26 @@ TEST_F(TerminalScreenWindowTest, ClicksAndDoubleClicksOnTheUserList) {
   window.CloseFromCode();
 }
 
+TEST_F(TerminalScreenWindowTest, MaximisingTheChartViewLaysItOutAgain) {
+  WriteIniString(db_.Tree().ConfigFile().string(), "OTHER", "LAST_USER_ID", "U000000002");
+  screen_ = platform::FixedScreenInfo{{1024, 768}, {1024, 768}};
+  frmTerminal window;
+  ASSERT_TRUE(window.Load());
+  window.show();
+  QApplication::processEvents();
+  ASSERT_EQ(GetScreenState(), "S_JOB") << "the last user's chart view opens";
+  auto* graph = window.findChild<QWidget*>("picGraph");
+  auto* client = window.findChild<QWidget*>("clientArea");
+  const int column = 3675 / 15;
+  EXPECT_EQ(graph->geometry().left(), column);
+  EXPECT_EQ(graph->geometry().right() + 1, client->width());
+  window.setWindowState(Qt::WindowMaximized);
+  QApplication::processEvents();
+  EXPECT_EQ(graph->geometry().right() + 1, client->width());
+  EXPECT_EQ(window.findChild<QWidget*>("btnPrint")->geometry().right() + 1, client->width() - 200 / 15);
+  window.CloseFromCode();
+}
+
 TEST_F(TerminalScreenWindowTest, AToolbarButtonPressedDraggedOutAndBackClicksOnRelease) {
   InstallPictures();
   frmTerminal window;

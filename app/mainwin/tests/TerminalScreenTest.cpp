@@ -148,7 +148,7 @@ TEST_F(TerminalScreenTest, ARefilledListLeavesNoUserToEditOrDelete) {
   screen_.UserListMouseDown(1, IndexOf("U000000002"));
   view_.onLayOut();  // a resize in the user list
   EXPECT_EQ(GetCurrentUserID(), "");
-  EXPECT_EQ(GetListState(), "");
+  EXPECT_EQ(GetListState(), "STATE_GROUPSELECT");
   EXPECT_EQ(view_.selected, -1);
   EXPECT_FALSE(view_.menus.editUser || view_.menus.deleteUser || view_.buttons.userEdit);
   screen_.EditUser();
