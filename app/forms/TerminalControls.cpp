@@ -9,6 +9,7 @@
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "forms/PictureButton.h"
+#include "gdi/SurfaceWidget.h"
 #include "forms/UserIconList.h"
 #include "core/UtilCommon.h"
 #include "fs/NativePath.h"
@@ -190,6 +191,14 @@ TerminalControls MakeTerminalControls(QWidget* window) {
   c.lblGroupName.front()->hide();
   c.lblUserNickName = NewLabel(area, "lblUserNickName");
   c.lblUserNickName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Light text on the header band.
+  QFont nameFont = c.lblUserNickName->font();
+  nameFont.setPixelSize(16);
+  nameFont.setBold(true);
+  c.lblUserNickName->setFont(nameFont);
+  QPalette namePalette = c.lblUserNickName->palette();
+  namePalette.setColor(QPalette::WindowText, Qt::white);
+  c.lblUserNickName->setPalette(namePalette);
   c.lblNameLength = NewLabel(area, "lblNameLength");
   c.lblSama = NewLabel(area, "lblSama");
   c.lblChartFrom = NewLabel(area, "lblChartFrom");
@@ -216,7 +225,8 @@ TerminalControls MakeTerminalControls(QWidget* window) {
   c.pictureContena = new QWidget(c.picGraph);
   c.pictureContena->setObjectName("pictureContena");
   c.pictureContena->setProperty("controlKind", "PictureBox");
-  c.pictureContents = new QWidget(c.pictureContena);
+  // The drawing window: its handle goes to the chart library.
+  c.pictureContents = new gdi::SurfaceWidget(c.pictureContena);
   c.pictureContents->setObjectName("pictureContents");
   c.pictureContents->setProperty("controlKind", "PictureBox");
   c.imgGraphBtn = NewLabel(area, "imgGraphBtn", "Image");

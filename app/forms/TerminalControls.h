@@ -13,6 +13,9 @@ class QLabel;
 class PictureButton;
 class UserIconList;
 class QTreeWidget;
+namespace gdi {
+class SurfaceWidget;
+}
 
 // The window's inner area: draws the background picture at its top-left
 // corner on the window's back colour.
@@ -46,7 +49,7 @@ struct TerminalControls {
   QLabel* picPeriodArea = nullptr;
   QLabel* picGraph = nullptr;
   QWidget* pictureContena = nullptr;
-  QWidget* pictureContents = nullptr;
+  gdi::SurfaceWidget* pictureContents = nullptr;
   QLabel* WaitPicture = nullptr;
   QLabel* lblWait = nullptr;
   QLabel* imgSelectGraph = nullptr;

@@ -13,7 +13,9 @@
 #include <QTreeWidget>
 #include <exception>
 
+#include "chartdata/GraphMakeSolen.h"
 #include "core/ListViewCommon.h"
+#include "gdi/SurfaceWidget.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/QVMenuResource.h"
@@ -91,6 +93,7 @@ frmTerminal::frmTerminal(QWidget* parent) : QMainWindow(parent), c_(MakeTerminal
   timerPolling->setObjectName("timerPolling");
   ConnectControls();
   SetMainWindowProcHandlers([this] { Form_Resize(); }, [this] { ReDrawChart(); });
+  c_.pictureContents->SetPaintHook([this] { Form_Paint(); });
   // A session that ends closes the window without the user's close.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
 }
@@ -229,6 +232,17 @@ void frmTerminal::ShowWaitPicture() {
 }
 
 void frmTerminal::ReDrawChart() {}
+
+// The chart library copies its chart to the drawing window again; only
+// while the chart area shows (a hidden window is not painted).
+void frmTerminal::Form_Paint() {
+  if (!c_.picGraph->isVisible()) return;
+  try {
+    GraphMakeSolen::ChartReMakeSolen(c_.pictureContents->Handle());
+  } catch (const std::exception& e) {
+    WriteTraceLog("1", "frmTerminal", std::string("ChartReMakeSolen: ") + e.what());
+  }
+}
 
 void frmTerminal::ShowSplash() {
   frmSplash splash;

@@ -38,6 +38,8 @@ class frmTerminal : public QMainWindow, public TerminalView, public ScreenView {
   void Form_Resize();
   // Redraws the chart in the chart view (drawn by the chart view).
   void ReDrawChart();
+  // The paint of the chart area: the chart library shows its chart again.
+  void Form_Paint();
   // The menu item or menu of the name ("mnuNewUser" ...), or null.
   QAction* MenuItem(const std::string& name) const;
 
