@@ -287,7 +287,6 @@ TerminalControls MakeTerminalControls(QWidget* window) {
       SetDesignedSize(w, static_cast<int>(size.width), static_cast<int>(size.height));
   for (const DesignedPicture& d : kDesignedPictures)
     if (auto* w = area->findChild<QWidget*>(d.name)) SetDesignedSize(w, d.width, d.height);
-  SetDesignedSize(c.lblDispChartRange, 4740, 285);
   c.chartPanels = {c.picDateBtnArea, c.picPeriodArea, c.picGraphBtn, c.imgGraphBtn, c.imgSelectGraph,
                    c.btnSimulation, c.picGraph};
   return c;
