@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "db/DBError.h"
+#include "db/DBStatement.h"
 #include "fs/NativePath.h"
 #include "seams/MessageBoxes.h"
 
@@ -151,6 +152,8 @@ std::int16_t ConnectDB(sqlite3*& connection, const std::string& path, const std:
 }
 
 std::int16_t DisconnectDB(sqlite3*& connection) {
+  // Kept statements would hold the connection open after the close.
+  DropCachedStatements(connection);
   if (connection) sqlite3_close_v2(connection);
   connection = nullptr;
   return 0;

@@ -187,6 +187,7 @@ bool CreateInstalledDatabase(const std::string& path, const std::string& passwor
       ok = false;
     }
     SharedConnectionSlot() = previous;
+    DropCachedStatements(db);
   }
   if (ok) ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, &err) == SQLITE_OK;
   if (!ok && error.empty()) error = shown + ": cannot create the tables: " + (err ? err : sqlite3_errmsg(db));

@@ -2,6 +2,8 @@
 // One prepared query on a connection: values go in as bound parameters only,
 // columns come out by name. Every failure is thrown as DbFailure, a Null read
 // as a text included, so the operations can keep to the error convention.
+// Statements on the shared connection are kept prepared between uses (see
+// DropCachedStatements).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,7 +14,8 @@ struct sqlite3_stmt;
 
 class DbStatement {
  public:
-  // On the shared connection (DBConnection()).
+  // On the shared connection (DBConnection()): taken from the connection's
+  // statement cache when the same query ran before, given back when done.
   explicit DbStatement(std::string_view sql);
   DbStatement(sqlite3* connection, std::string_view sql);
   ~DbStatement();
@@ -61,6 +64,13 @@ class DbStatement {
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
+  bool cached_ = false;  // goes back to the statement cache when done
+  std::uint64_t cacheGeneration_ = 0;
   // Keys point at the engine's column names, valid while the query lives.
   mutable std::unordered_map<std::string_view, int> columns_;
 };
+
+// Finalizes the statements kept prepared for `connection`; the connection
+// code calls it before closing the connection. Statements still in use are
+// finalized when they are done.
+void DropCachedStatements(sqlite3* connection);
