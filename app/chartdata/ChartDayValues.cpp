@@ -62,7 +62,8 @@ std::int32_t CalcStepActMin(const std::string& userId, const std::string& startD
     if (ctx.moderateFrom.empty()) ctx.moderateFrom = "4";
     if (ctx.moderateTo.empty()) ctx.moderateTo = "7";
     const auto seq = static_cast<std::int16_t>(chartnum::ToWholeNumber(chartnum::ParseNumberText(row.SEQ_NUM)));
-    if (QVDB_GetModerate(row.RECEIVE_ID, seq, ctx.moderateFrom, ctx.moderateTo, row) == -1) {
+    // The levels came with the row: the day is not read again.
+    if (QVDB_GetModerateOfChartRow(ctx.moderateFrom, ctx.moderateTo, row) == -1) {
       return Failed("QVDB_GetModerate Error");
     }
     row.ModerateMinutes = EpochMinutes(row.MODERATE);

@@ -77,6 +77,7 @@ struct ChartDayRecord {
   std::string DayStatus;           // 65 "0" counts, "1" excluded or no data
   std::string Spare66;             // 66
   std::string EXERCISE;            // 67 exercise amount of the day
+  std::string ACTIVITY_LEVEL_0;    // level 0, for a moderate range that starts there
 
   // Level i (1..9) and event i (1..10) by number, for loops over them.
   std::string& Level(int i) { return this->*kLevelFields[i - 1]; }

@@ -78,6 +78,11 @@ Flag QVDB_GetDayMeasurementDataFromIdAndSeqNum(const std::string& receiveId, con
 // Rows found (1 or 0), -1 on failure or a level outside 0..9.
 std::int32_t QVDB_GetModerate(const std::string& receiveId, std::int16_t seqNum, const std::string& lowLevel,
                               const std::string& highLevel, ChartDayRecord& record);
+// The same sums from the levels of a row QVDB_GetChartData read, without
+// reading the day again. 1, or -1 on a level outside 0..9 or a level text
+// that is not a number (record unchanged).
+std::int32_t QVDB_GetModerateOfChartRow(const std::string& lowLevel, const std::string& highLevel,
+                                        ChartDayRecord& record);
 
 // ---- measurement ranges (QVDBAccess_Range.cpp) ------------------------------
 Flag QVDB_GetDayMeasurementRange(const std::string& userId, std::string& firstDay, std::string& lastDay,
@@ -95,6 +100,9 @@ Flag QVDB_GetReferenceDate(const std::string& userId, const std::string& day, st
 Flag GetReferenceDate(const std::string& userId, const std::string& day, std::string& referenceDay);
 
 // ---- day records for charts (QVDBAccess_Chart.cpp) --------------------------
+// The query QVDB_GetChartData runs (user, first day, last day: "yyyymmdd"),
+// named for the benchmarks that time it against the raw engine.
+extern const char* const kChartDataQuery;
 // Rows read (elements 0..n-1, element n blank), 0 none (array untouched),
 // -1 on failure.
 std::int32_t QVDB_GetChartData(const std::string& userId, const std::string& fromDay, const std::string& toDay,

@@ -47,6 +47,8 @@ void FillChartRecord(const DbStatement& row, ChartDayRecord& r) {
                                          "ACTIVITY_LEVEL_4", "ACTIVITY_LEVEL_5", "ACTIVITY_LEVEL_6",
                                          "ACTIVITY_LEVEL_7", "ACTIVITY_LEVEL_8", "ACTIVITY_LEVEL_9"};
   for (int i = 1; i <= 9; ++i) r.Level(i) = Trimmed(row, kLevels[i - 1]);
+  // Read only by a moderate range from level 0 (a Null fails it there).
+  r.ACTIVITY_LEVEL_0 = TrimBlanks(row.TextOr("ACTIVITY_LEVEL_0", ""));
   static const char* const kEvents[10] = {"EVENT_1", "EVENT_2", "EVENT_3", "EVENT_4", "EVENT_5",
                                           "EVENT_6", "EVENT_7", "EVENT_8", "EVENT_9", "EVENT_10"};
   for (int i = 1; i <= 10; ++i) {
@@ -56,6 +58,11 @@ void FillChartRecord(const DbStatement& row, ChartDayRecord& r) {
 }
 
 }  // namespace
+
+// Per day: the newest download first, within it the last day slot.
+const char* const kChartDataQuery =
+    "SELECT * FROM [DAY_MEASUREMENT] WHERE [USER_ID] = ? AND [MEASUREMENT_DAY] >= ? AND [MEASUREMENT_DAY] <= ? "
+    "ORDER BY [MEASUREMENT_DAY], [RECEIVE_ID] DESC, CAST([SEQ_NUM] AS INTEGER) DESC";
 
 double ExerciseOfDayRecord(const ChartDayRecord& record) {
   try {
@@ -70,10 +77,7 @@ double ExerciseOfDayRecord(const ChartDayRecord& record) {
 std::int32_t QVDB_GetChartData(const std::string& userId, const std::string& fromDay, const std::string& toDay,
                                const std::string& lowStepThreshold, std::vector<ChartDayRecord>& records) {
   return RunDbOperation("QVDB_GetChartData", -1, [&]() -> std::int32_t {
-    // Per day: the newest download first, within it the last day slot.
-    DbStatement q("SELECT * FROM [DAY_MEASUREMENT] WHERE [USER_ID] = ? AND [MEASUREMENT_DAY] >= ? AND "
-                  "[MEASUREMENT_DAY] <= ? ORDER BY [MEASUREMENT_DAY], [RECEIVE_ID] DESC, "
-                  "CAST([SEQ_NUM] AS INTEGER) DESC");
+    DbStatement q(kChartDataQuery);
     q.BindAll(userId, fromDay, toDay);
     std::vector<ChartDayRecord> read;
     std::string rememberedDay;

@@ -91,25 +91,56 @@ Flag QVDB_GetDayMeasurementDataFromIdAndSeqNum(const std::string& receiveId, con
   });
 }
 
+namespace {
+
+struct ModerateRange {
+  std::int32_t low, high;
+};
+
+// The levels name columns: only 0 to 9 exist.
+ModerateRange ParseModerateRange(const std::string& lowLevel, const std::string& highLevel) {
+  const ModerateRange r{ParseWholeNumber(lowLevel), ParseWholeNumber(highLevel)};
+  if (r.low < 0 || r.low > 9 || r.high < 0 || r.high > 9)
+    throw DbFailure(dberr::kInvalidArgument, "moderate level outside 0..9");
+  return r;
+}
+
+// Moderate sums the levels of the range, vigorous the levels above it;
+// `level(i)` gives the text of level i. The record changes only when every
+// level read.
+template <class LevelText>
+void SumModerate(const ModerateRange& range, LevelText&& level, ChartDayRecord& record) {
+  std::int64_t moderate = 0, vigorous = 0;
+  for (int i = range.low; i <= range.high; ++i) moderate += ParseWholeNumber(level(i));
+  for (int i = range.high + 1; i <= 9; ++i) vigorous += ParseWholeNumber(level(i));
+  record.MODERATE = std::to_string(moderate);
+  record.VIGOROUS = std::to_string(vigorous);
+}
+
+}  // namespace
+
 std::int32_t QVDB_GetModerate(const std::string& receiveId, std::int16_t seqNum, const std::string& lowLevel,
                               const std::string& highLevel, ChartDayRecord& record) {
   return RunDbOperation("QVDB_GetModerate", -1, [&]() -> std::int32_t {
-    const std::int32_t low = ParseWholeNumber(lowLevel);
-    const std::int32_t high = ParseWholeNumber(highLevel);
-    // The levels name columns: only 0 to 9 exist.
-    if (low < 0 || low > 9 || high < 0 || high > 9)
-      throw DbFailure(dberr::kInvalidArgument, "moderate level outside 0..9");
+    const ModerateRange range = ParseModerateRange(lowLevel, highLevel);
     DbStatement q("SELECT * FROM [DAY_MEASUREMENT] WHERE [RECEIVE_ID] = ? AND [SEQ_NUM] = ?");
     q.BindAll(receiveId, std::to_string(seqNum));
     std::int32_t rows = 0;
     while (q.Step()) {
       if (rows++ > 0) continue;
-      std::int64_t moderate = 0, vigorous = 0;
-      for (int level = low; level <= high; ++level) moderate += ParseWholeNumber(q.Text(kLevelColumns[level]));
-      for (int level = high + 1; level <= 9; ++level) vigorous += ParseWholeNumber(q.Text(kLevelColumns[level]));
-      record.MODERATE = std::to_string(moderate);
-      record.VIGOROUS = std::to_string(vigorous);
+      SumModerate(range, [&](int i) { return q.Text(kLevelColumns[i]); }, record);
     }
     return rows;
+  });
+}
+
+std::int32_t QVDB_GetModerateOfChartRow(const std::string& lowLevel, const std::string& highLevel,
+                                        ChartDayRecord& record) {
+  return RunDbOperation("QVDB_GetModerate", -1, [&]() -> std::int32_t {
+    const ModerateRange range = ParseModerateRange(lowLevel, highLevel);
+    SumModerate(
+        range, [&](int i) -> const std::string& { return i == 0 ? record.ACTIVITY_LEVEL_0 : record.Level(i); },
+        record);
+    return 1;
   });
 }
