@@ -72,21 +72,28 @@ int Marlune(gdi::HWND wnd, const char* interfaceFile) {
     lib.ReplaceSurfaces(window.dc, w, h);
     int chartType = 0;
     if (!ReadChartType(path, &chartType)) {
+      lib.ClearPicture();
       writeLogCode(kGraphLogPath, 210);
       return 210;
     }
+    // A kept surface still holds the last picture: blanked unless a chart
+    // paints all of it (the bar charts and the table do when they succeed).
     if (CWeeklyCircadian* week = lib.WeekChartFor(chartType)) {
+      lib.ClearPicture();
       week->Initialize(wnd, window.dc, lib.memDC, lib.memDCCir, lib.memDCBalloon);
       week->Draw(client, path);
     } else if (CGraph* chart = lib.ChartFor(chartType)) {
       chart->Initialize(wnd, window.dc, lib.memDC, lib.memDCCir, lib.memDCBalloon);
-      chart->Draw(client, path);
+      if (chart->Draw(client, path) != 0) lib.ClearPicture();
+    } else {
+      lib.ClearPicture();
     }
-    gdi::BitBlt(lib.memDCBalloon, 0, 0, w, h, lib.memDC, 0, 0, gdi::SRCCOPY);
+    // The clean copy that erases balloons is taken when the first one comes.
     gdi::BitBlt(window.dc, 0, 0, w, h, lib.memDC, 0, 0, gdi::SRCCOPY);
     writeLogCode(kGraphLogPath, 0);
     return 0;
   } catch (const std::exception& e) {
+    MarluneLibrary::Get().ClearPicture();
     return LogException(e);
   }
 }
@@ -119,8 +126,11 @@ int ChartClickSolen(gdi::HWND wnd, int chartType) {
 
 int BalloonSolen(gdi::HWND wnd, int chartType) {
   const gdi::POINT p = CursorInClient(wnd);
-  CBarGraph* chart = MarluneLibrary::Get().BarChartFor(chartType);
-  return chart ? chart->OnMouseMove(CPoint(p.x, p.y)) : 0;
+  MarluneLibrary& lib = MarluneLibrary::Get();
+  CBarGraph* chart = lib.BarChartFor(chartType);
+  if (!chart) return 0;
+  lib.TakeBalloonCopy();
+  return chart->OnMouseMove(CPoint(p.x, p.y));
 }
 
 int CircadianMakerSolen(int, int, int) { return 0; }

@@ -96,15 +96,36 @@ void MarluneLibrary::MakeSurface(Surface& s, HDC windowDC, int width, int height
 }
 
 void MarluneLibrary::ReplaceSurfaces(HDC windowDC, int width, int height) {
+  balloonCopyTaken = false;
+  // Surfaces of the window's size serve again; ClearPicture blanks GMemDC
+  // where no chart covers it.
+  if (mem_.bitmap && balloon_.bitmap && width == width_ && height == height_) return;
   FreeSurface(mem_);
   FreeSurface(balloon_);
   MakeSurface(mem_, windowDC, width, height);
   MakeSurface(balloon_, windowDC, width, height);
+  width_ = width;
+  height_ = height;
+}
+
+void MarluneLibrary::ClearPicture() {
+  if (!memDC) return;
+  const gdi::RECT all{0, 0, width_, height_};
+  gdi::HBRUSH black = gdi::CreateSolidBrush(gdi::RGB(0, 0, 0));
+  gdi::FillRect(memDC, &all, black);
+  gdi::DeleteObject(black);
+}
+
+void MarluneLibrary::TakeBalloonCopy() {
+  if (balloonCopyTaken || !memDC || !memDCBalloon) return;
+  gdi::BitBlt(memDCBalloon, 0, 0, width_, height_, memDC, 0, 0, gdi::SRCCOPY);
+  balloonCopyTaken = true;
 }
 
 void MarluneLibrary::FreeSurfaces() {
   FreeSurface(mem_);
   FreeSurface(balloon_);
+  width_ = height_ = 0;
   memDCCir = nullptr;
 }
 

@@ -25,9 +25,17 @@ class MarluneLibrary {
   // The week chart serving a chart type (the 24-hour activity chart), or null.
   CWeeklyCircadian* WeekChartFor(int chartType) const;
 
-  // Replaces GMemDC and GMemDCBalloon with new surfaces for the window.
+  // GMemDC and GMemDCBalloon for the window: new surfaces when its size
+  // changed, otherwise the same ones as they stand.
   void ReplaceSurfaces(HDC windowDC, int width, int height);
+  // GMemDC black, as a new surface, for a picture no chart covered.
+  void ClearPicture();
   void FreeSurfaces();
+  // GMemDCBalloon keeps the picture as drawn, without balloons, to erase
+  // them: copied from GMemDC before the first balloon of each picture, so a
+  // picture no one points at costs no copy.
+  void TakeBalloonCopy();
+  bool balloonCopyTaken = false;
 
   HDC memDC = nullptr;
   HDC memDCCir = nullptr;
@@ -46,6 +54,7 @@ class MarluneLibrary {
   void FreeSurface(Surface& s);
   void MakeSurface(Surface& s, HDC windowDC, int width, int height);
 
+  int width_ = 0, height_ = 0;  // of both surfaces
   Surface mem_{&memDC};
   Surface balloon_{&memDCBalloon};
   std::unique_ptr<CWeeklyCircadian> circadian_;

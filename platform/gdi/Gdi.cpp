@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "gdi/GdiInternal.h"
 #include "gdi/Surface.h"
@@ -64,10 +65,14 @@ void FillSpan(QImage* img, int l, int t, int r, int b, QRgb c) {
   t = std::max(t, 0);
   r = std::min(r, img->width());
   b = std::min(b, img->height());
-  for (int y = t; y < b; ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y));
-    std::fill(line + l, line + std::max(l, r), c);
-  }
+  if (l >= r || t >= b) return;
+  // The first row pixel by pixel, the others copied from it a row at a time.
+  uchar* bits = img->bits();
+  const qsizetype stride = img->bytesPerLine();
+  QRgb* first = reinterpret_cast<QRgb*>(bits + t * stride) + l;
+  std::fill(first, first + (r - l), c);
+  const std::size_t bytes = static_cast<std::size_t>(r - l) * sizeof(QRgb);
+  for (int y = t + 1; y < b; ++y) std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + l, first, bytes);
 }
 
 bool DashOn(int style, int step) {
@@ -653,6 +658,41 @@ COLORREF GetPixel(HDC dc, int x, int y) {
 
 // ---- copies -----------------------------------------------------------------
 
+namespace {
+
+// Combines `n` source pixels into a destination row. `src` is the source
+// row (null: all outside), `sx` the first source column; columns outside
+// 0..srcWidth-1 read as black.
+void CombineRow(QRgb* dst, const QRgb* src, int sx, int srcWidth, int n, DWORD rop) {
+  // The part of the run that lies inside the source row.
+  const int in0 = src ? std::clamp(-sx, 0, n) : n;
+  const int in1 = src ? std::clamp(srcWidth - sx, in0, n) : n;
+  auto black = [&](int from, int to) {
+    if (rop == SRCPAINT) {
+      for (int i = from; i < to; ++i) dst[i] |= 0xFF000000u;
+    } else if (from < to) {
+      std::fill(dst + from, dst + to, 0xFF000000u);
+    }
+  };
+  black(0, in0);
+  if (rop == SRCAND) {
+    for (int i = in0; i < in1; ++i) dst[i] = (dst[i] & src[sx + i]) | 0xFF000000u;
+  } else if (rop == SRCPAINT) {
+    for (int i = in0; i < in1; ++i) dst[i] = dst[i] | src[sx + i] | 0xFF000000u;
+  } else if (in0 < in1) {
+    // Sources are RGB32 here, whose pixels are all opaque already.
+    std::memcpy(dst + in0, src + sx + in0, static_cast<std::size_t>(in1 - in0) * sizeof(QRgb));
+  }
+  black(in1, n);
+}
+
+bool Is32Bit(const QImage& img) {
+  const auto f = img.format();
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
 BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh,
                 DWORD rop) {
   if (!dst || !src) return 0;
@@ -667,47 +707,41 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
     p->drawImage(QRect(x, y, w, h), WithTransparentKey(s->copy(sx, sy, sw, sh), rop));
     return 1;
   }
+  // Columns of the run that land inside the destination.
+  const int c0 = std::max(0, -x), c1 = std::min(w, d->width() - x);
   if (sw == w && sh == h && s->format() == QImage::Format_RGB32 && d->format() == QImage::Format_RGB32) {
-    // Same size: combine straight from the source rows; outside reads black.
-    for (int row = 0; row < h; ++row) {
-      const int dy = y + row, sy2 = sy + row;
-      if (dy < 0 || dy >= d->height()) continue;
-      QRgb* dl = reinterpret_cast<QRgb*>(d->scanLine(dy));
-      const QRgb* sl = sy2 >= 0 && sy2 < s->height() ? reinterpret_cast<const QRgb*>(s->constScanLine(sy2)) : nullptr;
-      const int c0 = std::max(0, -x), c1 = std::min(w, d->width() - x);
-      for (int col = c0; col < c1; ++col) {
-        const int sx2 = sx + col;
-        const QRgb sp = (sl && sx2 >= 0 && sx2 < s->width() ? sl[sx2] : 0) | 0xFF000000u;
-        QRgb& dp = dl[x + col];
-        if (rop == SRCAND) dp = (dp & sp) | 0xFF000000u;
-        else if (rop == SRCPAINT) dp = (dp | sp) | 0xFF000000u;
-        else dp = sp;
-      }
+    // Same size: combined straight from the source rows, a row at a time.
+    if (c0 >= c1) return 1;
+    const int r0 = std::max(0, -y), r1 = std::min(h, d->height() - y);
+    if (r0 >= r1) return 1;
+    uchar* dBits = d->bits();  // detaches once, not per row
+    const qsizetype dStride = d->bytesPerLine();
+    const uchar* sBits = s->constBits();
+    const qsizetype sStride = s->bytesPerLine();
+    for (int row = r0; row < r1; ++row) {
+      const int sy2 = sy + row;
+      auto* dl = reinterpret_cast<QRgb*>(dBits + (y + row) * dStride) + x + c0;
+      const auto* sl =
+          sy2 >= 0 && sy2 < s->height() ? reinterpret_cast<const QRgb*>(sBits + sy2 * sStride) : nullptr;
+      CombineRow(dl, sl, sx + c0, s->width(), c1 - c0, rop);
     }
     return 1;
   }
   QImage part = s->copy(sx, sy, sw, sh);  // outside the source reads as black
   if (sw != w || sh != h) part = part.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   part = part.convertToFormat(QImage::Format_RGB32);
-  if (d->format() != QImage::Format_RGB32 && d->format() != QImage::Format_ARGB32 &&
-      d->format() != QImage::Format_ARGB32_Premultiplied) {
+  if (!Is32Bit(*d)) {
     QPainter p(d);
     p.drawImage(x, y, part);
     return 1;
   }
+  if (c0 >= c1) return 1;
   for (int row = 0; row < h; ++row) {
     const int dy = y + row;
     if (dy < 0 || dy >= d->height()) continue;
-    const QRgb* sl = reinterpret_cast<const QRgb*>(part.constScanLine(row));
-    QRgb* dl = reinterpret_cast<QRgb*>(d->scanLine(dy));
-    const int c0 = std::max(0, -x), c1 = std::min(w, d->width() - x);
-    for (int col = c0; col < c1; ++col) {
-      const QRgb sp = sl[col] | 0xFF000000u;
-      QRgb& dp = dl[x + col];
-      if (rop == SRCAND) dp = (dp & sp) | 0xFF000000u;
-      else if (rop == SRCPAINT) dp = (dp | sp) | 0xFF000000u;
-      else dp = sp;
-    }
+    const auto* sl = reinterpret_cast<const QRgb*>(part.constScanLine(row));
+    auto* dl = reinterpret_cast<QRgb*>(d->scanLine(dy)) + x + c0;
+    CombineRow(dl, sl, c0, w, c1 - c0, rop);
   }
   return 1;
 }
