@@ -179,7 +179,7 @@ void CSolenDataView::SetCanvasRect() {
 
 long CSolenDataView::Draw(CRect rect, const std::string& path) {
   ReadDataFile(path);
-  const long rc = CGraph::Draw(rect, path);
+  const long rc = DrawBackdrop(rect);  // copied once, at the end
   if (rc != 0) return rc;
   m_smallFont = MakeFont(m_smallPoints, m_fontWeight, m_face);
   m_largeFont = MakeFont(m_largePoints, m_fontWeight, m_face);
@@ -341,12 +341,9 @@ void CSolenDataView::DrawColumn(int k, int n) {
   SelectObject(m_dc, m_smallFont);
   SetTextColor(m_dc, kBlack);
   const CRect dateCell = cell(l.area.top, l.step.top);
-  std::string date = c.date;
-  // A period's label too wide for its column breaks after the span text.
-  const std::size_t span = m_dateSpan.empty() ? std::string::npos : date.find(m_dateSpan);
-  if (span != std::string::npos && MeasureText(m_dc, date, DT_SINGLELINE).cx > dateCell.Width())
-    date.insert(span + m_dateSpan.size(), "\n");
-  DrawTextVCenter(m_dc, dateCell, date, DT_CENTER);
+  // A label too wide for its column goes on two lines.
+  const bool narrow = MeasureText(m_dc, c.date, DT_SINGLELINE).cx > dateCell.Width();
+  DrawTextVCenter(m_dc, dateCell, narrow ? TwoLineLabel(c.date) : c.date, DT_CENTER);
   writeLog(kGraphLogPath, "CSolenDataView::DrawData date[%s]", c.date.c_str());
 
   auto achieved = [&](const CRect& rc, const std::string& value, const std::string& target) {

@@ -158,7 +158,7 @@ void CBarGraph::FallBackScaleMax(int fallback) {
 long CBarGraph::Draw(CRect rect, const std::string& path) {
   ReadDataFile(path);
   GetGraphMeasure();
-  const long rc = CGraph::Draw(rect, path);
+  const long rc = DrawBackdrop(rect);  // copied once, at the end
   if (rc != 0) return rc;
   if (DrawNoRecordsMessage() == 0) {
     DrawRectangle(m_dc, m_canvasRect, m_canvasColour, m_canvasColour, 1);
@@ -404,21 +404,87 @@ long CBarGraph::DrawValueOnBar() {
   return 0;
 }
 
+namespace {
+
+// Room kept between two date labels, in pixels.
+int DateGap(int lineHeight) { return std::max(2, lineHeight / 3); }
+
+}  // namespace
+
+std::vector<CBarGraph::DateLabel> CBarGraph::PlaceDateLabels(const DateRowLayout& layout) {
+  const CRect& c = m_canvasRect;
+  const int n = DayCount();
+  const int h0 = MeasureText(m_dc, "0", 0).cy;
+  std::vector<DateLabel> labels;
+  for (int d = 0; d < n; d += layout.step) {
+    DateLabel label;
+    label.day = d;
+    label.text = layout.twoLines ? TwoLineLabel(m_dates[d]) : m_dates[d];
+    const gdi::SIZE size = MeasureText(m_dc, label.text, DT_CENTER);
+    // Centred under the slot, as wide as the canvas on either side so
+    // nothing is cut; DT_CENTER puts each line in the middle.
+    label.rect = gdi::RECT{SlotLeft(d) - c.Width(), static_cast<int>(c.bottom + 0.5 * h0),
+                           c.left + c.Width() * (d + 1) / n + c.Width(), m_drawRect.bottom};
+    const int width = label.rect.right - label.rect.left;
+    label.extent = gdi::RECT{label.rect.left + (width - size.cx) / 2, label.rect.top,
+                             label.rect.left + (width - size.cx) / 2 + size.cx, label.rect.top + size.cy};
+    // A label at either end is moved in so it stays in the picture.
+    const CRect& p = m_drawRect;
+    const int shift = label.extent.left < p.left ? p.left - label.extent.left
+                      : label.extent.right > p.right ? p.right - label.extent.right
+                                                      : 0;
+    if (shift != 0) {
+      label.extent.left += shift;
+      label.extent.right += shift;
+      label.rect = gdi::RECT{label.extent.left, label.rect.top, label.extent.right, label.rect.bottom};
+    }
+    labels.push_back(std::move(label));
+  }
+  return labels;
+}
+
+bool CBarGraph::DateLabelsFit(const std::vector<DateLabel>& labels) const {
+  const CRect& p = m_drawRect;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const gdi::RECT& e = labels[i].extent;
+    if (e.left < p.left || e.right > p.right || e.bottom > p.bottom) return false;
+    if (i > 0 && labels[i - 1].extent.right + DateGap(e.bottom - e.top) > e.left) return false;
+  }
+  return true;
+}
+
 long CBarGraph::DrawDate() {
   if (m_dateRow != 1) return 0;
+  const int n = DayCount();
+  const int firstStep = n <= 7 ? 1 : (n + 6) / 7;
+  // From the most labels at the configured size down: two lines, then a
+  // smaller size, then every further label left out, until the labels
+  // stand apart on the canvas. Turned labels keep the configured row.
+  const int smallest = m_dateEscapement != 0 ? m_dateSize : std::min(m_dateSize, std::max(6, m_dateSize - 3));
+  DateRowLayout chosen{m_dateSize, false, firstStep};
+  bool found = m_dateEscapement != 0;
+  for (int step = firstStep; step <= std::max(firstStep, n) && !found; ++step) {
+    for (int points = m_dateSize; points >= smallest && !found; --points) {
+      for (bool twoLines : {false, true}) {
+        SelectedObject font(m_dc, PointFont(points, m_dateEscapement));
+        const DateRowLayout layout{points, twoLines, step};
+        if (DateLabelsFit(PlaceDateLabels(layout))) {
+          chosen = layout;
+          found = true;
+          break;
+        }
+      }
+    }
+  }
   SetBkMode(m_dc, TRANSPARENT);
-  SelectedObject font(m_dc, PointFont(m_dateSize, m_dateEscapement));
+  SelectedObject font(m_dc, PointFont(chosen.points, m_dateEscapement));
   HPEN pen = CreatePen(PS_SOLID, 1, m_penColour);
   HGDIOBJ oldPen = SelectObject(m_dc, pen);
   const CRect& c = m_canvasRect;
-  const int n = DayCount();
-  const int step = n <= 7 ? 1 : (n + 6) / 7;
-  for (int d = 0; d < n; d += step) {
-    const int h0 = MeasureText(m_dc, "0", 0).cy;
-    gdi::RECT rc{SlotLeft(d) - c.Width(), static_cast<int>(c.bottom + 0.5 * h0),
-                 c.left + c.Width() * (d + 1) / n + c.Width(), m_drawRect.bottom};
-    DrawTextExA(m_dc, m_dates[d], &rc, DT_CENTER);
-    const int x = BarLeft(d) + BarWidth() / 2;
+  const int h0 = MeasureText(m_dc, "0", 0).cy;
+  for (DateLabel& label : PlaceDateLabels(chosen)) {
+    DrawTextExA(m_dc, label.text, &label.rect, DT_CENTER);
+    const int x = BarLeft(label.day) + BarWidth() / 2;
     MoveToEx(m_dc, x, static_cast<int>(c.bottom + 0.3 * h0), nullptr);
     LineTo(m_dc, x, static_cast<int>(c.bottom - 0.3 * h0));
   }

@@ -67,6 +67,24 @@ class CBarGraph : public CGraph {
   // Draws the legend lines and the slot-wide target lines for k = -2..1.
   void DrawTargetLines(const CRect& legend, int legendDirection, bool integerScale);
   void DrawAverageLines(const CRect& legend, int legendDirection);
+  // How the date row is set: font size, labels on two lines, every
+  // step-th label.
+  struct DateRowLayout {
+    int points;
+    bool twoLines;
+    int step;
+  };
+  struct DateLabel {
+    int day = 0;
+    std::string text;
+    gdi::RECT rect{};    // handed to DrawText (DT_CENTER)
+    gdi::RECT extent{};  // where the text lands
+  };
+  // The labels of a layout in the selected font, moved in at the picture's
+  // edges.
+  std::vector<DateLabel> PlaceDateLabels(const DateRowLayout& layout);
+  // No label runs past the picture, and neighbours keep a gap.
+  bool DateLabelsFit(const std::vector<DateLabel>& labels) const;
   // Frees the bar rectangles and empties statuses, dates, values (and targets).
   void ResetForRead(bool targetsToo);
   // The scale maximum falls back to `fallback` (logged as code 340) when below 1.

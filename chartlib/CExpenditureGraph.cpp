@@ -41,7 +41,7 @@ long CExpenditureGraph::ReadIniFile(const std::string& path) {
 
 long CExpenditureGraph::Draw(CRect rect, const std::string& path) {
   ReadDataFile(path);
-  const long rc = CGraph::Draw(rect, path);
+  const long rc = DrawBackdrop(rect);  // copied once, at the end
   if (rc != 0) return rc;
   DrawRectangle(m_dc, m_canvasRect, m_canvasColour, m_canvasColour, 1);
   DrawAverageIntake();

@@ -84,9 +84,16 @@ long CGraph::ReadRootIni(const std::string& path) {
 }
 
 long CGraph::Draw(CRect rect, const std::string&) {
+  const long rc = DrawBackdrop(rect);
+  if (rc == 0) BitBlt();
+  return rc;
+}
+
+long CGraph::DrawBackdrop(CRect rect) {
   if (!m_target) return 201;
   try {
-    PrepareDrawingContext(rect);
+    // The base colour covers the whole bitmap, so a kept one needs no clearing.
+    PrepareDrawingContext(rect, true);
     DrawRectangle(m_dc, m_drawRect, m_baseColour, m_baseColour, 0);
     DrawSideBar();
     DrawTitle();
@@ -95,24 +102,31 @@ long CGraph::Draw(CRect rect, const std::string&) {
     DrawNoRecordsMessage();
     DrawNoDataMessage();
     DrawExcludeMessage();
-    BitBlt();
     return 0;
   } catch (...) {
     return -999;
   }
 }
 
-void CGraph::PrepareDrawingContext(const CRect& rect) {
+void CGraph::PrepareDrawingContext(const CRect& rect, bool paintedWhole) {
   m_drawRect = rect;
   if (!m_directOutput) {
     m_originX = rect.left;
     m_originY = rect.top;
     m_drawRect.MoveToXY(0, 0);
   }
+  const int width = m_drawRect.Width(), height = m_drawRect.Height();
+  HBITMAP kept = nullptr;
+  if (paintedWhole && !m_directOutput && m_bitmap && m_bitmapWidth == width && m_bitmapHeight == height) {
+    kept = m_bitmap;
+    m_bitmap = nullptr;  // not freed with the context
+  }
   FreeDrawingContext();
   m_dc = CreateCompatibleDC(m_target);
   if (!m_directOutput) {
-    m_bitmap = gdi::CreateCompatibleBitmap(m_target, m_drawRect.Width(), m_drawRect.Height());
+    m_bitmap = kept ? kept : gdi::CreateCompatibleBitmap(m_target, width, height);
+    m_bitmapWidth = m_bitmap ? width : 0;
+    m_bitmapHeight = m_bitmap ? height : 0;
     m_replacedBitmap = m_bitmap ? gdi::SelectObject(m_dc, m_bitmap) : nullptr;
   }
 }
@@ -181,6 +195,17 @@ std::string CGraph::PeriodLabel(const std::string& from, const std::string& to) 
   if (from == to) return FormatDateEx(from, m_dateFormatKey, m_locale);
   return " " + FormatDateEx(from, m_dateFormatKey, m_locale) + m_dateSpan +
          FormatDateEx(to, m_dateFormatKey, m_locale);
+}
+
+std::string CGraph::TwoLineLabel(const std::string& label) const {
+  const std::size_t begin = label.find_first_not_of(' ');
+  if (begin == std::string::npos) return label;
+  const std::string text = label.substr(begin);
+  std::size_t cut = m_dateSpan.empty() ? std::string::npos : text.find(m_dateSpan);
+  if (cut != std::string::npos) cut += m_dateSpan.size();
+  else cut = text.find('(');
+  if (cut == std::string::npos || cut == 0 || cut >= text.size()) return label;
+  return text.substr(0, cut) + "\n" + text.substr(cut);
 }
 
 void CGraph::EvaluateDayStatuses() {

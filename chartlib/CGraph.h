@@ -64,13 +64,20 @@ class CGraph {
   void DrawMessage(const std::string& message, COLORREF colour);
   // Keeps the drawing rectangle (moved to 0,0 unless drawing directly, its
   // corner kept as the copy's origin) and makes a fresh drawing context and
-  // bitmap of its size in place of the previous ones.
-  void PrepareDrawingContext(const CRect& rect);
+  // bitmap of its size in place of the previous ones. When the caller paints
+  // every pixel (`paintedWhole`), a bitmap of the same size is kept as it is.
+  void PrepareDrawingContext(const CRect& rect, bool paintedWhole = false);
+  // Draw without the final copy: for charts that draw more and copy once.
+  long DrawBackdrop(CRect rect);
   // A font of `points` in the root's face and character set, turned by
   // `escapement` tenths of a degree.
   HFONT MakeFont(int points, int weight, const std::string& face, int escapement = 0) const;
   // Date label of a data line: one date formatted, or " from<span>to".
   std::string PeriodLabel(const std::string& from, const std::string& to) const;
+  // A date label on two lines for a narrow column: a period broken after its
+  // span ("from<span>" / "to"), one date before its weekday ("mm/dd" /
+  // "(weekday)"); a label without either stays on one line.
+  std::string TwoLineLabel(const std::string& label) const;
 
   std::string m_noRecordsMessage;
   COLORREF m_noRecordsColour = 0;
@@ -85,6 +92,7 @@ class CGraph {
   HDC m_target = nullptr;
   HDC m_dc = nullptr;
   HBITMAP m_bitmap = nullptr;
+  int m_bitmapWidth = 0, m_bitmapHeight = 0;
   HGDIOBJ m_replacedBitmap = nullptr;
   std::string m_locale;
   std::string m_dateFormatKey;

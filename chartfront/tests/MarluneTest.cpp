@@ -113,6 +113,44 @@ TEST(Marlune, UnknownTypeAnswers0AndShowsAClearedSurface) {
   EXPECT_EQ(window.Invalidations(), 1);  // shown once, outside any paint
 }
 
+// The surfaces are kept while the window keeps its size: a picture that no
+// chart covers is still blank, and a balloon is erased to the picture under
+// it, not to an earlier one.
+TEST(Marlune, KeptSurfacesShowNoEarlierPicture) {
+  TestWindow window(700, 420);
+  Tree().Write("temp/bmi.txt", "700\r\n20240501,20240507\r\n");
+  const std::string uncovered = (Tree().Root() / "temp/bmi.txt").string();
+  const std::string missing = (Tree().Root() / "temp/none.txt").string();
+  for (const std::string& second : {uncovered, missing}) {
+    ASSERT_EQ(Front().draw(window.Handle(), Golden("type200.txt").c_str()), 0);
+    Front().draw(window.Handle(), second.c_str());
+    Front().remake(window.Handle());
+    const QImage& img = window.Image();
+    EXPECT_FALSE(HasPixel(img, kReached, 0, 0, img.width(), img.height())) << second;
+    EXPECT_FALSE(HasPixel(img, kBelowTarget, 0, 0, img.width(), img.height())) << second;
+  }
+
+  ASSERT_EQ(Front().draw(window.Handle(), Golden("type200.txt").c_str()), 0);
+  int bottom;
+  std::vector<BarRun> bars = BarsAtBottom(window.Image(), &bottom);
+  ASSERT_FALSE(bars.empty());
+  gdi::POINT onBar{bars[0].Centre(), bottom - 5};
+  gdi::SetCursorOverride(&onBar);
+  EXPECT_EQ(Front().balloon(window.Handle(), 200), 0);
+  ASSERT_EQ(Front().draw(window.Handle(), Golden("type201.txt").c_str()), 0);
+  const QImage weeks = window.Image().copy();
+  bars = BarsAtBottom(weeks, &bottom);
+  ASSERT_FALSE(bars.empty());
+  onBar = {bars[0].Centre(), bottom - 5};
+  EXPECT_EQ(Front().balloon(window.Handle(), 201), 0);
+  gdi::POINT offBar{2, 2};
+  gdi::SetCursorOverride(&offBar);
+  EXPECT_EQ(Front().balloon(window.Handle(), 201), -1);
+  Front().remake(window.Handle());
+  EXPECT_EQ(window.Image(), weeks);
+  gdi::SetCursorOverride(nullptr);
+}
+
 TEST(Marlune, ScaleFallbacksAndZeroRangesDrawWithoutFailing) {
   ClearChartLog();
   TestWindow window(640, 400);
