@@ -1,6 +1,7 @@
 // Time to draw charts through the real front end into a window surface, with
 // the shipped look: a six-month steps chart (type 202) and the 24-hour
-// activity week (type 5), the latter paired with plain QPainter.
+// activity week (type 5), each paired in the same run with the same kind of
+// picture drawn with plain QPainter.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -13,6 +14,8 @@
 #include "dynlib/SharedLibrary.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
+#include "PairedBenchmark.h"
+#include "PlainBarChart.h"
 
 namespace {
 
@@ -39,50 +42,66 @@ DrawFn Front() {
   return draw;
 }
 
-void DrawThroughFront(benchmark::State& state, const char* golden, int width, int height) {
+// A window surface of a fixed client size for the length of a benchmark.
+class BenchWindow {
+ public:
+  BenchWindow(int width, int height) : size_{width, height} {
+    VtSurfaceCallbacks cb;
+    cb.user = &size_;
+    cb.clientSize = [](void* u, int* w, int* h) {
+      *w = static_cast<Size*>(u)->w;
+      *h = static_cast<Size*>(u)->h;
+    };
+    wnd_ = gdi::RegisterSurface(cb);
+  }
+  ~BenchWindow() { gdi::UnregisterSurface(wnd_); }
+  BenchWindow(const BenchWindow&) = delete;
+  BenchWindow& operator=(const BenchWindow&) = delete;
+  gdi::HWND Handle() const { return wnd_; }
+
+ private:
+  struct Size {
+    int w, h;
+  } size_;
+  gdi::HWND wnd_;
+};
+
+// Draws the golden interface file through the front end, paired with `peer`.
+template <class Peer>
+void DrawPaired(benchmark::State& state, const char* golden, int width, int height, Peer&& peer) {
   DrawFn draw = Front();
   if (!draw) {
     state.SkipWithError("no installed tree");
     return;
   }
-  struct Size {
-    int w, h;
-  } size{width, height};
-  VtSurfaceCallbacks cb;
-  cb.user = &size;
-  cb.clientSize = [](void* u, int* w, int* h) {
-    *w = static_cast<Size*>(u)->w;
-    *h = static_cast<Size*>(u)->h;
-  };
-  gdi::HWND wnd = gdi::RegisterSurface(cb);
+  BenchWindow window(width, height);
   const std::string file = std::string(VT_SOURCE_DIR) + "/chartfront/tests/data/golden/" + golden;
-  for (auto _ : state) benchmark::DoNotOptimize(draw(wnd, file.c_str()));
-  gdi::UnregisterSurface(wnd);
+  vt::bench::RunPaired(state, [&] { benchmark::DoNotOptimize(draw(window.Handle(), file.c_str())); }, peer);
 }
 
 }  // namespace
 
+// The six-month steps chart against the same six bars drawn with QPainter.
 static void BM_Marlune_SixMonthSteps_1280x1024(benchmark::State& state) {
-  DrawThroughFront(state, "type202.txt", 1280, 1024);
+  QImage plain(1280, 1024, QImage::Format_RGB32);
+  DrawPaired(state, "type202.txt", 1280, 1024, [&] {
+    vt::bench::DrawPlainBarChart(plain);
+    benchmark::DoNotOptimize(plain.bits());
+  });
 }
-BENCHMARK(BM_Marlune_SixMonthSteps_1280x1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Marlune_SixMonthSteps_1280x1024)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The 24-hour activity week as the main window asks for it: seven frames of
-// 800 x 420, one day each.
+// 800 x 420, one day each. Its peer: plain QPainter filling and outlining
+// the same seven 722-corner polygons over a background, with the 24 hour
+// labels of each row.
 static void BM_Marlune_ActivityWeek_800x2940(benchmark::State& state) {
-  DrawThroughFront(state, "type5_week.txt", 800, 7 * 420);
-}
-BENCHMARK(BM_Marlune_ActivityWeek_800x2940)->Unit(benchmark::kMillisecond);
-
-// Its peer: plain QPainter filling and outlining the same seven 722-corner
-// polygons over a background, with the 24 hour labels of each row.
-static void BM_QPainter_ActivityWeekPolygons_800x2940(benchmark::State& state) {
   QImage image(800, 7 * 420, QImage::Format_RGB32);
   QPolygon polygon;
   polygon << QPoint(40, 360);
   for (int i = 0; i < 720; ++i) polygon << QPoint(40 + 620 * i / 720, 360 - (i * 7919 % 10) * 30);
   polygon << QPoint(660, 360);
-  for (auto _ : state) {
+  DrawPaired(state, "type5_week.txt", 800, 7 * 420, [&] {
     QPainter p(&image);
     p.fillRect(image.rect(), Qt::white);
     for (int row = 0; row < 7; ++row) {
@@ -95,9 +114,9 @@ static void BM_QPainter_ActivityWeekPolygons_800x2940(benchmark::State& state) {
       p.restore();
     }
     benchmark::DoNotOptimize(image.bits());
-  }
+  });
 }
-BENCHMARK(BM_QPainter_ActivityWeekPolygons_800x2940)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Marlune_ActivityWeek_800x2940)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

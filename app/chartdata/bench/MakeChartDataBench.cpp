@@ -1,21 +1,35 @@
-// A six-month chart by 28-day periods (database read and files) for a user
-// with ten years of stored days.
+// A six-month chart by 28-day periods for a user with ten years of stored
+// days: the chart data (database read and files), and the whole chart switch
+// (chart data, then the picture drawn through the front-end library at
+// 1280 x 1024). Each is paired in the same run with its peer: the same rows
+// read through the raw engine interface, plus for the switch the same chart
+// drawn with plain QPainter.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <QGuiApplication>
+#include <QImage>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "../tests/ChartDbFixture.h"
 #include "../tests/ChartDayFixtures.h"
+#include "PairedBenchmark.h"
+#include "PlainBarChart.h"
+#include "RawChartRead.h"
+#include "chartdata/GraphMakeSolen.h"
 #include "chartdata/QVChartDataCalc.h"
 #include "core/QVCommon.h"
 #include "core/QVMessageDialog.h"
 #include "core/IniFileAccess.h"
+#include "db/CommonADO.h"
 #include "db/DBSetup.h"
 #include "db/QVDBAccess.h"
 #include "fs/NativePath.h"
+#include "gdi/Gdi.h"
+#include "gdi/Surface.h"
 #include "seams/MessageBoxes.h"
 
 namespace {
@@ -50,39 +64,121 @@ class BenchTree {
   fs::path root_, previous_;
 };
 
+// The user of the benchmarks with ten years of days (a download every 30
+// days), the chart period set to the last six months.
+const chartfix::StoredUser& TenYearUser() {
+  static const chartfix::StoredUser user = [] {
+    chartfix::StoredUser u;
+    chartfix::InsertUser(u);
+    chartfix::InsertPlan(u.userId, chartfix::Plan("20250101", "20250601", "80", "74"));
+    std::vector<ChartDayRecord> days;
+    int n = 0;
+    for (ChartDate d = ChartDate::Parse("2016/01/01"); d <= ChartDate::Parse("2025/12/31"); d = d + 1, ++n) {
+      char receiveId[16];
+      std::snprintf(receiveId, sizeof receiveId, "R%09d", 1 + n / 30);
+      days.push_back(chartfix::StoredDay(d.ToSlashYmd(), 3000 + (d.days * 389) % 11000, receiveId, 1 + n % 30));
+    }
+    chartfix::InsertDays(u.userId, days);
+    return u;
+  }();
+  return user;
+}
+
+// One tree for the whole run: the benchmarks share its database.
+BenchTree& Tree() {
+  static BenchTree tree;
+  return tree;
+}
+
+struct ChartFiles {
+  std::string interfaceFile, headerFile;
+  bool Make() { return MakeChartData(202, "2025/07/05", "2025/12/31", interfaceFile, headerFile) != kFalse; }
+  void Remove() {
+    std::error_code ec;
+    std::filesystem::remove(platform::NativePath(interfaceFile), ec);
+    std::filesystem::remove(platform::NativePath(headerFile), ec);
+  }
+};
+
 void BM_SixMonthStepChartOfTenYears(benchmark::State& state) {
-  BenchTree tree;
+  Tree();
   platform::ScopedScriptedBoxes boxes;
   LoadMessageResource();
-  chartfix::StoredUser user;
-  chartfix::InsertUser(user);
-  chartfix::InsertPlan(user.userId, chartfix::Plan("20250101", "20250601", "80", "74"));
-  std::vector<ChartDayRecord> days;
-  int n = 0;
-  for (ChartDate d = ChartDate::Parse("2016/01/01"); d <= ChartDate::Parse("2025/12/31"); d = d + 1, ++n) {
-    // a download every 30 days
-    char receiveId[16];
-    std::snprintf(receiveId, sizeof receiveId, "R%09d", 1 + n / 30);
-    days.push_back(chartfix::StoredDay(d.ToSlashYmd(), 3000 + (d.days * 389) % 11000, receiveId, 1 + n % 30));
-  }
-  chartfix::InsertDays(user.userId, days);
+  const chartfix::StoredUser& user = TenYearUser();
   SetCurrentUser(user.userId, "");
   SetChartPeriod("2025/07/05", "2025/12/31");
-  for (auto _ : state) {
-    std::string interfaceFile, headerFile;
-    if (MakeChartData(202, "2025/07/05", "2025/12/31", interfaceFile, headerFile) == kFalse) {
-      state.SkipWithError("chart request failed");
-      break;
-    }
-    state.PauseTiming();
-    std::filesystem::remove(platform::NativePath(interfaceFile));
-    std::filesystem::remove(platform::NativePath(headerFile));
-    state.ResumeTiming();
-  }
-  ResetSharedStateForTests();
+  vt::bench::RawChartRead raw(DBConnection(), kChartDataQuery, user.userId, "20250705", "20251231");
+  ChartFiles files;
+  bool made = true;
+  vt::bench::RunPaired(
+      state, [&] { made = files.Make() && made; }, [&] { benchmark::DoNotOptimize(raw()); },
+      [&] { files.Remove(); });
+  if (!made) state.SkipWithError("chart request failed");
 }
-BENCHMARK(BM_SixMonthStepChartOfTenYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixMonthStepChartOfTenYears)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// A window surface the front end draws into, 1280 x 1024.
+struct SwitchWindow {
+  struct Size {
+    int w = 1280, h = 1024;
+  } size;
+  gdi::HWND wnd = nullptr;
+  SwitchWindow() {
+    VtSurfaceCallbacks cb;
+    cb.user = &size;
+    cb.clientSize = [](void* u, int* w, int* h) {
+      *w = static_cast<Size*>(u)->w;
+      *h = static_cast<Size*>(u)->h;
+    };
+    cb.workArea = [](void* u, int* l, int* t, int* r, int* b) {
+      *l = *t = 0;
+      *r = static_cast<Size*>(u)->w;
+      *b = static_cast<Size*>(u)->h;
+    };
+    wnd = gdi::RegisterSurface(cb);
+  }
+  ~SwitchWindow() { gdi::UnregisterSurface(wnd); }
+};
+
+void BM_SixMonthChartSwitch_1280x1024(benchmark::State& state) {
+  Tree();
+  platform::ScopedScriptedBoxes boxes;
+  LoadMessageResource();
+  const chartfix::StoredUser& user = TenYearUser();
+  SetCurrentUser(user.userId, "");
+  SetChartPeriod("2025/07/05", "2025/12/31");
+  vt::bench::RawChartRead raw(DBConnection(), kChartDataQuery, user.userId, "20250705", "20251231");
+  SwitchWindow window;
+  QImage plain(1280, 1024, QImage::Format_RGB32);
+  ChartFiles files;
+  bool ok = true;
+  try {
+    GraphMakeSolen::ChartPrepareSolen("..\\conf\\chartscale.ini");
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  vt::bench::RunPaired(
+      state, [&] { ok = files.Make() && GraphMakeSolen::Marlune(window.wnd, files.interfaceFile) == 0 && ok; },
+      [&] {
+        benchmark::DoNotOptimize(raw());
+        vt::bench::DrawPlainBarChart(plain);
+        benchmark::DoNotOptimize(plain.bits());
+      },
+      [&] { files.Remove(); });
+  if (!ok) state.SkipWithError("chart switch failed");
+}
+BENCHMARK(BM_SixMonthChartSwitch_1280x1024)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The front-end library as the program loads it, from the staged program.
+  setenv("VANTREL_LIB_DIR", (std::string(VT_STAGE_DIR) + "/app").c_str(), 0);
+  int qargc = 1;
+  QGuiApplication app(qargc, argv);  // fonts need a GUI application
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -1,5 +1,6 @@
 // Reading one user's six months as chart records from a database of 20
-// users with ten years of days each.
+// users with ten years of days each, paired with the same query through the
+// raw engine interface.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,6 +12,8 @@
 #include "db/DBStatement.h"
 #include "db/QVDBAccess.h"
 #include "db/bench/BenchDatabase.h"
+#include "PairedBenchmark.h"
+#include "RawChartRead.h"
 
 namespace {
 
@@ -74,9 +77,7 @@ void Populate() {
 }
 
 void PrintPlan() {
-  DbStatement plan("EXPLAIN QUERY PLAN SELECT * FROM [DAY_MEASUREMENT] WHERE [USER_ID] = ? AND "
-                   "[MEASUREMENT_DAY] >= ? AND [MEASUREMENT_DAY] <= ? ORDER BY [MEASUREMENT_DAY], "
-                   "[RECEIVE_ID] DESC, CAST([SEQ_NUM] AS INTEGER) DESC");
+  DbStatement plan(std::string("EXPLAIN QUERY PLAN ") + kChartDataQuery);
   plan.BindAll("U000000007", "20220101", "20220630");
   std::cerr << "query plan:\n";
   while (plan.Step()) std::cerr << "  " << plan.TextAt(3) << "\n";
@@ -86,14 +87,18 @@ void BM_ChartSixMonths(benchmark::State& state) {
   BenchDatabase db;
   Populate();
   PrintPlan();
+  vt::bench::RawChartRead raw(DBConnection(), kChartDataQuery, "U000000007", "20220101", "20220630");
   std::vector<ChartDayRecord> records;
   std::int32_t rows = 0;
-  for (auto _ : state) {
-    rows = QVDB_GetChartData("U000000007", "20220101", "20220630", "50", records);
-    benchmark::DoNotOptimize(records.data());
-  }
+  vt::bench::RunPaired(
+      state,
+      [&] {
+        rows = QVDB_GetChartData("U000000007", "20220101", "20220630", "50", records);
+        benchmark::DoNotOptimize(records.data());
+      },
+      [&] { benchmark::DoNotOptimize(raw()); });
   state.counters["rows"] = rows;
 }
-BENCHMARK(BM_ChartSixMonths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartSixMonths)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
