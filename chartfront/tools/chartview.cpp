@@ -1,6 +1,9 @@
 // Development viewer: shows a chart interface file through the real
 // front-end library in a window, or renders it to a PNG.
-//   chartview [--png out.png] [--size WIDTHxHEIGHT] interface-file
+//   chartview [--png out.png] [--size WIDTHxHEIGHT] [--workarea WIDTHxHEIGHT]
+//             interface-file
+// The work area decides the narrow-screen look (820 pixels wide or less):
+// a PNG takes its own size unless told otherwise, a window the desktop's.
 // It runs from the program's folder so the libraries find ..\conf\graph.cnf.
 #include <QApplication>
 #include <QEvent>
@@ -43,6 +46,23 @@ struct Front {
   }
 };
 
+// The chart library keeps a device-context layer of its own, and its charts
+// read the work area once, when the front end loads: the area is set in
+// that layer before then.
+bool SetChartWorkArea(int width, int height) {
+  std::string error;
+  void* charts = platform::OpenSharedLibrary("Pictora.dll", &error);
+  using SetFn = void (*)(const gdi::RECT*);
+  auto set = reinterpret_cast<SetFn>(platform::FindSymbol(charts, "_ZN3gdi19SetWorkAreaOverrideEPKNS_4RECTE"));
+  if (!set) {
+    std::fprintf(stderr, "chartview: cannot set the work area (%s)\n", error.c_str());
+    return false;
+  }
+  const gdi::RECT area{0, 0, width, height};
+  set(&area);
+  return true;
+}
+
 int ChartTypeOf(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "r");
   int type = 0;
@@ -75,22 +95,30 @@ int RenderPng(Front& front, const std::string& file, const std::string& png, int
 
 int main(int argc, char** argv) {
   std::string png, file;
-  int w = 800, h = 500;
+  int w = 800, h = 500, areaW = 0, areaH = 0;
+  bool sizeRead = true;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--png" && i + 1 < argc) png = argv[++i];
-    else if (a == "--size" && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &w, &h);
+    else if (a == "--size" && i + 1 < argc) sizeRead = std::sscanf(argv[++i], "%dx%d", &w, &h) == 2 && sizeRead;
+    else if (a == "--workarea" && i + 1 < argc)
+      sizeRead = std::sscanf(argv[++i], "%dx%d", &areaW, &areaH) == 2 && sizeRead;
     else file = a;
   }
-  if (file.empty()) {
-    std::fprintf(stderr, "usage: chartview [--png out.png] [--size WxH] interface-file\n");
+  if (file.empty() || !sizeRead || w <= 0 || h <= 0 || areaW < 0 || areaH < 0) {
+    std::fprintf(stderr, "usage: chartview [--png out.png] [--size WxH] [--workarea WxH] interface-file\n");
     return 2;
+  }
+  if (!png.empty() && areaW == 0) {
+    areaW = w;
+    areaH = h;
   }
   file = std::filesystem::absolute(file).string();
   if (!png.empty()) png = std::filesystem::absolute(png).string();
   if (chdir(platform::ExecutableDir().c_str()) != 0) return 2;
   if (!png.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  if (areaW > 0 && areaH > 0 && !SetChartWorkArea(areaW, areaH)) return 2;
   Front front;
   if (!front.Load()) return 2;
   front.prepare("..\\conf\\chartscale.ini");
