@@ -160,11 +160,17 @@ bool DbStatement::HasColumn(const char* column) const {
 
 bool DbStatement::IsNullAt(int index) const { return sqlite3_column_type(stmt_, index) == SQLITE_NULL; }
 
-std::string DbStatement::TextAt(int index) const {
-  if (IsNullAt(index)) throw DbFailure(dberr::kInvalidUseOfNull, "Invalid use of Null");
+std::string DbStatement::TextAt(int index) const { return std::string(TextViewAt(index)); }
+
+std::string_view DbStatement::TextViewAt(int index) const {
   const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
-  const int n = sqlite3_column_bytes(stmt_, index);
-  return p ? std::string(p, static_cast<std::size_t>(n)) : std::string();
+  // Text of a Null is a null pointer (so is a failed conversion, told apart
+  // by the type).
+  if (!p) {
+    if (IsNullAt(index)) throw DbFailure(dberr::kInvalidUseOfNull, "Invalid use of Null");
+    return {};
+  }
+  return std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index)));
 }
 
 std::int64_t DbStatement::IntAt(int index) const {

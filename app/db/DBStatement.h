@@ -46,9 +46,14 @@ class DbStatement {
   std::string Text(const char* column) const;
   // The column's text; a Null gives `ifNull`.
   std::string TextOr(const char* column, const std::string& ifNull) const;
+  // Position of a column of the result (fails for a name it lacks).
+  int ColumnIndex(const char* column) const { return IndexOf(column); }
   // Column by position (aggregates and single-column queries).
   bool IsNullAt(int index) const;
   std::string TextAt(int index) const;
+  // The text in the engine's memory, valid until the next Step or Reset;
+  // a Null fails as in TextAt.
+  std::string_view TextViewAt(int index) const;
   std::int64_t IntAt(int index) const;
 
   sqlite3* Connection() const { return db_; }

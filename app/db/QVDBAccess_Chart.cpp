@@ -1,5 +1,8 @@
 // A user's stored days of a period as chart records, the newest download's
 // row of each day marked.
+#include <iterator>
+#include <string_view>
+
 #include "core/NumberText.h"
 #include "core/UnitConvert.h"
 #include "core/UtilCommon.h"
@@ -9,50 +12,83 @@
 
 namespace {
 
-std::string Trimmed(const DbStatement& row, const char* column) { return TrimBlanks(row.Text(column)); }
+// The columns a chart record takes, found once per query (a lookup by name
+// for every value of every row cost more than reading it).
+constexpr std::string_view kColumns[] = {
+    "RECEIVE_ID",       "SEQ_NUM",          "MEASUREMENT_DAY",  "WEEK_DAY",         "STEP_COUNT",
+    "TARGET_STEP",      "SELECT_TARGET",    "ACTIVITY",         "TARGET_CAL",       "ACCUMULATION_TIME",
+    "TARGET_TIME",      "ENERGY_EXPENDITURE", "WEIGHT_KG",      "WEIGHT_PAUND",     "HEIGHT_CM",
+    "HEIGHT_FEET",      "HEIGHT_INCH",      "SELECT_UNIT",      "MEASUREMENT_MODE", "DAXOMER",
+    "PACE_CM",          "GENDAR",           "AGE",              "DISTANCE_KM",      "DISTANCE_MILE",
+    "LOWER_BOUND",      "UPPER_BOUND",      "EXERCISE",         "ACTIVITY_LEVEL_0", "ACTIVITY_LEVEL_1",
+    "ACTIVITY_LEVEL_2", "ACTIVITY_LEVEL_3", "ACTIVITY_LEVEL_4", "ACTIVITY_LEVEL_5", "ACTIVITY_LEVEL_6",
+    "ACTIVITY_LEVEL_7", "ACTIVITY_LEVEL_8", "ACTIVITY_LEVEL_9", "EVENT_1",          "EVENT_2",
+    "EVENT_3",          "EVENT_4",          "EVENT_5",          "EVENT_6",          "EVENT_7",
+    "EVENT_8",          "EVENT_9",          "EVENT_10"};
+constexpr std::size_t kColumnCount = std::size(kColumns);
 
-void FillChartRecord(const DbStatement& row, ChartDayRecord& r) {
-  r.WEEK_DAY = Trimmed(row, "WEEK_DAY");
-  r.STEP_COUNT = Trimmed(row, "STEP_COUNT");
-  r.TARGET_STEP = Trimmed(row, "TARGET_STEP");
-  const bool stepTarget = Trimmed(row, "SELECT_TARGET") == "1";
+// Position of a column in kColumns; an unknown name does not compile.
+consteval std::size_t Col(std::string_view name) {
+  for (std::size_t i = 0; i < kColumnCount; ++i)
+    if (kColumns[i] == name) return i;
+  throw "not a chart column";
+}
+
+// The current row of the chart query, its values by column.
+class ChartRow {
+ public:
+  explicit ChartRow(const DbStatement& q) : q_(q) {
+    for (std::size_t i = 0; i < kColumnCount; ++i) at_[i] = q.ColumnIndex(kColumns[i].data());  // literals, so terminated
+  }
+  // The text without surrounding blanks; a Null fails.
+  std::string Trimmed(std::size_t col) const { return TrimBlanks(q_.TextViewAt(at_[col])); }
+  std::string TrimmedOr(std::size_t col) const { return q_.IsNullAt(at_[col]) ? std::string() : Trimmed(col); }
+  std::string Text(std::size_t col) const { return std::string(q_.TextViewAt(at_[col])); }
+  bool IsNull(std::size_t col) const { return q_.IsNullAt(at_[col]); }
+
+ private:
+  const DbStatement& q_;
+  int at_[kColumnCount];
+};
+
+void FillChartRecord(const ChartRow& row, ChartDayRecord& r) {
+  r.WEEK_DAY = row.Trimmed(Col("WEEK_DAY"));
+  r.STEP_COUNT = row.Trimmed(Col("STEP_COUNT"));
+  r.TARGET_STEP = row.Trimmed(Col("TARGET_STEP"));
+  const bool stepTarget = row.Trimmed(Col("SELECT_TARGET")) == "1";
   r.StepTargetFlag = stepTarget ? "1" : "0";
-  r.ACTIVITY = Trimmed(row, "ACTIVITY");
-  r.TARGET_CAL = Trimmed(row, "TARGET_CAL");
+  r.ACTIVITY = row.Trimmed(Col("ACTIVITY"));
+  r.TARGET_CAL = row.Trimmed(Col("TARGET_CAL"));
   r.CalTargetFlag = stepTarget ? "0" : "1";
-  r.ACCUMULATION_TIME = Trimmed(row, "ACCUMULATION_TIME");
-  r.TARGET_TIME = Trimmed(row, "TARGET_TIME");
+  r.ACCUMULATION_TIME = row.Trimmed(Col("ACCUMULATION_TIME"));
+  r.TARGET_TIME = row.Trimmed(Col("TARGET_TIME"));
   r.TimeTargetFlag = stepTarget ? "0" : "1";
-  r.ENERGY_EXPENDITURE = Trimmed(row, "ENERGY_EXPENDITURE");
-  r.WEIGHT_KG = Trimmed(row, "WEIGHT_KG");
-  r.WEIGHT_PAUND = Trimmed(row, "WEIGHT_PAUND");
-  r.HEIGHT_CM = Trimmed(row, "HEIGHT_CM");
-  r.HEIGHT_FEET = Trimmed(row, "HEIGHT_FEET");
-  r.HEIGHT_INCH = Trimmed(row, "HEIGHT_INCH");
-  r.SELECT_UNIT = Trimmed(row, "SELECT_UNIT");
+  r.ENERGY_EXPENDITURE = row.Trimmed(Col("ENERGY_EXPENDITURE"));
+  r.WEIGHT_KG = row.Trimmed(Col("WEIGHT_KG"));
+  r.WEIGHT_PAUND = row.Trimmed(Col("WEIGHT_PAUND"));
+  r.HEIGHT_CM = row.Trimmed(Col("HEIGHT_CM"));
+  r.HEIGHT_FEET = row.Trimmed(Col("HEIGHT_FEET"));
+  r.HEIGHT_INCH = row.Trimmed(Col("HEIGHT_INCH"));
+  r.SELECT_UNIT = row.Trimmed(Col("SELECT_UNIT"));
   r.DisplayUnit = r.SELECT_UNIT;
   const bool metric = r.SELECT_UNIT == "0";
   r.DisplayWeight = metric ? r.WEIGHT_KG : r.WEIGHT_PAUND;
   r.DisplayHeight = metric ? r.HEIGHT_CM : r.HEIGHT_FEET + "' " + r.HEIGHT_INCH + "\"";
-  r.MEASUREMENT_MODE = Trimmed(row, "MEASUREMENT_MODE");
-  r.DAXOMER = ResolveUnitFlag(Trimmed(row, "DAXOMER"), TrimNullChar(Trimmed(row, "PACE_CM")));
-  r.GENDAR = Trimmed(row, "GENDAR");
-  r.AGE = Trimmed(row, "AGE");
-  r.DISTANCE_KM = Trimmed(row, "DISTANCE_KM");
-  r.DISTANCE_MILE = Trimmed(row, "DISTANCE_MILE");
+  r.MEASUREMENT_MODE = row.Trimmed(Col("MEASUREMENT_MODE"));
+  r.DAXOMER = ResolveUnitFlag(row.Trimmed(Col("DAXOMER")), TrimNullChar(row.Trimmed(Col("PACE_CM"))));
+  r.GENDAR = row.Trimmed(Col("GENDAR"));
+  r.AGE = row.Trimmed(Col("AGE"));
+  r.DISTANCE_KM = row.Trimmed(Col("DISTANCE_KM"));
+  r.DISTANCE_MILE = row.Trimmed(Col("DISTANCE_MILE"));
   r.DisplayDistance = metric ? r.DISTANCE_KM : r.DISTANCE_MILE;
-  r.LOWER_BOUND = Trimmed(row, "LOWER_BOUND");
-  r.UPPER_BOUND = Trimmed(row, "UPPER_BOUND");
-  static const char* const kLevels[9] = {"ACTIVITY_LEVEL_1", "ACTIVITY_LEVEL_2", "ACTIVITY_LEVEL_3",
-                                         "ACTIVITY_LEVEL_4", "ACTIVITY_LEVEL_5", "ACTIVITY_LEVEL_6",
-                                         "ACTIVITY_LEVEL_7", "ACTIVITY_LEVEL_8", "ACTIVITY_LEVEL_9"};
-  for (int i = 1; i <= 9; ++i) r.Level(i) = Trimmed(row, kLevels[i - 1]);
-  // Read only by a moderate range from level 0 (a Null fails it there).
-  r.ACTIVITY_LEVEL_0 = TrimBlanks(row.TextOr("ACTIVITY_LEVEL_0", ""));
-  static const char* const kEvents[10] = {"EVENT_1", "EVENT_2", "EVENT_3", "EVENT_4", "EVENT_5",
-                                          "EVENT_6", "EVENT_7", "EVENT_8", "EVENT_9", "EVENT_10"};
+  r.LOWER_BOUND = row.Trimmed(Col("LOWER_BOUND"));
+  r.UPPER_BOUND = row.Trimmed(Col("UPPER_BOUND"));
+  // Level 0 only serves a moderate range that starts there (a Null fails it
+  // there).
+  r.ACTIVITY_LEVEL_0 = row.TrimmedOr(Col("ACTIVITY_LEVEL_0"));
+  for (int i = 1; i <= 9; ++i) r.Level(i) = row.Trimmed(Col("ACTIVITY_LEVEL_1") + i - 1);
   for (int i = 1; i <= 10; ++i) {
-    const std::string event = Trimmed(row, kEvents[i - 1]);
+    const std::string event = row.Trimmed(Col("EVENT_1") + i - 1);
     r.Event(i) = event == "9999" ? std::string() : event;
   }
 }
@@ -79,6 +115,7 @@ std::int32_t QVDB_GetChartData(const std::string& userId, const std::string& fro
   return RunDbOperation("QVDB_GetChartData", -1, [&]() -> std::int32_t {
     DbStatement q(kChartDataQuery);
     q.BindAll(userId, fromDay, toDay);
+    const ChartRow row(q);
     std::vector<ChartDayRecord> read;
     std::string rememberedDay;
     std::int32_t threshold = 0;
@@ -86,14 +123,14 @@ std::int32_t QVDB_GetChartData(const std::string& userId, const std::string& fro
       if (read.empty()) threshold = ParseWholeNumber(lowStepThreshold);
       ChartDayRecord& r = read.emplace_back();
       r.LatestOfDay = kTrue;
-      r.RECEIVE_ID = Trimmed(q, "RECEIVE_ID");
-      r.SEQ_NUM = Trimmed(q, "SEQ_NUM");
-      r.MEASUREMENT_DAY = Trimmed(q, "MEASUREMENT_DAY");
+      r.RECEIVE_ID = row.Trimmed(Col("RECEIVE_ID"));
+      r.SEQ_NUM = row.Trimmed(Col("SEQ_NUM"));
+      r.MEASUREMENT_DAY = row.Trimmed(Col("MEASUREMENT_DAY"));
       if (r.MEASUREMENT_DAY == rememberedDay) r.LatestOfDay = kFalse;
       rememberedDay = r.MEASUREMENT_DAY;
-      FillChartRecord(q, r);
+      FillChartRecord(row, r);
       r.DayStatus = ParseWholeNumber(r.STEP_COUNT) < threshold ? "1" : "0";
-      const std::string exercise = q.TextOr("EXERCISE", "");
+      const std::string exercise = row.IsNull(Col("EXERCISE")) ? std::string() : row.Text(Col("EXERCISE"));
       r.EXERCISE = TrimBlanks(exercise).empty() ? NumberToText(ExerciseOfDayRecord(r)) : exercise;
     }
     if (read.empty()) return 0;

@@ -16,14 +16,14 @@ std::string TextOrEmpty(const DbStatement& q, int index) {
 Flag QVDB_GetDayMeasurementRange(const std::string& userId, std::string& firstDay, std::string& lastDay,
                                  Flag latestDownloadOnly) {
   return RunDbOperation("QVDB_GetDayMeasurementRange", kFalse, [&]() -> Flag {
-    std::string sql =
-        "SELECT MIN([MEASUREMENT_DAY]) AS DATA_START, MAX([MEASUREMENT_DAY]) AS DATA_END FROM [DAY_MEASUREMENT] "
-        "WHERE [USER_ID] = ? AND [MEASUREMENT_DAY] <> ''";
+    // Each end on its own: a lone MIN or MAX reads one entry of the user's
+    // day index, the two together scan all of the user's days.
+    std::string where = "FROM [DAY_MEASUREMENT] WHERE [USER_ID] = ?1 AND [MEASUREMENT_DAY] <> ''";
     if (latestDownloadOnly != kFalse)
-      sql += " AND [RECEIVE_ID] = (SELECT MAX([RECEIVE_ID]) FROM [DAY_MEASUREMENT] WHERE [USER_ID] = ?)";
-    DbStatement q(sql);
+      where += " AND [RECEIVE_ID] = (SELECT MAX([RECEIVE_ID]) FROM [DAY_MEASUREMENT] WHERE [USER_ID] = ?1)";
+    DbStatement q("SELECT (SELECT MIN([MEASUREMENT_DAY]) " + where + ") AS DATA_START, (SELECT MAX([MEASUREMENT_DAY]) " +
+                  where + ") AS DATA_END");
     q.Bind(1, userId);
-    if (latestDownloadOnly != kFalse) q.Bind(2, userId);
     if (!q.Step()) return kFalse;
     firstDay = TextOrEmpty(q, 0);
     lastDay = TextOrEmpty(q, 1);
