@@ -97,6 +97,32 @@ TEST(ChartData, ANullOrEmptyStepCountFailsTheWholeRead) {
   EXPECT_EQ(boxes->Shown().size(), 2u);
 }
 
+// The chart road sums the levels of the row it already read.
+TEST(Moderate, SumsOfAChartRowFollowTheSameRule) {
+  ChartDayRecord r;
+  r.ACTIVITY_LEVEL_0 = "1000";
+  for (int i = 1; i <= 9; ++i) r.Level(i) = std::to_string(10 * i);
+  struct Case {
+    const char *low, *high, *sums;
+  } const cases[] = {{"4", "7", "220/170"}, {"8", "9", "170/0"}, {"0", "3", "1060/390"}, {"0", "9", "1450/0"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(QVDB_GetModerateOfChartRow(c.low, c.high, r), 1) << c.low << c.high;
+    EXPECT_EQ(r.MODERATE + "/" + r.VIGOROUS, c.sums) << c.low << c.high;
+  }
+
+  platform::ScopedScriptedBoxes boxes;
+  ChartDayRecord blankLevel = r;
+  blankLevel.ACTIVITY_LEVEL_0.clear();  // a Null level 0 reads as empty
+  blankLevel.MODERATE = "keep";
+  EXPECT_EQ(QVDB_GetModerateOfChartRow("4", "7", blankLevel), 1) << "level 0 is outside the range";
+  blankLevel.MODERATE = "keep";
+  for (const char* low : {"0", "10", "x"}) {
+    EXPECT_EQ(QVDB_GetModerateOfChartRow(low, "7", blankLevel), -1) << low;
+    EXPECT_EQ(blankLevel.MODERATE, "keep");
+  }
+  EXPECT_EQ(boxes->Shown().size(), 3u);
+}
+
 TEST(Moderate, SumsTheLevelColumnsOfTheRangeAndAbove) {
   InstalledDatabase db;
   PutDayRow({{"RECEIVE_ID", "R000000001"}, {"SEQ_NUM", "3"}, {"ACTIVITY_LEVEL_4", "10"}, {"ACTIVITY_LEVEL_5", "20"},
