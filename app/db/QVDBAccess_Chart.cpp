@@ -51,6 +51,18 @@ class ChartRow {
   int at_[kColumnCount];
 };
 
+// Room for one row a day of the period ("yyyymmdd" each end; 0 for any
+// other text), counted with 31-day months so it is never short of a day.
+std::size_t DaysAtMost(const std::string& from, const std::string& to) {
+  auto value = [](const std::string& day) -> long {
+    if (day.size() != 8 || day.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stol(day.substr(0, 4)) * 372 + std::stol(day.substr(4, 2)) * 31 + std::stol(day.substr(6, 2));
+  };
+  const long a = value(from), b = value(to);
+  if (a < 0 || b < a || b - a > 40000) return 0;
+  return static_cast<std::size_t>(b - a + 2);  // and the blank element
+}
+
 void FillChartRecord(const ChartRow& row, ChartDayRecord& r) {
   r.WEEK_DAY = row.Trimmed(Col("WEEK_DAY"));
   r.STEP_COUNT = row.Trimmed(Col("STEP_COUNT"));
@@ -117,6 +129,7 @@ std::int32_t QVDB_GetChartData(const std::string& userId, const std::string& fro
     q.BindAll(userId, fromDay, toDay);
     const ChartRow row(q);
     std::vector<ChartDayRecord> read;
+    read.reserve(DaysAtMost(fromDay, toDay));
     std::string rememberedDay;
     std::int32_t threshold = 0;
     while (q.Step()) {

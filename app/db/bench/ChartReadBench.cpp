@@ -1,6 +1,6 @@
 // Reading one user's six months as chart records from a database of 20
 // users with ten years of days each, paired with the same query through the
-// raw engine interface.
+// raw engine interface (its texts kept; bare_*: only looked at).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -67,7 +67,9 @@ void Populate() {
         else if (name == "USER_ID") v = user;
         else if (name == "MEASUREMENT_DAY" || name == "RAW_MEASUREMENT_DAY") v = DayText(n);
         else if (name == "STEP_COUNT") v = std::to_string(3000 + n % 7000);
-        else if (name == "EXERCISE") v = "";
+        // Downloads and imports store the amount; rows of user 7 lack it
+        // (rows kept from before it was stored), so the read works it out.
+        else if (name == "EXERCISE") v = u == 7 ? "" : "2.5";
         insert.Bind(++i, v);
       }
       insert.Run();
@@ -83,22 +85,46 @@ void PrintPlan() {
   while (plan.Step()) std::cerr << "  " << plan.TextAt(3) << "\n";
 }
 
-void BM_ChartSixMonths(benchmark::State& state) {
-  BenchDatabase db;
-  Populate();
-  PrintPlan();
-  vt::bench::RawChartRead raw(DBConnection(), kChartDataQuery, "U000000007", "20220101", "20220630");
+// One database for the run: twenty users of ten years each.
+void FilledDatabase() {
+  static BenchDatabase db;
+  static const bool filled = (Populate(), PrintPlan(), true);
+  (void)filled;
+}
+
+void ReadSixMonths(benchmark::State& state, const char* user) {
+  FilledDatabase();
+  vt::bench::RawChartRead raw(DBConnection(), kChartDataQuery, user, "20220101", "20220630");
+  vt::bench::RawChartRead bare(DBConnection(), kChartDataQuery, user, "20220101", "20220630",
+                               vt::bench::RawChartRead::Texts::LookedAt);
   std::vector<ChartDayRecord> records;
   std::int32_t rows = 0;
+  std::vector<double> bareMs;
   vt::bench::RunPaired(
       state,
       [&] {
-        rows = QVDB_GetChartData("U000000007", "20220101", "20220630", "50", records);
+        rows = QVDB_GetChartData(user, "20220101", "20220630", "50", records);
         benchmark::DoNotOptimize(records.data());
       },
-      [&] { benchmark::DoNotOptimize(raw()); });
+      [&] { benchmark::DoNotOptimize(raw()); },
+      [&] {
+        // A second peer, outside the clocks of the pair: the engine alone.
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(bare());
+        bareMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      });
   state.counters["rows"] = rows;
+  const double bareMedian = vt::bench::detail::Median(bareMs);
+  state.counters["bare_peer_ms"] = bareMedian;
+  state.counters["bare_ratio"] = bareMedian > 0 ? state.counters["ms"] / bareMedian : 0;
 }
+
+// Rows as downloads store them.
+void BM_ChartSixMonths(benchmark::State& state) { ReadSixMonths(state, "U000000008"); }
 BENCHMARK(BM_ChartSixMonths)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Rows without a stored exercise amount: the read works each one out.
+void BM_ChartSixMonths_ExerciseWorkedOut(benchmark::State& state) { ReadSixMonths(state, "U000000007"); }
+BENCHMARK(BM_ChartSixMonths_ExerciseWorkedOut)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
