@@ -433,7 +433,7 @@ std::vector<CBarGraph::DateLabel> CBarGraph::PlaceDateLabels(const DateRowLayout
     const int shift = label.extent.left < p.left ? p.left - label.extent.left
                       : label.extent.right > p.right ? p.right - label.extent.right
                                                       : 0;
-    if (shift != 0) {
+    if (shift != 0 && m_dateEscapement == 0) {  // turned text keeps its place
       label.extent.left += shift;
       label.extent.right += shift;
       label.rect = gdi::RECT{label.extent.left, label.rect.top, label.extent.right, label.rect.bottom};
@@ -459,10 +459,13 @@ long CBarGraph::DrawDate() {
   const int firstStep = n <= 7 ? 1 : (n + 6) / 7;
   // From the most labels at the configured size down: two lines, then a
   // smaller size, then every further label left out, until the labels
-  // stand apart on the canvas. Turned labels keep the configured row.
-  const int smallest = m_dateEscapement != 0 ? m_dateSize : std::min(m_dateSize, std::max(6, m_dateSize - 3));
-  DateRowLayout chosen{m_dateSize, false, firstStep};
-  bool found = m_dateEscapement != 0;
+  // stand apart in the picture; where nothing fits, the first label alone,
+  // as small as allowed. Turned labels keep the configured row.
+  const bool turned = m_dateEscapement != 0;
+  const int smallest = turned ? m_dateSize : std::min(m_dateSize, std::max(6, m_dateSize - 3));
+  DateRowLayout chosen = turned ? DateRowLayout{m_dateSize, false, firstStep}
+                                : DateRowLayout{smallest, true, std::max(firstStep, n)};
+  bool found = turned;
   for (int step = firstStep; step <= std::max(firstStep, n) && !found; ++step) {
     for (int points = m_dateSize; points >= smallest && !found; --points) {
       for (bool twoLines : {false, true}) {

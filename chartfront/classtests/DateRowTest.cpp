@@ -1,5 +1,5 @@
 // The date labels of the week and period charts in the shipped looks of both
-// languages, drawn on the recording back end at a narrow and a wide size,
+// languages, drawn on the recording back end from very narrow to wide,
 // with the work area of a small and of a large screen: no two labels touch
 // and none runs past the picture.
 #include <gtest/gtest.h>
@@ -74,8 +74,9 @@ TEST(DateRow, LabelsStandApartInsideThePictureAtEveryWidth) {
   const std::filesystem::path golden = vt::test::SourceDir() / "chartfront/tests/data/golden";
   for (const char* look : {"graph.cnf", "graph_en.cnf"}) {
     for (int screen : {800, 1280}) {
-      for (int width : {640, 1280}) {
+      for (int width : {320, 640, 1280}) {
         for (int type : {101, 102, 200, 201, 202, 901, 902}) {
+          if (width < 640 && type / 100 == 1) continue;  // the table wants a window's room
           SCOPED_TRACE(std::string(look) + " screen " + std::to_string(screen) + " width " + std::to_string(width) +
                        " type " + std::to_string(type));
           vt::test::TempTree tree;
@@ -92,7 +93,9 @@ TEST(DateRow, LabelsStandApartInsideThePictureAtEveryWidth) {
           }
           DeleteDC(target);
           const std::vector<Drawn> labels = DateLabels(*rec);
-          EXPECT_GE(labels.size(), type % 100 == 0 ? 5u : 4u);
+          // Every label where there is room; at the least every other one.
+          const std::size_t days = type % 100 == 0 ? 7 : type % 100 == 1 ? 5 : 6;
+          EXPECT_GE(labels.size(), width < 640 ? (days + 1) / 2 : days);
           for (std::size_t i = 0; i < labels.size(); ++i) {
             const RECT& r = labels[i].rect;
             EXPECT_TRUE(r.left >= 0 && r.right <= width && r.bottom <= height) << labels[i].text;
