@@ -164,8 +164,10 @@ void AttachDecimalFilter(QLineEdit* box, Flag minusAllowed) {
   QObject::connect(box, &QLineEdit::textChanged, box, [box, minusAllowed] { FilterDecimalInput(box, minusAllowed); });
 }
 
-Flag IsNumberTextBox(const QLineEdit* box, Flag minusAllowed) {
-  return ToFlag(IsNumberText(box->text(), minusAllowed != kFalse, true));
+Flag IsNumberTextBox(const QLineEdit* box, Flag minusAllowed) { return IsNumberBoxText(box->text().toStdString(), minusAllowed); }
+
+Flag IsNumberBoxText(const std::string& text, Flag minusAllowed) {
+  return ToFlag(IsNumberText(QString::fromStdString(text), minusAllowed != kFalse, true));
 }
 
 Flag IsNumberString(const std::string& text, Flag minusAllowed) {

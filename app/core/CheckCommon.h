@@ -38,6 +38,8 @@ void AttachDecimalFilter(QLineEdit* box, Flag minusAllowed);
 // Number tests. The box test rejects a leading zero before a digit; the
 // string test accepts it (times of day such as 0830).
 Flag IsNumberTextBox(const QLineEdit* box, Flag minusAllowed);
+// The box test on a box's text, for the forms' widget-free steps.
+Flag IsNumberBoxText(const std::string& text, Flag minusAllowed);
 Flag IsNumberString(const std::string& text, Flag minusAllowed);
 
 // Character classes: 4 letters, 8 digits, 16 half-width katakana, 32 ASCII

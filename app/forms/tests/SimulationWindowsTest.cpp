@@ -1,0 +1,146 @@
+// The weight-loss dialog and the plan chart window as windows: layouts,
+// the weight-box filter and checks through the controls, the dialog-open
+// flag, "sim.txt", and reference pictures of both windows.
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+
+#include "ReferencePicture.h"
+#include "core/QVCommon.h"
+#include "core/QVFormCommonSln.h"
+#include "TempTree.h"
+#include "forms/frmSimulationGraph.h"
+#include "forms/frmSimulationWeight.h"
+#include "seams/ModalDialogs.h"
+#include "simulation/tests/SimulationFixture.h"
+
+namespace {
+
+using simtest::MetricDay;
+using simtest::PoundDay;
+
+std::filesystem::path Reference(const char* name) {
+  return vt::test::SourceDir() / "app" / "forms" / "tests" / "data" / name;
+}
+
+class SimulationWindowsTest : public simtest::SimulationTest {
+ protected:
+  void SetUp() override {
+    SimulationTest::SetUp();
+    LoadCommonFormat();
+    // The generated pictures the windows show.
+    std::filesystem::copy(vt::test::StageDir() / "app" / "picture", db.Tree().App() / "picture",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    mainWindow.setGeometry(100, 100, 1000, 800);
+  }
+  // Days from 2012/03/01 to 2012/03/15, with activity that varies.
+  void StoreFortnight(bool pounds) {
+    std::vector<ChartDayRecord> days;
+    for (int d = 1; d <= 15; ++d) {
+      char ymd[9];
+      std::snprintf(ymd, sizeof ymd, "201203%02d", d);
+      ChartDayRecord r = pounds ? PoundDay(ymd) : MetricDay(ymd, std::to_string(180 + 7 * d));
+      days.push_back(r);
+    }
+    Store(days);
+  }
+  template <class W>
+  W* Find(QWidget& window, const char* name) {
+    W* w = window.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  static void Leave(QWidget* box) {
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(box, &out);
+  }
+
+  void CheckChartWindow(frmSimulationGraph& chart);
+
+  QWidget mainWindow;
+};
+
+TEST_F(SimulationWindowsTest, EnglishLayoutInKilograms) {
+  StoreFortnight(false);
+  {
+    frmSimulationWeight dialog(&mainWindow);
+    EXPECT_EQ(GetDialogOpen(), kTrue);
+    EXPECT_EQ(dialog.geometry().center(), mainWindow.geometry().center());
+    EXPECT_TRUE(dialog.GetEngFlag());
+    EXPECT_FALSE(Find<QRadioButton>(dialog, "optActKind_0")->isVisibleTo(&dialog));
+    EXPECT_EQ(Find<QLabel>(dialog, "lblNote")->font().pointSize(), 8);
+    EXPECT_EQ(Find<QLabel>(dialog, "txtUserWeight")->text(), "65.2");
+    EXPECT_EQ(Find<QComboBox>(dialog, "cmbDietPeriod")->currentIndex(), 2);
+    EXPECT_TRUE(Find<QComboBox>(dialog, "cmbAverage")->isVisibleTo(&dialog));
+    vt::test::ExpectMatchesReference(dialog.grab().toImage(), Reference("simulation-weight-en.png"));
+
+    // Kilograms: a letter stays until the box is left, which refuses it.
+    QLineEdit* start = Find<QLineEdit>(dialog, "txtStartWeight");
+    start->setText("7a");
+    EXPECT_EQ(start->text(), "7a");
+    Leave(start);
+    EXPECT_EQ(Keys(), std::vector<std::string>{"DSIM-I-0002"});
+    dialog.reject();
+  }
+  EXPECT_EQ(GetDialogOpen(), kFalse);
+}
+
+TEST_F(SimulationWindowsTest, JapaneseLayoutInPounds) {
+  SetLanguage("0");
+  StoreFortnight(true);
+  frmSimulationWeight dialog(&mainWindow);
+  EXPECT_FALSE(dialog.GetEngFlag());
+  EXPECT_TRUE(dialog.GetUnitFlag());
+  EXPECT_TRUE(Find<QRadioButton>(dialog, "optActKind_0")->isVisibleTo(&dialog));
+  EXPECT_FALSE(Find<QComboBox>(dialog, "cmbAverage")->isVisibleTo(&dialog));
+  EXPECT_EQ(Find<QLabel>(dialog, "lblHeightFeetInch")->text(), "5 ft9in");
+  vt::test::ExpectMatchesReference(dialog.grab().toImage(), Reference("simulation-weight-ja.png"));
+
+  // Pounds: only a whole number can be typed.
+  QLineEdit* start = Find<QLineEdit>(dialog, "txtStartWeight");
+  start->setText("7a");
+  EXPECT_EQ(start->text(), "7");
+  EXPECT_TRUE(Find<QPushButton>(dialog, "btnReCalc")->isEnabled());
+  dialog.reject();
+}
+
+TEST_F(SimulationWindowsTest, SavedPlanChartWindow) {
+  StoreFortnight(false);
+  frmSimulationWeight dialog(&mainWindow);
+  Find<QPushButton>(dialog, "btnReCalc")->click();
+  Find<QPushButton>(dialog, "btnSave")->click();
+  EXPECT_EQ(PlanRows().size(), 14u);
+  ASSERT_TRUE(Find<QPushButton>(dialog, "btnGraph")->isEnabled());
+
+  bool shown = false;
+  platform::ScopedModalHook hook([&](QDialog& window) {
+    auto* chart = dynamic_cast<frmSimulationGraph*>(&window);
+    ASSERT_NE(chart, nullptr);
+    shown = true;
+    CheckChartWindow(*chart);
+    chart->reject();
+  });
+  Find<QPushButton>(dialog, "btnGraph")->click();
+  EXPECT_TRUE(shown);
+  dialog.reject();
+}
+
+void SimulationWindowsTest::CheckChartWindow(frmSimulationGraph& chart) {
+  EXPECT_EQ(GetDialogOpen(), kTrue);  // still the dialog's
+  EXPECT_EQ(vt::test::ReadFile(db.Tree().Root() / "temp" / "sim.txt"), "20120402,65.2\r\n20120701,64.2\r\n");
+  EXPECT_EQ(Find<QLabel>(chart, "txtWeightStart")->text(), "65.2kg");
+  EXPECT_EQ(Find<QLabel>(chart, "txtBMINow")->text(), "0.0kg");
+  EXPECT_EQ(Find<QLabel>(chart, "lblDateRange")->text(), "From  2012/03/16  To  2012/03/29");
+  EXPECT_FALSE(Find<QPushButton>(chart, "cmdPrevious")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>(chart, "cmdNext")->isEnabled());
+  EXPECT_EQ(Find<QLabel>(chart, "txtBMIStart")->text(), "22.6");
+  vt::test::ExpectMatchesReference(chart.grab().toImage(), Reference("simulation-graph.png"));
+}
+
+}  // namespace

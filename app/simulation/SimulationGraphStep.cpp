@@ -1,0 +1,119 @@
+#include "simulation/SimulationGraphStep.h"
+
+#include <QString>
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
+#include "chartdata/GraphMakeSolen.h"
+#include "chartdata/QVChartDataCalc.h"
+#include "core/QVCommon.h"
+#include "core/QVFormCommonSln.h"
+#include "core/SysInfoCommon.h"
+#include "core/UtilCommon.h"
+#include "db/QVDBAccess.h"
+#include "simulation/GeneralData.h"
+
+namespace {
+
+// The window's files, beside the program's folder.
+constexpr const char* kSimFile = "../temp/sim.txt";
+constexpr const char* kChartFile = "../temp/simulation.txt";
+constexpr const char* kHeaderFile = "../temp/simulationHeader.txt";
+constexpr const char* kChartBitmap = "../temp/simulation.bmp";
+
+constexpr std::int16_t kMonthChart = 801;
+constexpr std::int16_t kSixMonthChart = 802;
+
+}  // namespace
+
+void SimulationGraphStep::Load() {
+  const SimulationData plan = GetSimulationData(GetCurrentUserID());
+  std::string first, last;
+  GetDataRange(GetCurrentUserID(), first, last, kFalse);
+  try {
+    planStart_ = ChartDate::Parse(plan.DietStart);
+    planEnd_ = ChartDate::Parse(plan.DietEnd);
+    lastMeasured_ = ChartDate::Parse(last);
+    bounds_ = AdjustBounds(planStart_, planEnd_, lastMeasured_);
+    boundsKnown_ = true;
+  } catch (const std::exception&) {
+    WriteTraceLog("0", "AdjustData", "ERROR END");
+  }
+  try {
+    form_.summary = MakePlanSummary(dialog_);
+  } catch (const std::exception& e) {
+    WriteTraceLog("1", kSimulationGraphFormName, std::string("summary: ") + e.what());
+  }
+  Page(PlanView::Month, 0);
+  {
+    std::ofstream out(kSimFile, std::ios::binary | std::ios::trunc);
+    out << SimFileContent(dialog_.dietStart, dialog_.startWeight, dialog_.dietEnd, dialog_.targetWeight);
+    if (!out) WriteTraceLog("1", kSimulationGraphFormName, std::string("cannot write ") + kSimFile);
+  }
+  DrawSimulationChart();
+  SetPageButtonEnabled();
+  view_.Refresh();
+}
+
+void SimulationGraphStep::Page(PlanView view, int step) {
+  form_.view = view;
+  redraw_ = true;
+  if (boundsKnown_) {
+    form_.range = DisplayRange(view, bounds_, planEnd_, lastMeasured_, form_.range, step);
+  } else {
+    WriteTraceLog("0", "GetDisplayRange", "ERROR END");
+  }
+  form_.dateRange = DateRangeText();
+  DrawSimulationChart();
+  SetPageButtonEnabled();
+  view_.Refresh();
+}
+
+std::string SimulationGraphStep::DateRangeText() const {
+  const auto shown = [&](ChartDate d) {
+    return FormatDateByPattern(QDate(d.Year(), d.Month(), d.Day()), dialog_.screenFormat);
+  };
+  return GetIniCaption(kSimulationGraphSection, "CAPTION_FROM") + "  " + shown(form_.range.from) + "  " +
+         GetIniCaption(kSimulationGraphSection, "CAPTION_TO") + "  " + shown(form_.range.to);
+}
+
+void SimulationGraphStep::DrawSimulationChart() {
+  form_.dateRange = DateRangeText();
+  if (!redraw_ || !boundsKnown_) return;
+  const std::int16_t type = form_.view == PlanView::Month ? kMonthChart : kSixMonthChart;
+  std::string file = kChartFile;
+  std::string header = kHeaderFile;
+  if (MakeChartData(type, form_.range.from.ToSlashYmd(), form_.range.to.ToSlashYmd(), file, header) == kFalse ||
+      file.empty()) {
+    return;
+  }
+  redraw_ = false;
+  chartDataFile_ = file;
+  // An older picture never stands in for a chart that was not drawn.
+  std::error_code ignored;
+  std::filesystem::remove(kChartBitmap, ignored);
+  form_.picture.clear();
+  try {
+    GraphMakeSolen::CreateGraphBMPSolen(view_.ChartWindow(), chartDataFile_, kChartBitmap);
+  } catch (const std::exception& e) {
+    WriteTraceLog("1", kSimulationGraphFormName, std::string("CreateGraphBMPSolen: ") + e.what());
+  }
+  if (std::filesystem::exists(kChartBitmap)) form_.picture = std::filesystem::absolute(kChartBitmap).string();
+}
+
+void SimulationGraphStep::SetPageButtonEnabled() {
+  if (!boundsKnown_) return;
+  form_.previousEnabled = PreviousEnabled(form_.range, bounds_.Lo(form_.view));
+  form_.nextEnabled = NextEnabled(form_.range, bounds_.Hi(form_.view));
+}
+
+void SimulationGraphStep::MousePressed(int width, int height) {
+  pressWidth_ = width;
+  pressHeight_ = height;
+}
+
+void SimulationGraphStep::MouseReleased(int width, int height) {
+  if (width != pressWidth_ || height != pressHeight_) redraw_ = true;
+}
