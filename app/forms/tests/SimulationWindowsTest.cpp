@@ -2,6 +2,9 @@
 // the weight-box filter and checks through the controls, the dialog-open
 // flag, "sim.txt", and reference pictures of both windows.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QWindow>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -25,6 +28,19 @@ namespace {
 using simtest::MetricDay;
 using simtest::PoundDay;
 
+// The window's picture: under a real X server as the server shows it once
+// the window is on screen, otherwise as the window paints itself.
+QImage Picture(QWidget& window) {
+  if (QGuiApplication::platformName() != "xcb") return window.grab().toImage();
+  window.show();
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 3000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return window.screen()->grabWindow(window.winId()).toImage();
+}
+
 std::filesystem::path Reference(const char* name) {
   return vt::test::SourceDir() / "app" / "forms" / "tests" / "data" / name;
 }
@@ -33,7 +49,6 @@ class SimulationWindowsTest : public simtest::SimulationTest {
  protected:
   void SetUp() override {
     SimulationTest::SetUp();
-    LoadCommonFormat();
     // The generated pictures the windows show.
     std::filesystem::copy(vt::test::StageDir() / "app" / "picture", db.Tree().App() / "picture",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
@@ -78,7 +93,7 @@ TEST_F(SimulationWindowsTest, EnglishLayoutInKilograms) {
     EXPECT_EQ(Find<QLabel>(dialog, "txtUserWeight")->text(), "65.2");
     EXPECT_EQ(Find<QComboBox>(dialog, "cmbDietPeriod")->currentIndex(), 2);
     EXPECT_TRUE(Find<QComboBox>(dialog, "cmbAverage")->isVisibleTo(&dialog));
-    vt::test::ExpectMatchesReference(dialog.grab().toImage(), Reference("simulation-weight-en.png"));
+    vt::test::ExpectMatchesReference(Picture(dialog), Reference("simulation-weight-en.png"));
 
     // Kilograms: a letter stays until the box is left, which refuses it.
     QLineEdit* start = Find<QLineEdit>(dialog, "txtStartWeight");
@@ -100,7 +115,7 @@ TEST_F(SimulationWindowsTest, JapaneseLayoutInPounds) {
   EXPECT_TRUE(Find<QRadioButton>(dialog, "optActKind_0")->isVisibleTo(&dialog));
   EXPECT_FALSE(Find<QComboBox>(dialog, "cmbAverage")->isVisibleTo(&dialog));
   EXPECT_EQ(Find<QLabel>(dialog, "lblHeightFeetInch")->text(), "5 ft9in");
-  vt::test::ExpectMatchesReference(dialog.grab().toImage(), Reference("simulation-weight-ja.png"));
+  vt::test::ExpectMatchesReference(Picture(dialog), Reference("simulation-weight-ja.png"));
 
   // Pounds: only a whole number can be typed.
   QLineEdit* start = Find<QLineEdit>(dialog, "txtStartWeight");
@@ -140,7 +155,7 @@ void SimulationWindowsTest::CheckChartWindow(frmSimulationGraph& chart) {
   EXPECT_FALSE(Find<QPushButton>(chart, "cmdPrevious")->isEnabled());
   EXPECT_TRUE(Find<QPushButton>(chart, "cmdNext")->isEnabled());
   EXPECT_EQ(Find<QLabel>(chart, "txtBMIStart")->text(), "22.6");
-  vt::test::ExpectMatchesReference(chart.grab().toImage(), Reference("simulation-graph.png"));
+  vt::test::ExpectMatchesReference(Picture(chart), Reference("simulation-graph.png"));
 }
 
 }  // namespace

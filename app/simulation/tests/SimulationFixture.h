@@ -12,6 +12,7 @@
 #include "chartdata/tests/ChartDayFixtures.h"
 #include "chartdata/tests/ChartDbFixture.h"
 #include "core/QVCommon.h"
+#include "core/QVFormCommonSln.h"
 #include "core/QVMessageDialog.h"
 #include "db/tests/TestDatabase.h"
 #include "seams/Clock.h"
@@ -68,6 +69,7 @@ class SimulationTest : public ::testing::Test {
     ResetMessageResourceForTests();
     ASSERT_EQ(LoadMessageResource(), kTrue);
     SetLanguage("1");
+    LoadCommonFormat();
     SetReceiveUserID("");
     chartfix::InsertUser(user);
     SetCurrentUser(user.userId, "");

@@ -34,6 +34,7 @@ TEST_F(SimulationWeightStepTest, FillsFromTheLatestDayInKilograms) {
   EXPECT_EQ(f.dietStart, QDate(2012, 4, 2));  // tomorrow
   EXPECT_EQ(f.period.selected, 2);           // PERIOD_DEFALT: 3 months
   EXPECT_EQ(f.dietEnd, QDate(2012, 7, 1));
+  EXPECT_EQ(f.dietEndText, "2012/07/01");
   EXPECT_EQ(f.bmi, "22.6");  // 65.2 x 10000 / 170^2 = 22.56
   EXPECT_EQ(f.lossWeight, "1.0");
   EXPECT_FALSE(f.setumeVisible);
@@ -154,10 +155,27 @@ TEST_F(SimulationWeightStepTest, SavedPlanInTheOtherUnitIsShownWithoutRewriting)
   EXPECT_EQ(f.reducedCal.selected, 0);
   EXPECT_EQ(f.foodEnergy, "0");
   EXPECT_FALSE(f.reducedDiet);
+  // Rows outside the plan's sub-items are not read.
+  db.Exec("INSERT INTO GENERAL_DATA (USER_ID, YEAR, MONTH, DAY, ITEM, SUB_ITEM, VALUE) VALUES "
+          "('U000000001','2018','01','01','IT007','IT007099','9')");
+  EXPECT_EQ(GetSimulationData(user.userId).StartWeight, "70.5");
   // Shown as saved, not saved again.
   EXPECT_FALSE(f.saveEnabled);
   EXPECT_TRUE(f.graphEnabled);
-  EXPECT_EQ(PlanRows(), before);
+  EXPECT_EQ(PlanRows().size(), before.size() + 1);
+  EXPECT_EQ(PlanRows().front(), before.front());
+}
+
+TEST_F(SimulationWeightStepTest, PlanDatesFollowStartAndPeriod) {
+  Store({MetricDay("20120315")});
+  SimulationWeightStep step(view);
+  step.Load();
+  step.PeriodSelected(0);
+  step.DietStartChanged(QDate(2012, 1, 31));
+  EXPECT_EQ(step.Form().dietEnd, QDate(2012, 2, 29));  // the 31st is missing in February
+  EXPECT_TRUE(step.Form().reCalcEnabled);
+  step.DietEndClicked(QDate(2012, 3, 3));
+  EXPECT_EQ(step.Form().dietEndText, "2012/03/03");
 }
 
 TEST_F(SimulationWeightStepTest, WeightBoxChecks) {
