@@ -125,8 +125,21 @@ TEST_F(SimulationWindowsTest, JapaneseLayoutInPounds) {
   dialog.reject();
 }
 
+TEST_F(SimulationWindowsTest, MissingBackgroundIsTracedAndTheDialogOpens) {
+  StoreFortnight(false);
+  std::filesystem::remove(db.Tree().App() / "picture" / "simulation" / "background.png");
+  frmSimulationWeight dialog(&mainWindow);
+  EXPECT_EQ(Find<QLabel>(dialog, "txtUserWeight")->text(), "65.2");
+  const std::string log = vt::test::ReadFile(db.Tree().Root() / "log" / "trace.log");
+  EXPECT_NE(log.find("image file not found: SIMULATION,IMAGE_IMGSIMULATION"), std::string::npos);
+  dialog.reject();
+}
+
 TEST_F(SimulationWindowsTest, SavedPlanChartWindow) {
   StoreFortnight(false);
+  // A picture left from an earlier chart never stands in for a new one.
+  const auto stale = db.Tree().Root() / "temp" / "simulation.bmp";
+  vt::test::WriteFile(stale, "stale");
   frmSimulationWeight dialog(&mainWindow);
   Find<QPushButton>(dialog, "btnReCalc")->click();
   Find<QPushButton>(dialog, "btnSave")->click();
@@ -155,6 +168,15 @@ void SimulationWindowsTest::CheckChartWindow(frmSimulationGraph& chart) {
   EXPECT_FALSE(Find<QPushButton>(chart, "cmdPrevious")->isEnabled());
   EXPECT_TRUE(Find<QPushButton>(chart, "cmdNext")->isEnabled());
   EXPECT_EQ(Find<QLabel>(chart, "txtBMIStart")->text(), "22.6");
+  const auto bitmap = db.Tree().Root() / "temp" / "simulation.bmp";
+  EXPECT_NE(vt::test::ReadFile(bitmap), "stale");
+  EXPECT_EQ(chart.Step().Form().picture.empty(), !std::filesystem::exists(bitmap));
+  // A press and release that resized the window makes the next chart anew.
+  chart.Step().MousePressed(760, 600);
+  chart.Step().MouseReleased(760, 600);
+  EXPECT_FALSE(chart.Step().Redraw());
+  chart.Step().MouseReleased(800, 600);
+  EXPECT_TRUE(chart.Step().Redraw());
   vt::test::ExpectMatchesReference(Picture(chart), Reference("simulation-graph.png"));
 }
 
