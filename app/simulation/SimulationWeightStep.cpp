@@ -614,10 +614,11 @@ bool SimulationWeightStep::LoadSimulationData() {
     const auto convert = [](std::string& w, short toPounds) {
       if (!w.empty()) w = ConvertWeightUnit(w, toPounds);
     };
-    if (english_ && pounds_ && plan.UnitFlag == "0") {
+    // A plan saved in the other unit is shown converted, in either layout.
+    if (pounds_ && plan.UnitFlag == "0") {
       for (std::string* w : {&start, &target, &loss}) convert(*w, 1);
       CmToFeetInch(plan.StartHeight, height, inch);
-    } else if (english_ && !pounds_ && plan.UnitFlag == "1") {
+    } else if (!pounds_ && plan.UnitFlag == "1") {
       for (std::string* w : {&start, &target, &loss}) convert(*w, 0);
       height = std::to_string(FeetInchToCm(Blank(plan.StartHeight) ? 0 : ParseWholeNumber(plan.StartHeight),
                                            Blank(plan.StartHeightInch) ? 0 : ParseWholeNumber(plan.StartHeightInch)));

@@ -141,6 +141,14 @@ TEST_F(SimulationWeightStepTest, SavedPlanInTheOtherUnitIsShownWithoutRewriting)
   chartfix::InsertPlan(user.userId, plan);
   const std::vector<std::string> before = PlanRows();
 
+  for (const char* language : {"0", "1"}) {
+    SCOPED_TRACE(language);
+    SetLanguage(language);
+    SimulationWeightStep step(view);
+    step.Load();
+    EXPECT_EQ(step.Form().startWeight, "154");  // 70 kg, in either layout
+    EXPECT_EQ(step.Form().startHeight, "5");
+  }
   SimulationWeightStep step(view);
   step.Load();
   const SimulationWeightForm& f = step.Form();
