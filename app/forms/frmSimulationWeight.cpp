@@ -375,7 +375,7 @@ void frmSimulationWeight::Pull() {
 void frmSimulationWeight::Refresh() {
   const SimulationWeightForm& f = step_.Form();
   const std::pair<const char*, const std::string*> texts[] = {
-      {"lblUserNames", &f.userNames}, {"lblSex", &f.sex}, {"lblAge", &f.age}, {"txtNow", &f.nowText},
+      {"lblUserNames", &f.userNames}, {"txtNow", &f.nowText},
       {"txtUserWeight", &f.userWeight}, {"txtUserHeight", &f.userHeight}, {"txtHeightInch", &f.heightInch},
       {"lblHeightFeetInch", &f.heightFeetInch}, {"txtBMI", &f.bmi}, {"lblBMIJdgWeight", &f.judgeWeight},
       {"lblWeightDif", &f.weightDif}, {"lblOverWeight", &f.overWeight}, {"txtDietEnd", &f.dietEndText},
@@ -388,6 +388,10 @@ void frmSimulationWeight::Refresh() {
       {"txtTargetActMin", &f.targetActMin}, {"txtTargetActMinWeek", &f.targetActMinWeek},
   };
   for (const auto& [name, text] : texts) SetText(L(name), *text);
+  // The sex code and the age as words; the step keeps the codes it computes with.
+  const std::string sex = f.sex == "0" ? base_.Text("CAPTION_MALE") : f.sex == "1" ? base_.Text("CAPTION_FEMALE") : "";
+  SetText(L("lblSex"), sex.empty() ? f.sex : sex);
+  SetText(L("lblAge"), f.age.empty() ? "" : f.age + base_.Text("CAPTION_AGE_UNIT"));
   for (QLabel* l : unitWeight_) SetText(l, f.unitWeight);
   for (QLabel* l : unitHeight_) SetText(l, f.unitHeight);
   if (!f.walkCaption.empty()) for (QLabel* l : walkCaption_) SetText(l, f.walkCaption);

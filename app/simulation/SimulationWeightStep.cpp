@@ -194,6 +194,7 @@ void SimulationWeightStep::InitDisplay() {
                                ? form_.foodUnits[static_cast<std::size_t>(form_.foodUnit)]
                                : "";
       CalcBMI();
+      CalcStartBMI();  // shown from the start, not only after the start box was left
       CalcTargetBMI();
       CalcSimulation(false);
       form_.setumeVisible = !english_;

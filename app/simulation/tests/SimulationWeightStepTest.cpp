@@ -36,6 +36,8 @@ TEST_F(SimulationWeightStepTest, FillsFromTheLatestDayInKilograms) {
   EXPECT_EQ(f.dietEnd, QDate(2012, 7, 1));
   EXPECT_EQ(f.dietEndText, "2012/07/01");
   EXPECT_EQ(f.bmi, "22.6");  // 65.2 x 10000 / 170^2 = 22.56
+  EXPECT_EQ(f.startBmi, "22.6");
+  EXPECT_EQ(f.targetBmi, "22.2");
   EXPECT_EQ(f.lossWeight, "1.0");
   EXPECT_FALSE(f.setumeVisible);
   EXPECT_FALSE(f.actKindVisible);
