@@ -513,11 +513,15 @@ bool frmSimulationWeight::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box && event->type() == QEvent::FocusIn) {
     QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-  } else if (box && event->type() == QEvent::FocusOut) {
+  } else if (box && event->type() == QEvent::FocusOut && !checking_) {
+    // A refused box takes the focus back; the box it came from is not
+    // checked on the way, so two refused boxes never pass it back and forth.
+    checking_ = true;
     Pull();
     if (box == txtStartWeight) step_.LeaveStartWeight();
     if (box == txtLossWeight) step_.LeaveLossWeight();
     if (box == txtTargetWeights) step_.LeaveTargetWeight();
+    checking_ = false;
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -74,6 +74,7 @@ class frmSimulationWeight : public QDialog, private SimulationWeightView {
   QLabel* picIcon = nullptr;
   gdi::SurfaceWidget* pictureContena = nullptr;
   QLabel* imgBmi = nullptr;
+  bool checking_ = false;  // a weight box is being checked
 };
 
 // The main window's chart view opens the dialog modally, through the
