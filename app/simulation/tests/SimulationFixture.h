@@ -15,6 +15,7 @@
 #include "core/QVFormCommonSln.h"
 #include "core/QVMessageDialog.h"
 #include "db/tests/TestDatabase.h"
+#include "gdi/Surface.h"
 #include "seams/Clock.h"
 #include "seams/MessageBoxes.h"
 #include "simulation/SimulationWeightStep.h"
@@ -24,11 +25,21 @@ namespace simtest {
 // A view that records what the step asked of its window.
 class RecordingView : public SimulationWeightView {
  public:
+  // The BMI chart's window: a registered surface of 300 x 300 pixels.
+  RecordingView() {
+    VtSurfaceCallbacks cb;
+    cb.clientSize = [](void*, int* w, int* h) { *w = *h = 300; };
+    surface_ = gdi::RegisterSurface(cb);
+  }
+  ~RecordingView() override { gdi::UnregisterSurface(surface_); }
+  RecordingView(const RecordingView&) = delete;
+  RecordingView& operator=(const RecordingView&) = delete;
+
   void Refresh() override { ++refreshes; }
   void SetBusy(bool busy) override { this->busy = busy; }
   void FocusBox(PlanBox box) override { focus.push_back(box); }
   void FocusReCalc() override { reCalcFocused = true; }
-  void* BmiChartWindow() override { return nullptr; }
+  void* BmiChartWindow() override { return surface_; }
   // Ten pixels a character, 200 pixels of room.
   int NameTextWidth(const std::string& text) override { return 10 * static_cast<int>(text.size()); }
   int NameRoom() override { return 200; }
@@ -39,6 +50,9 @@ class RecordingView : public SimulationWeightView {
   std::vector<PlanBox> focus;
   bool reCalcFocused = false;
   int chartsShown = 0;
+
+ private:
+  gdi::VtSurface* surface_ = nullptr;
 };
 
 // A stored day of the fixture user: kilograms, 170 cm, 65.24 kg.
