@@ -1,5 +1,5 @@
 #pragma once
-// This edition's reader of the chart interface file for the bar charts:
+// The front end's reader of the chart interface file for the bar charts:
 // one line per day, week or period, its date label, status, target and
 // value at the fields the chart's layout names.
 #include <cstdio>
@@ -25,7 +25,7 @@ struct SolenLayout {
 template <class Base>
 class CSolenBarReader : public Base {
  public:
-  // This edition's bar charts draw no line, take no clicks, and use a
+  // The front end's bar charts draw no line, take no clicks, and use a
   // smaller date font on a narrow work area.
   CSolenBarReader(HWND wnd, HDC target, const std::string& section, HDC memDC, HDC memDCCir, HDC memDCBalloon)
       : Base(wnd, target, section, memDC, memDCCir, memDCBalloon) {
@@ -43,7 +43,7 @@ class CSolenBarReader : public Base {
     writeLog(kGraphLogPath, "%s", layout.logText);
     this->ResetGraphMeasure();
     std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "r");
-    if (!f) return 101;
+    if (!f) return chart::kReadFileNotOpened;
     const bool targets = layout.targetField != SolenLayout::kNoTarget;
     this->ResetForRead(targets);
     char line[1280];
@@ -73,7 +73,7 @@ class CSolenBarReader : public Base {
       }
     }
     std::fclose(f);
-    if (days == 0) return 102;
+    if (days == 0) return chart::kReadNoDayLine;
     if (layout.value == SolenLayout::Value::Distance) {
       char mean[64];
       std::snprintf(mean, sizeof mean, "%-3.1f", distanceSum / days);

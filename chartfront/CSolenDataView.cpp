@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "CExpenditureGraph.h"
+#include "ChartCodes.h"
 #include "DrawFunctions.h"
 #include "GraphCsv.h"
 #include "GraphDraw.h"
@@ -112,7 +113,7 @@ long CSolenDataView::ReadDataFile(const std::string& path) {
   writeLog(kGraphLogPath, "CSolenDataView::ReadDataFile");
   try {
     std::ifstream in(platform::NativePath(path), std::ios::binary);
-    if (!in) return 101;
+    if (!in) return chart::kReadFileNotOpened;
     m_columns.clear();
     m_dayStatus.clear();
     m_dates.clear();
@@ -168,7 +169,7 @@ long CSolenDataView::ReadDataFile(const std::string& path) {
     }
     return 0;
   } catch (...) {
-    return 103;
+    return chart::kReadException;
   }
 }
 

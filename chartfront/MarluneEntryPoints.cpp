@@ -12,7 +12,7 @@ namespace {
 
 int LogException(const std::exception& e) {
   writeLog(kGraphLogPath, "%s", CutText(e.what(), 255).c_str());
-  return 1200;
+  return chart::kLibraryException;
 }
 
 int ScaleNumber(const char* file, const char* key) {
@@ -73,8 +73,8 @@ int Marlune(gdi::HWND wnd, const char* interfaceFile) {
     int chartType = 0;
     if (!ReadChartType(path, &chartType)) {
       lib.ClearPicture();
-      writeLogCode(kGraphLogPath, 210);
-      return 210;
+      writeLogCode(kGraphLogPath, chart::kInterfaceFileNotRead);
+      return chart::kInterfaceFileNotRead;
     }
     // A kept surface still holds the last picture: blanked unless a chart
     // paints all of it (the bar charts and the table do when they succeed).

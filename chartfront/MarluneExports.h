@@ -2,6 +2,7 @@
 // The entry points of the chart front end, exported by name with C linkage.
 // Window handles are the program's registered surfaces (gdi/Surface.h);
 // paths are zero-terminated 8-bit strings owned by the caller.
+#include "ChartCodes.h"
 #include "gdi/Gdi.h"
 
 #define MARLUNE_EXPORT extern "C" __attribute__((visibility("default")))
@@ -20,14 +21,9 @@ MARLUNE_EXPORT int PrintChartSolen(const char* headerFile, const char* interface
 MARLUNE_EXPORT int ChartPrinterSolen(const char* headerFile, const char* interfaceFile, const char* printer,
                                      int paperSize);
 MARLUNE_EXPORT int HardCopySolen(gdi::HWND wnd, const char* printer, int paperSize);
-// Not available in this build: they log the call and answer kBitmapNotAvailable.
+// Not available in this build: they log the call and answer chart::kLibraryException.
 MARLUNE_EXPORT int CreateGraphBMPSolen(gdi::HWND wnd, const char* interfaceFile, const char* bitmapFile);
 MARLUNE_EXPORT int CreateBMIGraphSolen(gdi::HWND wnd, const char* chartFile, const char* bitmapFile);
 
-// Results of the entry points.
-constexpr int kResultOk = 0;
-constexpr int kPrintFailed = 110;          // no printer name, no printer, or the page failed
-constexpr int kChartFileUnreadable = 210;  // the chart interface file cannot be read
-constexpr int kNoChartData = 1140;         // no day of the chart holds data
-constexpr int kLibraryException = 1200;    // an exception inside the library
-constexpr int kBitmapNotAvailable = kLibraryException;
+// Their results are the chart result codes of ChartCodes.h (chart::kOk,
+// kPrintFailed, kInterfaceFileNotRead, kNoDayWithData, kLibraryException).

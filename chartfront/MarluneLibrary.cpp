@@ -59,23 +59,24 @@ MarluneLibrary::~MarluneLibrary() {
 }
 
 CBarGraph* MarluneLibrary::BarChartFor(int chartType) const {
-  switch (chartType) {
-    case 200: case 201: case 202: return step_.get();
-    case 300: case 301: case 302: return activityCal_.get();
-    case 400: case 401: case 402: return activityMinute_.get();
-    case 500: case 501: case 502: return expenditure_.get();
-    case 600: case 601: case 602: return distance_.get();
-    case 900: case 901: case 902: return exercise_.get();
+  if (chart::ChartPeriod(chartType) > chart::kSixMonthsBy28Days) return nullptr;
+  switch (chart::ChartFamily(chartType)) {
+    case chart::kSteps: return step_.get();
+    case chart::kActivityCal: return activityCal_.get();
+    case chart::kActivityMinutes: return activityMinute_.get();
+    case chart::kTotalExpenditure: return expenditure_.get();
+    case chart::kDistance: return distance_.get();
+    case chart::kExercise: return exercise_.get();
     default: return nullptr;
   }
 }
 
 CWeeklyCircadian* MarluneLibrary::WeekChartFor(int chartType) const {
-  return chartType == 5 ? circadian_.get() : nullptr;
+  return chartType == chart::kOneDayActivity ? circadian_.get() : nullptr;
 }
 
 CGraph* MarluneLibrary::ChartFor(int chartType) const {
-  if (chartType >= 100 && chartType <= 102) return dataView_.get();
+  if (chart::IsChartOfFamily(chartType, chart::kDataView)) return dataView_.get();
   return BarChartFor(chartType);
 }
 

@@ -22,24 +22,24 @@ int Answer(int code) {
 
 int LogException(const std::exception& e) {
   writeLog(kGraphLogPath, "%s", CutText(e.what(), 255).c_str());
-  return kLibraryException;
+  return chart::kLibraryException;
 }
 
 int PrintChart(const char* headerFile, const char* interfaceFile, const char* printer, int paperSize) {
-  if (Text(printer)[0] == '\0') return Answer(kPrintFailed);
+  if (Text(printer)[0] == '\0') return Answer(chart::kPrintFailed);
   int chartType = 0;
-  if (!ReadChartType(Text(interfaceFile), &chartType)) return Answer(kChartFileUnreadable);
-  if (!HasDayWithData(Text(interfaceFile))) return Answer(kNoChartData);
+  if (!ReadChartType(Text(interfaceFile), &chartType)) return Answer(chart::kInterfaceFileNotRead);
+  if (!HasDayWithData(Text(interfaceFile))) return Answer(chart::kNoDayWithData);
   MarluneLibrary& lib = MarluneLibrary::Get();
   CSolenReport report(printer, paperSize, CReport::kLandscapeDegrees, lib.memDC, lib.memDCCir, lib.memDCBalloon,
                       interfaceFile, Text(headerFile), "");
-  if (!report.GetHDC()) return Answer(kPrintFailed);
+  if (!report.GetHDC()) return Answer(chart::kPrintFailed);
   report.SetChartType(chartType);
   if (report.Draw() < 0) {
-    writeLog(kGraphLogPath, "DrawError--Code[%d] GraphType[%d]", kPrintFailed, chartType);
-    return kPrintFailed;
+    writeLog(kGraphLogPath, "DrawError--Code[%d] GraphType[%d]", chart::kPrintFailed, chartType);
+    return chart::kPrintFailed;
   }
-  return Answer(kResultOk);
+  return Answer(chart::kOk);
 }
 
 // The window's client area without its top 5 rows (and without any frame
@@ -95,15 +95,15 @@ int PrintChartSolen(const char* headerFile, const char* interfaceFile, const cha
 int HardCopySolen(gdi::HWND wnd, const char* printer, int paperSize) {
   writeLog(kGraphLogPath, "HardCopySolen(%s, %d)", Text(printer), paperSize);
   try {
-    if (Text(printer)[0] == '\0' || !gdi::IsWindow(wnd)) return Answer(kPrintFailed);
+    if (Text(printer)[0] == '\0' || !gdi::IsWindow(wnd)) return Answer(chart::kPrintFailed);
     const Capture capture(wnd);
     print::DeviceMode mode;
     mode.orientation = print::kLandscape;
     mode.paperCode = paperSize & 0xFFFF;
     gdi::HDC dc = print::CreatePrinterDC(printer, mode);
-    if (!dc) return Answer(kPrintFailed);
+    if (!dc) return Answer(chart::kPrintFailed);
     const int pageW = gdi::GetDeviceCaps(dc, gdi::HORZRES), pageH = gdi::GetDeviceCaps(dc, gdi::VERTRES);
-    int result = kPrintFailed;
+    int result = chart::kPrintFailed;
     if (capture.width > 0 && capture.height > 0 && gdi::StartDoc(dc, "ZOLT") > 0) {
       const double scale = std::min(static_cast<double>(pageW) / capture.width,
                                     static_cast<double>(pageH) / capture.height);
@@ -112,7 +112,7 @@ int HardCopySolen(gdi::HWND wnd, const char* printer, int paperSize) {
       gdi::StretchBlt(dc, (pageW - w) / 2, (pageH - h) / 2, w, h, capture.memDC, 0, 0, capture.width,
                       capture.height, gdi::SRCCOPY);
       gdi::EndPage(dc);
-      if (gdi::EndDoc(dc) > 0) result = kResultOk;
+      if (gdi::EndDoc(dc) > 0) result = chart::kOk;
     }
     gdi::DeleteDC(dc);
     return Answer(result);

@@ -11,11 +11,11 @@ const char* Text(const char* s) { return s ? s : ""; }
 int CreateGraphBMPSolen(gdi::HWND, const char* interfaceFile, const char* bitmapFile) {
   writeLog(kGraphLogPath, "CreateGraphBMPSolen input[%s] output[%s]", Text(interfaceFile), Text(bitmapFile));
   writeLog(kGraphLogPath, "CreateGraphBMPSolen not available in this build");
-  return kBitmapNotAvailable;
+  return chart::kLibraryException;
 }
 
 int CreateBMIGraphSolen(gdi::HWND, const char* chartFile, const char* bitmapFile) {
   writeLog(kGraphLogPath, "CreateBMIGraphSolen input[%s] output[%s] not available in this build", Text(chartFile),
            Text(bitmapFile));
-  return kBitmapNotAvailable;
+  return chart::kLibraryException;
 }

@@ -115,7 +115,7 @@ void CBarGraph::ResetForRead(bool targetsToo) {
 long CBarGraph::ReadDataFile(const std::string& path) {
   writeLog(kGraphLogPath, "CBarGraph::ReadDataFile");
   std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "r");
-  if (!f) return 101;
+  if (!f) return chart::kReadFileNotOpened;
   ResetForRead(false);
   char line[1280];
   for (int i = 0; i < 2 && std::fgets(line, sizeof line, f); ++i) {
@@ -151,7 +151,7 @@ int CBarGraph::ResetGraphMeasure() {
 void CBarGraph::FallBackScaleMax(int fallback) {
   if (m_max < 1) {
     m_max = fallback;
-    writeLogCode(kGraphLogPath, 340);
+    writeLogCode(kGraphLogPath, chart::kScaleFallback);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ChartCodes.h"
 #include "DrawFunctions.h"
 #include "GraphDraw.h"
 
@@ -54,7 +55,7 @@ long CCircleGraph::SetData(const CStringArray& values) {
     m_values = values;
     return 0;
   } catch (...) {
-    return 103;
+    return chart::kReadException;
   }
 }
 

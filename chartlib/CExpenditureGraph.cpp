@@ -97,7 +97,7 @@ void CExpenditureGraph::DrawSecExs() {
 long CExpenditureGraph::ReadDataFile(const std::string& path) {
   writeLog(kGraphLogPath, "CExpenditureGraph::ReadDataFile");
   std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "r");
-  if (!f) return 101;
+  if (!f) return chart::kReadFileNotOpened;
   ResetForRead(true);
   char line[1280];
   int days = 0;
@@ -128,7 +128,7 @@ long CExpenditureGraph::ReadDataFile(const std::string& path) {
     }
   }
   std::fclose(f);
-  return days == 0 ? 102 : 0;
+  return days == 0 ? chart::kReadNoDayLine : chart::kOk;
 }
 
 // ---- CActivityCalGraph ------------------------------------------------------
@@ -150,14 +150,14 @@ long CActivityCalGraph::ReadDataFile(const std::string& path) {
   writeLog(kGraphLogPath, "CActivityCalGraph::ReadDataFile");
   ResetGraphMeasure();
   std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "r");
-  if (!f) return 101;
+  if (!f) return chart::kReadFileNotOpened;
   ResetForRead(true);
   char line[1280];
   int days = 0;
   if (std::fgets(line, 1279, f) && std::fgets(line, 1279, f)) {
     m_header0 = getCSV(line, 0);
     m_header1 = getCSV(line, 1);
-    m_averageIntake = "0";
+    m_averageIntake.assign(1, '0');
     FallBackScaleMax(10000);
     if (std::fgets(line, sizeof line, f)) {
       m_average = getCSV(line, 2);
@@ -172,7 +172,7 @@ long CActivityCalGraph::ReadDataFile(const std::string& path) {
     }
   }
   std::fclose(f);
-  if (days == 0) return 102;
+  if (days == 0) return chart::kReadNoDayLine;
   GetGraphMeasure();
   return 0;
 }

@@ -90,7 +90,7 @@ long CGraph::Draw(CRect rect, const std::string&) {
 }
 
 long CGraph::DrawBackdrop(CRect rect) {
-  if (!m_target) return 201;
+  if (!m_target) return chart::kDrawNoTarget;
   try {
     // The base colour covers the whole bitmap, so a kept one needs no clearing.
     PrepareDrawingContext(rect, true);
@@ -104,7 +104,7 @@ long CGraph::DrawBackdrop(CRect rect) {
     DrawExcludeMessage();
     return 0;
   } catch (...) {
-    return -999;
+    return chart::kDrawException;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "CIniReader.h"
 #include "CText.h"
+#include "ChartCodes.h"
 #include "GraphTypes.h"
 
 constexpr const char* kGraphIniPath = "..\\conf\\graph.cnf";
@@ -45,7 +46,7 @@ class CGraph {
   HDC GetGMemDC() const { return GMemDC; }
   HDC GetGMemDCCir() const { return GMemDCCir; }
   HDC GetGMemDCBalloon() const { return GMemDCBalloon; }
-  static int GetViewMode(int chartType) { return chartType % 100; }
+  static int GetViewMode(int chartType) { return chart::ChartPeriod(chartType); }
 
   // Read access for tests and the front end.
   int NoRecordsFlag() const { return m_noRecords; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ChartCodes.h"
 #include "DrawFunctions.h"
 #include "Font.h"
 #include "GraphDraw.h"
@@ -122,7 +123,7 @@ CRect CGraphBase::DrawingRect(CRect rect) const {
 
 long CGraphBase::Draw(CRect rect, const std::string& path) {
   ReadDataFile(path);
-  if (!m_target) return 201;
+  if (!m_target) return chart::kDrawNoTarget;
   PrepareDrawingContext(rect);
   const CRect area = m_drawRect;
   const int oldMode = gdi::SetBkMode(m_dc, gdi::TRANSPARENT);

@@ -174,7 +174,7 @@ CStepGraph::CStepGraph(HWND wnd, HDC target, const std::string& section, HDC mem
 long CStepGraph::ReadDataFile(const std::string& path) {
   writeLog(kGraphLogPath, "CStepGraph::ReadDataFile");
   std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "r");
-  if (!f) return 101;
+  if (!f) return chart::kReadFileNotOpened;
   ResetForRead(false);
   char line[1280];
   int days = 0;
@@ -195,7 +195,7 @@ long CStepGraph::ReadDataFile(const std::string& path) {
     }
   }
   std::fclose(f);
-  return days == 0 ? 102 : 0;
+  return days == 0 ? chart::kReadNoDayLine : chart::kOk;
 }
 
 std::string CStepGraph::AverageLegendText() const {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "ChartCodes.h"
 #include "DrawFunctions.h"
 #include "GraphCsv.h"
 #include "GraphDraw.h"
@@ -95,7 +96,7 @@ long CSquareGraph::ReadDataFile(const std::string& path) {
   writeLog(kGraphLogPath, "CSquareGraph::ReadDataFile");
   std::fill(std::begin(m_counts), std::end(m_counts), 0);
   std::ifstream in(platform::NativePath(path));
-  if (!in) return 101;
+  if (!in) return chart::kReadFileNotOpened;
   try {
     ClearArrays();
     m_dayStatus.clear();
@@ -145,7 +146,7 @@ long CSquareGraph::ReadDataFile(const std::string& path) {
     CountDays();
     return 0;
   } catch (...) {
-    return 103;
+    return chart::kReadException;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "ChartCodes.h"
 #include "chartdata/ChartDataHelpers.h"
 #include "chartdata/ChartNumber.h"
 
@@ -67,7 +68,7 @@ std::string DayLine(const ChartLineInputs& in, const ChartDayRecord& r, const st
   f.push_back(r.UPPER_BOUND);
   f.push_back(planWeight);
   f.resize(54);  // 27 to 53 empty
-  if (in.chartType == 5) {
+  if (in.chartType == chart::kOneDayActivity) {
     for (int i = 1; i <= 10; ++i) f.push_back(r.Event(i));
     const std::string block = CutAtNul(r.ACT_LEVEL_BLOCK);
     std::string line = Join(f) + ',';
@@ -184,14 +185,15 @@ ChartUserTargets ChartUserTargets::From(const UserInfo& user, const std::string&
 }
 
 bool IsServedChartType(std::int16_t chartType) {
-  if (chartType == 5) return true;
-  const int chart = chartType / 100;
-  const int period = chartType % 100;
-  return chartType > 0 && period <= 2 && chart >= 1 && chart <= 9 && chart != 7;
+  if (chartType == chart::kOneDayActivity) return true;
+  const int family = chart::ChartFamily(chartType);
+  return chartType > 0 && chart::ChartPeriod(chartType) <= chart::kSixMonthsBy28Days && family >= chart::kDataView &&
+         family <= chart::kExercise && family != chart::kBmiBar;
 }
 
 bool ChartTypeExcludes(std::int16_t chartType) {
-  return chartType == 5 || chartType % 10 == 1 || chartType % 10 == 2;
+  return chartType == chart::kOneDayActivity || chartType % 10 == chart::kMonthByWeek ||
+         chartType % 10 == chart::kSixMonthsBy28Days;
 }
 
 void WriteInterfaceHeading(std::ostream& out, const ChartLineInputs& in, const std::vector<ChartDayRecord>& days) {
@@ -232,7 +234,7 @@ void WriteInterfaceDataLines(std::ostream& out, const ChartLineInputs& in, const
   if (static_cast<std::int32_t>(days.size()) < count) throw std::out_of_range("day records do not cover the range");
   const int lastDigit = in.chartType % 10;
 
-  if (in.chartType == 5 || lastDigit == 0) {
+  if (in.chartType == chart::kOneDayActivity || lastDigit == chart::kWeekByDay) {
     for (std::int32_t i = 0; i < count; ++i) {
       const ChartDate d = in.start + i;
       out << DayLine(in, days[static_cast<std::size_t>(i)], d.ToYmd(), plan.OfDay(d)) << kCrLf;
@@ -245,7 +247,7 @@ void WriteInterfaceDataLines(std::ostream& out, const ChartLineInputs& in, const
   GetSpanWeekdays(in.end, spanFirst, spanLast);
   const std::int16_t startWeekday = ToMondayWeekday(spanFirst);
   const std::int16_t endWeekday = ToMondayWeekday(spanLast);
-  const bool period = lastDigit == 2;
+  const bool period = lastDigit == chart::kSixMonthsBy28Days;
   std::set<std::string> periodFirsts, periodLasts;
   if (period) {
     std::vector<std::pair<std::string, std::string>> periods;

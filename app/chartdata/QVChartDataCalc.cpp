@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "ChartCodes.h"
 #include "chartdata/ChartDataHelpers.h"
 #include "chartdata/ChartDate.h"
 #include "chartdata/ChartDayValues.h"
@@ -93,7 +94,7 @@ Flag MakeDataMain(std::int16_t chartType, const std::string& startDate, const st
     return kFalse;
   }
   if (CheckDayRecordOrder(days) == kFalse) MessageDialog("CALC-I-0001");
-  if (chartType / 100 == 8) {
+  if (chart::ChartFamily(chartType) == chart::kWeightPlan) {
     MakeSimulationFile(startDate, endDate, startWeekday, days, ToFlag(periodHasData), path + ".sim");
   }
   interfaceFile = path;
