@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "batch/CsvFileWriter.h"
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "db/DBRecords.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
@@ -44,7 +44,7 @@ long MaxRecords() {
 
 std::string Today() {
   const platform::LocalDateTime now = platform::LocalNow();
-  return ChartDate::FromYmd(now.year, now.month, now.day).ToYmd();
+  return CalendarDate::FromYmd(now.year, now.month, now.day).ToYmd();
 }
 
 // Gathers the user's days of the period and writes the file.
@@ -123,9 +123,9 @@ std::string ExportFileName(const std::string& csvName, const std::string& today,
 std::int32_t CalcCSVData(const std::string& userId, const std::string& from, const std::string& to,
                          std::vector<CsvDayRecord>& records) {
   if (from > to) return 0;
-  const ChartDate first = ChartDate::Parse(from), last = ChartDate::Parse(to);
+  const CalendarDate first = CalendarDate::Parse(from), last = CalendarDate::Parse(to);
   std::vector<CsvDayRecord> days;
-  for (ChartDate d = first; d <= last; d = d + 1) {
+  for (CalendarDate d = first; d <= last; d = d + 1) {
     CsvDayRecord r;
     r.MEASUREMENT_DAY = d.ToYmd();
     r.WEEK_DAY = GetWeekdayNo(d.ToSlashYmd());

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "db/CsvDayRecord.h"
-#include "db/UserInfo.h"
+#include "core/UserInfo.h"
 #include "jobs/ProgressJob.h"
 
 // Runs the export of the data's from/to days, kind, folder and users on the

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "batch/CsvLayout.h"
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "db/DBRecords.h"
 #include "core/QVCommon.h"
 #include "core/UtilCommon.h"
@@ -155,10 +155,10 @@ bool WriteCSVData(std::vector<CsvDayRecord>& records, const DayMeasurementData& 
     text += csv::SubTitleLine(v) + kCrLf;
 
     const int firstWeekday = std::stoi(records.front().WEEK_DAY);
-    const ChartDate first = ChartDate::Parse(records.front().MEASUREMENT_DAY);
+    const CalendarDate first = CalendarDate::Parse(records.front().MEASUREMENT_DAY);
     std::vector<std::string> columnDays;  // weekday numbers of the day lines, in order
     for (int i = firstWeekday - 1; i >= 1; --i) {
-      const ChartDate d = first - i;
+      const CalendarDate d = first - i;
       const std::string weekday = GetWeekdayNo(d.ToSlashYmd());
       text += ShortLine(v, d.ToYmd(), weekday, *profile) + kCrLf;
       columnDays.push_back(weekday);

@@ -9,7 +9,7 @@
 
 #include "db/CsvDayRecord.h"
 #include "db/DayMeasurementData.h"
-#include "db/UserInfo.h"
+#include "core/UserInfo.h"
 
 // "Ann Lee" or "Ann Jo Lee" in double quotes.
 std::string MakeCSVFullName(const UserInfo& user);

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "batch/CsvFileReader.h"
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "db/DBRecords.h"
 #include "core/CheckCommon.h"
 #include "core/IniFileAccess.h"

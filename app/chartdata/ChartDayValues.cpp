@@ -1,7 +1,7 @@
 #include "chartdata/ChartDayValues.h"
 
 #include "chartdata/ChartDataHelpers.h"
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "chartdata/ChartNumber.h"
 #include "chartdata/ChartRequest.h"
 #include "core/UtilCommon.h"
@@ -39,11 +39,11 @@ std::int32_t CalcStepActMin(const std::string& userId, const std::string& startD
   }
   if (startDate > endDate) return 0;
 
-  const ChartDate start = ChartDate::Parse(startDate);
-  const ChartDate end = ChartDate::Parse(endDate);
+  const CalendarDate start = CalendarDate::Parse(startDate);
+  const CalendarDate end = CalendarDate::Parse(endDate);
   days.assign(static_cast<std::size_t>(end - start + 1), ChartDayRecord{});
   for (std::size_t i = 0; i < days.size(); ++i) {
-    const ChartDate d = start + static_cast<std::int32_t>(i);
+    const CalendarDate d = start + static_cast<std::int32_t>(i);
     days[i].MEASUREMENT_DAY = d.ToYmd();
     days[i].WEEK_DAY = std::to_string(ToMondayWeekday(d.SundayWeekday()));
     days[i].DayStatus = "1";

@@ -20,8 +20,8 @@ ChartLineInputs LineInputs(std::int16_t chartType, const std::string& startDate,
   const ChartRequestContext& ctx = ChartRequest();
   ChartLineInputs in;
   in.chartType = chartType;
-  in.start = ChartDate::Parse(startDate);
-  in.end = ChartDate::Parse(endDate);
+  in.start = CalendarDate::Parse(startDate);
+  in.end = CalendarDate::Parse(endDate);
   in.moderateFrom = ctx.moderateFrom;
   in.moderateTo = ctx.moderateTo;
   for (int i = 0; i < 5; ++i) in.maxima[i] = ctx.maxima[i];

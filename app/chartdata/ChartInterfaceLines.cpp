@@ -82,7 +82,7 @@ std::string DayLine(const ChartLineInputs& in, const ChartDayRecord& r, const st
 
 // Running totals of one week or 28-day period.
 struct SpanTotals {
-  ChartDate first;
+  CalendarDate first;
   int daysWithData = 0;
   int counted = 0;
   long long steps = 0;
@@ -118,7 +118,7 @@ struct SpanTotals {
   }
 };
 
-std::string SpanLine(const ChartLineInputs& in, const SpanTotals& t, ChartDate last, bool period,
+std::string SpanLine(const ChartLineInputs& in, const SpanTotals& t, CalendarDate last, bool period,
                      const ChartPlanWeight& plan, const ExistDataFn& existData, const std::string& exerciseText) {
   const std::string firstYmd = t.first.ToYmd();
   const std::string lastYmd = last.ToYmd();
@@ -236,7 +236,7 @@ void WriteInterfaceDataLines(std::ostream& out, const ChartLineInputs& in, const
 
   if (in.chartType == chart::kOneDayActivity || lastDigit == chart::kWeekByDay) {
     for (std::int32_t i = 0; i < count; ++i) {
-      const ChartDate d = in.start + i;
+      const CalendarDate d = in.start + i;
       out << DayLine(in, days[static_cast<std::size_t>(i)], d.ToYmd(), plan.OfDay(d)) << kCrLf;
     }
     return;
@@ -264,7 +264,7 @@ void WriteInterfaceDataLines(std::ostream& out, const ChartLineInputs& in, const
   int weekExercise = 0;  // by week ends, for the weekly exercise totals
   double weeklyExercise[kWeekSlots] = {};
   for (std::int32_t i = 0; i < count; ++i) {
-    const ChartDate d = in.start + i;
+    const CalendarDate d = in.start + i;
     const std::string ymd = d.ToYmd();
     const ChartDayRecord& r = days[static_cast<std::size_t>(i)];
     const std::int16_t weekday = WeekdayOf(r);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "chartdata/ChartPlanWeight.h"
 #include "db/ChartDayRecord.h"
-#include "db/UserInfo.h"
+#include "core/UserInfo.h"
 
 // The user's targets as every data line carries them.
 struct ChartUserTargets {
@@ -29,8 +29,8 @@ struct ChartUserTargets {
 
 struct ChartLineInputs {
   std::int16_t chartType = 0;
-  ChartDate start;
-  ChartDate end;
+  CalendarDate start;
+  CalendarDate end;
   std::string moderateFrom;
   std::string moderateTo;
   std::string maxima[5];

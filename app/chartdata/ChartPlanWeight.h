@@ -3,7 +3,7 @@
 // start weight on the plan's start day to the target weight on its goal day.
 #include <string>
 
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "simulation/SimulationData.h"
 
 class ChartPlanWeight {
@@ -14,20 +14,20 @@ class ChartPlanWeight {
 
   bool InForce() const { return inForce_; }
   // Plan weight of one day, "#0.0" (chart interface file).
-  std::string OfDay(ChartDate d) const;
+  std::string OfDay(CalendarDate d) const;
   // Plan weight of a week or period from f to l, "#0.0".
-  std::string OfSpan(ChartDate f, ChartDate l) const;
+  std::string OfSpan(CalendarDate f, CalendarDate l) const;
   // Plan weight of a point of the weight data file: the stored texts on and
   // before the start day and on and after the goal day, "#0.0" between.
-  std::string OfWeightPoint(ChartDate d) const;
+  std::string OfWeightPoint(CalendarDate d) const;
 
  private:
-  double DayValue(ChartDate d) const;
-  double Line(ChartDate d) const;
+  double DayValue(CalendarDate d) const;
+  double Line(CalendarDate d) const;
 
   bool inForce_ = false;
-  ChartDate start_;
-  ChartDate goal_;
+  CalendarDate start_;
+  CalendarDate goal_;
   double startWeight_ = 0;
   double targetWeight_ = 0;
   std::string startText_;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/VbTypes.h"
-#include "db/UserInfo.h"
+#include "core/UserInfo.h"
 
 // The values of the request being made; they stay until the next request
 // (the header file and the day values read them).

@@ -1,7 +1,7 @@
 #include "chartdata/GraphDataUnit.h"
 
 #include "chartdata/ChartDataHelpers.h"
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "chartdata/ChartNumber.h"
 #include "core/UtilCommon.h"
 #include "db/QVDBAccess.h"
@@ -23,7 +23,7 @@ std::int16_t GetUnitFlag(std::int16_t mode, const std::string& userId, const std
   std::string day = last;
   if (mode != 1) {
     if (endDate.empty()) return Failed("GraphEndDate Error");
-    const std::string end = ChartDate::Parse(endDate).ToYmd();
+    const std::string end = CalendarDate::Parse(endDate).ToYmd();
     if (end >= first && end <= last) day = end;
   }
   std::string receiveId, seqNum;

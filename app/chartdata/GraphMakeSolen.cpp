@@ -1,8 +1,9 @@
 #include "chartdata/GraphMakeSolen.h"
 
-#include <stdexcept>
-
-#include "dynlib/SharedLibrary.h"
+#include "ChartCodes.h"
+#include "MarluneExports.h"
+#include "dynlib/BoundLibrary.h"
+#include "seams/StateReset.h"
 
 namespace GraphMakeSolen {
 
@@ -11,76 +12,77 @@ std::string LastChartEndDate;
 std::string PrintPrinterName;
 int PrintPaperSize = 0;
 
+namespace {
+[[maybe_unused]] const bool kStateResetRegistered = platform::RegisterStateReset([] {
+  LastChartStartDate.clear();
+  LastChartEndDate.clear();
+  PrintPrinterName.clear();
+  PrintPaperSize = 0;
+});
+}  // namespace
+
 Flag IsChartPeriodChanged(const std::string& startDate, const std::string& endDate) {
   return ToFlag(startDate != LastChartStartDate || endDate != LastChartEndDate);
 }
 
 bool ChartFilesStillValid(bool userEditRunning, int chartType, int lastChartType, const std::string& startDate,
                           const std::string& endDate) {
-  return !userEditRunning && chartType == lastChartType && chartType != 5 &&
+  return !userEditRunning && chartType == lastChartType && chartType != chart::kOneDayActivity &&
          IsChartPeriodChanged(startDate, endDate) == kFalse;
-}
-
-void* LibraryBinding::Bind(const std::string& entryName) {
-  if (!library_) {
-    std::string error;
-    library_ = platform::OpenSharedLibrary(libraryName_, &error);
-    if (!library_) throw std::runtime_error("File not found: " + libraryName_ + " (" + error + ")");
-  }
-  void* entry = platform::FindSymbol(library_, entryName);
-  if (!entry) throw std::runtime_error("Entry point not found: " + entryName + " in " + libraryName_);
-  return entry;
 }
 
 namespace {
 
-LibraryBinding& Front() {
-  static LibraryBinding binding("Marlune.dll");
-  return binding;
+platform::BoundLibrary& Front() {
+  static platform::BoundLibrary library("Marlune.dll");
+  return library;
 }
 
-// Each entry point is looked up once, at its first call.
+// Each entry point is looked up once, at its first call, typed by its
+// declaration in Marlune's exported header.
 template <typename Fn>
 Fn Entry(const char* name) {
-  return reinterpret_cast<Fn>(Front().Bind(name));
+  return Front().Entry<Fn>(name);
 }
+
+gdi::HWND Window(void* handle) { return static_cast<gdi::HWND>(handle); }
 
 }  // namespace
 
 int ChartPrepareSolen(const std::string& scaleFile) {
-  static auto fn = Entry<int (*)(const char*)>("ChartPrepareSolen");
+  static auto fn = Entry<decltype(&::ChartPrepareSolen)>("ChartPrepareSolen");
   return fn(scaleFile.c_str());
 }
 
 int Marlune(void* chartWindow, const std::string& interfaceFile) {
-  static auto fn = Entry<int (*)(void*, const char*)>("Marlune");
-  return fn(chartWindow, interfaceFile.c_str());
+  static auto fn = Entry<decltype(&::Marlune)>("Marlune");
+  return fn(Window(chartWindow), interfaceFile.c_str());
 }
 
 int ChartReMakeSolen(void* chartWindow) {
-  static auto fn = Entry<int (*)(void*)>("ChartReMakeSolen");
-  return fn(chartWindow);
+  static auto fn = Entry<decltype(&::ChartReMakeSolen)>("ChartReMakeSolen");
+  return fn(Window(chartWindow));
 }
 
 int PrintChartSolen(const std::string& headerFile, const std::string& interfaceFile, const std::string& printer,
                     int paperSize) {
-  static auto fn = Entry<int (*)(const char*, const char*, const char*, int)>("PrintChartSolen");
+  static auto fn = Entry<decltype(&::PrintChartSolen)>("PrintChartSolen");
   return fn(headerFile.c_str(), interfaceFile.c_str(), printer.c_str(), paperSize);
 }
 
 int ChartFinishSolen() {
-  static auto fn = Entry<int (*)()>("ChartFinishSolen");
+  static auto fn = Entry<decltype(&::ChartFinishSolen)>("ChartFinishSolen");
   return fn();
 }
 
 int CreateGraphBMPSolen(void* pictureWindow, const std::string& interfaceFile, const std::string& bitmapFile) {
-  static auto fn = Entry<int (*)(void*, const char*, const char*)>("CreateGraphBMPSolen");
-  return fn(pictureWindow, interfaceFile.c_str(), bitmapFile.c_str());
+  static auto fn = Entry<decltype(&::CreateGraphBMPSolen)>("CreateGraphBMPSolen");
+  return fn(Window(pictureWindow), interfaceFile.c_str(), bitmapFile.c_str());
 }
 
 int CreateBMIGraphSolen(void* window, const std::string& chartFile, const std::string& bitmapFile) {
-  static auto fn = Entry<int (*)(void*, const char*, const char*)>("CreateBMIGraphSolen");
-  return fn(window, chartFile.c_str(), bitmapFile.c_str());
+  static auto fn = Entry<decltype(&::CreateBMIGraphSolen)>("CreateBMIGraphSolen");
+  return fn(Window(window), chartFile.c_str(), bitmapFile.c_str());
 }
 
 }  // namespace GraphMakeSolen

@@ -2,7 +2,7 @@
 // The program's bindings of the chart front-end library: each entry point it
 // calls is bound by library and entry name at its first call and kept for
 // the rest of the run. A missing library or entry point raises
-// std::runtime_error in the calling procedure, whose own error handling
+// platform::BindError (a std::runtime_error) in the calling procedure, whose own error handling
 // deals with it. Window handles are the registered chart surfaces
 // (gdi::SurfaceWidget::Handle()), passed opaquely.
 #include <string>
@@ -34,18 +34,5 @@ int PrintChartSolen(const std::string& headerFile, const std::string& interfaceF
 int ChartFinishSolen();
 int CreateGraphBMPSolen(void* pictureWindow, const std::string& interfaceFile, const std::string& bitmapFile);
 int CreateBMIGraphSolen(void* window, const std::string& chartFile, const std::string& bitmapFile);
-
-// Binds entry points of one library by name, each at its first request.
-class LibraryBinding {
- public:
-  explicit LibraryBinding(std::string libraryName) : libraryName_(std::move(libraryName)) {}
-  // The entry's address; throws std::runtime_error when the library or the
-  // entry cannot be found.
-  void* Bind(const std::string& entryName);
-
- private:
-  std::string libraryName_;
-  void* library_ = nullptr;
-};
 
 }  // namespace GraphMakeSolen

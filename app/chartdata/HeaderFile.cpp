@@ -78,8 +78,8 @@ HeaderInputs Inputs(const std::string& startDate, const std::string& endDate,
   in.maleCaption = GetIniString(GetResourceIniPath(), "REPORT_HEADER", "CAPTION_MALE");
   in.femaleCaption = GetIniString(GetResourceIniPath(), "REPORT_HEADER", "CAPTION_FEMALE");
   in.profile = ReadProfile(ctx.userId, days);
-  in.start = ChartDate::Parse(startDate);
-  in.end = ChartDate::Parse(endDate);
+  in.start = CalendarDate::Parse(startDate);
+  in.end = CalendarDate::Parse(endDate);
   for (const auto& d : days) in.effectiveDays += d.DayStatus == "0" ? 1 : 0;
   if (in.instructor) {
     std::string actCal;

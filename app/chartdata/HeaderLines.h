@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "chartdata/ChartDate.h"
-#include "db/UserInfo.h"
+#include "core/CalendarDate.h"
+#include "core/UserInfo.h"
 
 // Where the profile line comes from: the latest stored day of the period, or
 // the user's own row.
@@ -30,8 +30,8 @@ struct HeaderInputs {
   std::string maleCaption;    // resource captions for a stored day's sex
   std::string femaleCaption;
   HeaderProfile profile;
-  ChartDate start;
-  ChartDate end;
+  CalendarDate start;
+  CalendarDate end;
   int effectiveDays = 0;
   std::string stepTarget;     // line 5, already chosen (user or settings)
   std::string intakeTarget;

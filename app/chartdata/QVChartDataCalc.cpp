@@ -4,7 +4,7 @@
 
 #include "ChartCodes.h"
 #include "chartdata/ChartDataHelpers.h"
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "chartdata/ChartDayValues.h"
 #include "chartdata/ChartInterfaceFile.h"
 #include "chartdata/ChartInterfaceLines.h"
@@ -21,7 +21,7 @@
 namespace {
 
 // "yyyy/mm/dd" as "yyyymmdd"; an empty date stays empty.
-std::string FileDate(const std::string& date) { return date.empty() ? date : ChartDate::Parse(date).ToYmd(); }
+std::string FileDate(const std::string& date) { return date.empty() ? date : CalendarDate::Parse(date).ToYmd(); }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ Flag MakeDataMain(std::int16_t chartType, const std::string& startDate, const st
     MessageDialog("CALC-C-0002", "MakeDataMain ChartType Err");
     return kFalse;
   }
-  if (CalcStepActMin(ctx.userId, startDate, endDate, days, ctx.exclusions, ToFlag(chartType == 5)) == -1) {
+  if (CalcStepActMin(ctx.userId, startDate, endDate, days, ctx.exclusions, ToFlag(chartType == chart::kOneDayActivity)) == -1) {
     MessageDialog("CALC-C-0002");
     return kFalse;
   }

@@ -21,8 +21,8 @@ std::string MakeSimulationFile(const std::string& startDate, const std::string& 
     std::string firstMeasured, lastMeasured;
     GetDataRange(ChartRequest().userId, firstMeasured, lastMeasured, kFalse);
     // Lines go out as they are made, so a failure leaves what was written.
-    WriteWeightDataLines(out, plan, WeightPointWeekday(lastMeasured), ChartDate::Parse(startDate),
-                         ChartDate::Parse(endDate), days);
+    WriteWeightDataLines(out, plan, WeightPointWeekday(lastMeasured), CalendarDate::Parse(startDate),
+                         CalendarDate::Parse(endDate), days);
     out.flush();
     if (!out) throw std::runtime_error("the weight data file could not be written: " + path);
   } catch (const std::exception& e) {

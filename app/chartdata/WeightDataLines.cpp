@@ -5,12 +5,12 @@
 std::int16_t WeightPointWeekday(const std::string& lastMeasuredYmd) {
   if (lastMeasuredYmd.empty()) return 6;
   std::int16_t first = 0, last = 0;
-  GetSpanWeekdays(ChartDate::Parse(lastMeasuredYmd), first, last);
+  GetSpanWeekdays(CalendarDate::Parse(lastMeasuredYmd), first, last);
   return ToMondayWeekday(last);
 }
 
-void WriteWeightDataLines(std::ostream& out, const SimulationData& plan, std::int16_t pointWeekday, ChartDate start,
-                          ChartDate end, const std::vector<ChartDayRecord>& days) {
+void WriteWeightDataLines(std::ostream& out, const SimulationData& plan, std::int16_t pointWeekday, CalendarDate start,
+                          CalendarDate end, const std::vector<ChartDayRecord>& days) {
   out << "900\r\n";
   // Without a saved plan the points carry no plan weight.
   const ChartPlanWeight planWeight(plan);
@@ -23,7 +23,7 @@ void WriteWeightDataLines(std::ostream& out, const SimulationData& plan, std::in
   for (std::int32_t i = 0; i <= secondToLast; ++i) {
     const ChartDayRecord& r = days[static_cast<std::size_t>(i)];
     if (r.LatestOfDay != kFalse) measured = r.DisplayWeight;
-    const ChartDate d = start + i;
+    const CalendarDate d = start + i;
     if (r.WEEK_DAY != std::to_string(pointWeekday) && i != secondToLast) continue;
     out << d.ToYmd() << ',' << measured << ',' << planWeight.OfWeightPoint(d) << "\r\n";
     measured.clear();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "chartdata/ChartPlanWeight.h"
 #include "db/ChartDayRecord.h"
 #include "simulation/SimulationData.h"
@@ -16,5 +16,5 @@
 // Saturday (6) for a user never measured.
 std::int16_t WeightPointWeekday(const std::string& lastMeasuredYmd);
 
-void WriteWeightDataLines(std::ostream& out, const SimulationData& plan, std::int16_t pointWeekday, ChartDate start,
-                          ChartDate end, const std::vector<ChartDayRecord>& days);
+void WriteWeightDataLines(std::ostream& out, const SimulationData& plan, std::int16_t pointWeekday, CalendarDate start,
+                          CalendarDate end, const std::vector<ChartDayRecord>& days);

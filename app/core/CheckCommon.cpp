@@ -1,46 +1,9 @@
 #include "core/CheckCommon.h"
 
-#include <QLineEdit>
 #include <cctype>
 #include <charconv>
 
 namespace {
-
-// Digits, "-", "." and the control characters lie inside the number set.
-bool OutsideNumberSet(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= 0x20 && u <= 0x2C) || u == 0x2F || u > 0x39;
-}
-
-// The character at 1-based position i, or an empty character (0) beyond
-// the end, which passes every rule.
-QChar At(const QString& t, int i) { return i >= 1 && i <= t.size() ? t[i - 1] : QChar(); }
-
-void RemoveAt(QLineEdit* box, int i) {
-  const QString t = box->text();
-  box->setText(t.left(i - 1) + t.mid(i));  // raises textChanged: the nested run
-  box->setCursorPosition(static_cast<int>(box->text().size()));
-  box->setFocus();
-}
-
-bool IsNumberText(const QString& t, bool minusAllowed, bool rejectLeadingZero) {
-  if (t.isEmpty()) return false;
-  if (t.back() == QLatin1Char('.')) return false;
-  if (rejectLeadingZero && t.size() > 1 && t[0] == QLatin1Char('0') && t[1] != QLatin1Char('.')) return false;
-  bool pointSeen = false;
-  for (int i = 1; i <= t.size(); ++i) {
-    const QChar c = At(t, i);
-    if (c == QLatin1Char('.')) {
-      if (i == 1 || pointSeen) return false;
-      pointSeen = true;
-    } else if (c == QLatin1Char('-')) {
-      if (!minusAllowed || i != 1) return false;
-    } else if (OutsideNumberSet(c)) {
-      return false;
-    }
-  }
-  return true;
-}
 
 std::int16_t ClassBit(char16_t u) {
   if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) return 4;
@@ -53,11 +16,33 @@ std::int16_t ClassBit(char16_t u) {
 
 }  // namespace
 
-std::int32_t CheckTextLength(const QLineEdit* box, std::int32_t maxLength, std::int32_t minLength) {
-  const auto n = box->text().size();
-  if (n > maxLength) return 1;
-  if (n < minLength) return 2;
-  return 0;
+// Digits, "-", "." and the control characters lie inside the number set.
+bool OutsideNumberSet(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x20 && u <= 0x2C) || u == 0x2F || u > 0x39;
+}
+
+// The character at 1-based position i, or an empty character (0) beyond
+// the end, which passes every rule.
+QChar CharAt(const QString& t, int i) { return i >= 1 && i <= t.size() ? t[i - 1] : QChar(); }
+
+bool IsNumberText(const QString& t, bool minusAllowed, bool rejectLeadingZero) {
+  if (t.isEmpty()) return false;
+  if (t.back() == QLatin1Char('.')) return false;
+  if (rejectLeadingZero && t.size() > 1 && t[0] == QLatin1Char('0') && t[1] != QLatin1Char('.')) return false;
+  bool pointSeen = false;
+  for (int i = 1; i <= t.size(); ++i) {
+    const QChar c = CharAt(t, i);
+    if (c == QLatin1Char('.')) {
+      if (i == 1 || pointSeen) return false;
+      pointSeen = true;
+    } else if (c == QLatin1Char('-')) {
+      if (!minusAllowed || i != 1) return false;
+    } else if (OutsideNumberSet(c)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 double LenientNumber(const std::string& text) {
@@ -87,84 +72,6 @@ double LenientNumber(const std::string& text) {
   std::from_chars(begin, number.data() + number.size(), value);
   return value;
 }
-
-std::int32_t CheckTextValue(const QLineEdit* box, std::int32_t maxValue, std::int32_t minValue) {
-  const double v = LenientNumber(box->text().toStdString());
-  if (v > maxValue) return 3;
-  if (v < minValue) return 4;
-  return 0;
-}
-
-std::int32_t CheckText(const QLineEdit* box, std::int32_t mode, std::int32_t maxLength, std::int32_t minLength,
-                       std::optional<std::int32_t> maxValue, std::optional<std::int32_t> minValue) {
-  const std::int32_t length = CheckTextLength(box, maxLength, minLength);
-  if (length != 0) return length;
-  if (mode == 1 && maxValue) return CheckTextValue(box, *maxValue, minValue.value_or(0));
-  return 0;
-}
-
-Flag FilterIntegerInput(QLineEdit* box, Flag minusAllowed) {
-  const int n = static_cast<int>(box->text().size());
-  for (int i = 1; i <= n; ++i) {
-    if (i == 1) {
-      const QString t = box->text();
-      if (t.size() != 1 && At(t, 1) == QLatin1Char('0')) RemoveAt(box, 1);
-    }
-    const QChar c = At(box->text(), i);
-    if ((c == QLatin1Char('.') || c == QLatin1Char('-')) && (!minusAllowed || i != 1)) {
-      RemoveAt(box, i);
-      return kTrue;
-    }
-    if (!c.isNull() && (OutsideNumberSet(c) || c == QLatin1Char('.'))) {
-      RemoveAt(box, i);
-      return kTrue;
-    }
-  }
-  return kFalse;
-}
-
-Flag FilterDecimalInput(QLineEdit* box, Flag minusAllowed) {
-  bool pointSeen = false;
-  const int n = static_cast<int>(box->text().size());
-  for (int i = 1; i <= n; ++i) {
-    const QString t = box->text();
-    if (i == 1 && t.size() > 1 && At(t, 1) == QLatin1Char('0') && At(t, 2) != QLatin1Char('.')) {
-      RemoveAt(box, 1);
-      return kTrue;
-    }
-    const QChar c = At(t, i);
-    if (c == QLatin1Char('.') && i == 1) {
-      RemoveAt(box, i);
-      return kTrue;
-    }
-    if (c == QLatin1Char('-') && (!minusAllowed || i != 1)) {
-      RemoveAt(box, i);
-      return kTrue;
-    }
-    if (c == QLatin1Char('.')) {
-      if (pointSeen) {
-        RemoveAt(box, i);
-        return kTrue;
-      }
-      pointSeen = true;
-    }
-    if (!c.isNull() && OutsideNumberSet(c)) {
-      RemoveAt(box, i);
-      return kTrue;
-    }
-  }
-  return kFalse;
-}
-
-void AttachIntegerFilter(QLineEdit* box, Flag minusAllowed) {
-  QObject::connect(box, &QLineEdit::textChanged, box, [box, minusAllowed] { FilterIntegerInput(box, minusAllowed); });
-}
-
-void AttachDecimalFilter(QLineEdit* box, Flag minusAllowed) {
-  QObject::connect(box, &QLineEdit::textChanged, box, [box, minusAllowed] { FilterDecimalInput(box, minusAllowed); });
-}
-
-Flag IsNumberTextBox(const QLineEdit* box, Flag minusAllowed) { return IsNumberBoxText(box->text().toStdString(), minusAllowed); }
 
 Flag IsNumberBoxText(const std::string& text, Flag minusAllowed) {
   return ToFlag(IsNumberText(QString::fromStdString(text), minusAllowed != kFalse, true));

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "fs/NativePath.h"
+#include "seams/StateReset.h"
 
 namespace fs = std::filesystem;
 
@@ -72,3 +73,7 @@ Flag IsDiskFreeSpaceEnough(const std::string& path, std::int32_t requiredGiB, st
 }
 
 void SetFreeSpaceQueryForTests(FreeSpaceQuery query) { g_query = std::move(query); }
+
+namespace {
+[[maybe_unused]] const bool kStateResetRegistered = platform::RegisterStateReset([] { g_query = nullptr; });
+}  // namespace

@@ -1,11 +1,9 @@
 #include "core/OSCheck.h"
 
-#include <dlfcn.h>
-
 #include <cstring>
 
 #include "core/UtilCommon.h"
-#include "dynlib/SharedLibrary.h"
+#include "dynlib/BoundLibrary.h"
 #include "seams/MessageBoxes.h"
 #include "seams/ProgramEnd.h"
 #include "x64/Tavo_x64check.h"
@@ -15,21 +13,19 @@ namespace {
 // The export's own declaration gives the type, so the two cannot drift apart.
 using TavoX64CheckFn = decltype(&Tavo_x64check);
 
-TavoX64CheckFn g_check = nullptr;
-void* g_library = nullptr;
+platform::BoundLibrary& Library() {
+  static platform::BoundLibrary library("tavo_x64.dll");
+  return library;
+}
 
-// Bound by name at the first call, as the library is an outside part that
-// may be missing from an installation.
+// Bound by name at the call, as the library is an outside part that may be
+// missing from an installation.
 TavoX64CheckFn BoundCheck() {
-  if (g_check) return g_check;
-  std::string error;
-  void* lib = platform::OpenSharedLibrary("tavo_x64.dll", &error);
-  if (!lib) throw OSCheckLibraryError("tavo_x64.dll: " + (error.empty() ? std::string("not found") : error));
-  void* fn = platform::FindSymbol(lib, "Tavo_x64check");
-  if (!fn) throw OSCheckLibraryError("tavo_x64.dll: Tavo_x64check not found");
-  g_library = lib;
-  g_check = reinterpret_cast<TavoX64CheckFn>(fn);
-  return g_check;
+  try {
+    return Library().Entry<TavoX64CheckFn>("Tavo_x64check");
+  } catch (const platform::BindError& e) {
+    throw OSCheckLibraryError(e.what());
+  }
 }
 
 constexpr std::int32_t kHighestSupported = 6030;
@@ -72,7 +68,5 @@ bool CheckOSAtStartup() {
 
 void ResetOSCheckBindingForTests() {
   // Unloaded, so that the next bind really looks for the file again.
-  if (g_library) dlclose(g_library);
-  g_library = nullptr;
-  g_check = nullptr;
+  Library().Unload();
 }

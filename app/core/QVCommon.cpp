@@ -1,6 +1,7 @@
 // Program-wide shared state. One instance for the whole run; only the
 // program's one thread touches it, so there is no locking.
 #include "core/QVCommon.h"
+#include "seams/StateReset.h"
 
 namespace {
 
@@ -134,3 +135,7 @@ void SetScreenSizeClass(const std::string& cls) { State().screenSizeClass = cls;
 std::string GetScreenSizeClass() { return State().screenSizeClass; }
 
 void ResetSharedStateForTests() { State() = SharedState{}; }
+
+namespace {
+[[maybe_unused]] const bool kStateResetRegistered = platform::RegisterStateReset(ResetSharedStateForTests);
+}  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/VbTypes.h"
-#include "db/UserInfo.h"
+#include "core/UserInfo.h"
 
 void SetScreenState(const std::string& state);
 std::string GetScreenState();

@@ -6,9 +6,11 @@
 #include <sstream>
 #include <vector>
 
+#include "core/ResourceFieldReader.h"
 #include "core/UtilCommon.h"
 #include "fs/NativePath.h"
 #include "seams/MessageBoxes.h"
+#include "seams/StateReset.h"
 
 namespace {
 
@@ -33,56 +35,6 @@ MessageTables& Tables() {
   static MessageTables tables;
   return tables;
 }
-
-// Reads the comma-separated fields of the resource text one at a time.
-class FieldReader {
- public:
-  explicit FieldReader(std::string text) : s_(std::move(text)) {
-    if (s_.rfind("\xEF\xBB\xBF", 0) == 0) pos_ = 3;  // UTF-8 byte order mark
-  }
-  bool AtEnd() const { return pos_ >= s_.size(); }
-  std::size_t Position() const { return pos_; }
-
-  void SkipLineFrom(std::size_t at) {
-    pos_ = at;
-    while (pos_ < s_.size() && s_[pos_] != '\n') ++pos_;
-    if (pos_ < s_.size()) ++pos_;
-  }
-
-  // A field ends at a comma or at the end of a line. Blanks before it are
-  // skipped; an unquoted field also loses its trailing blanks. A quoted field
-  // may hold commas and ends at its closing quote (or the end of its line).
-  std::string Next() {
-    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
-    std::string value;
-    if (pos_ < s_.size() && s_[pos_] == '"') {
-      ++pos_;
-      while (pos_ < s_.size() && s_[pos_] != '"' && s_[pos_] != '\r' && s_[pos_] != '\n') value += s_[pos_++];
-      if (pos_ < s_.size() && s_[pos_] == '"') ++pos_;
-      // Anything between the closing quote and the delimiter is dropped.
-      while (pos_ < s_.size() && s_[pos_] != ',' && s_[pos_] != '\r' && s_[pos_] != '\n') ++pos_;
-    } else {
-      while (pos_ < s_.size() && s_[pos_] != ',' && s_[pos_] != '\r' && s_[pos_] != '\n') value += s_[pos_++];
-      while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
-    }
-    SkipDelimiter();
-    return value;
-  }
-
- private:
-  void SkipDelimiter() {
-    if (pos_ >= s_.size()) return;
-    if (s_[pos_] == ',') {
-      ++pos_;
-    } else {
-      if (s_[pos_] == '\r') ++pos_;
-      if (pos_ < s_.size() && s_[pos_] == '\n') ++pos_;
-    }
-  }
-
-  std::string s_;
-  std::size_t pos_ = 0;
-};
 
 // The record's type: a whole number; anything else counts as no known type.
 std::int16_t ParseType(const std::string& field) {
@@ -167,19 +119,20 @@ Flag LoadMessageResource() {
   ss << in.rdbuf();
 
   MessageTables tables;
-  FieldReader reader(ss.str());
+  ResourceFieldReader reader(ss.str());
   while (!reader.AtEnd()) {
     const std::size_t at = reader.Position();
-    std::string key = reader.Next();
+    std::string key = reader.ReadField();
     if (!key.empty() && key[0] == ';') {
-      reader.SkipLineFrom(at);  // a comment: the rest of its line goes
+      reader.Seek(at);
+      reader.SkipLine();  // a comment: the rest of its line goes
       continue;
     }
     if (key.empty()) continue;
     MessageRecord r;
-    r.type = ParseType(reader.Next());
-    r.text1 = reader.Next();
-    r.text2 = reader.Next();
+    r.type = ParseType(reader.ReadField());
+    r.text1 = reader.ReadField();
+    r.text2 = reader.ReadField();
     r.key = key;
     tables.keys.push_back(key);
     tables.records.push_back(std::move(r));
@@ -230,3 +183,7 @@ std::int32_t QuestionDialog(const std::string& key, const std::string& extraText
 }
 
 void ResetMessageResourceForTests() { Tables() = MessageTables{}; }
+
+namespace {
+[[maybe_unused]] const bool kStateResetRegistered = platform::RegisterStateReset(ResetMessageResourceForTests);
+}  // namespace

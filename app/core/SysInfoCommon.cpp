@@ -6,6 +6,7 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/UtilCommon.h"
+#include "seams/StateReset.h"
 
 namespace {
 
@@ -188,3 +189,7 @@ std::string FormatDateByPattern(const QDate& date, const std::string& pattern) {
 }
 
 void SetLocaleDateSourceForTests(const LocaleDateSource* source) { g_source = source; }
+
+namespace {
+[[maybe_unused]] const bool kStateResetRegistered = platform::RegisterStateReset([] { g_source = nullptr; });
+}  // namespace

@@ -10,6 +10,7 @@
 #include "fs/NativePath.h"
 #include "profile/ProfileFile.h"
 #include "seams/Clock.h"
+#include "seams/StateReset.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +71,10 @@ void MoveAsideWhenFull(const std::string& file, const platform::LocalDateTime& n
 }  // namespace
 
 void SetLogLevel(const std::string& level) { LogLevelText() = level; }
+
+namespace {
+[[maybe_unused]] const bool kStateResetRegistered = platform::RegisterStateReset([] { LogLevelText().clear(); });
+}  // namespace
 
 std::int32_t GetLogLevel() { return LeadingNumber(LogLevelText(), 1); }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/VbTypes.h"
-#include "db/UserInfo.h"
+#include "core/UserInfo.h"
 
 struct FlashDataRecord;
 struct FlashManageRecord;
@@ -79,8 +79,9 @@ std::string GetCSVUserName(const UserInfo& user, Flag withLogin);
 
 // ---- profile update after a download (QVDBAccess_UserUpdate.cpp) ------------
 // 0, or 22 when the update failed.
+// ringSize: the day slots in the device's page ring, for a page span that wraps.
 std::int16_t UpdateUserData(const std::string& userId, const std::string& receiveId, const FlashManageRecord& manage,
-                            const FlashDataRecord& day, Flag keepTargets);
+                            const FlashDataRecord& day, Flag keepTargets, std::int32_t ringSize);
 
 // ---- general data (QVCommon_GeneralData.cpp) --------------------------------
 // Number of rows N (slots 0..N-1, slot N empty), or -1 (array untouched).

@@ -52,13 +52,15 @@ Flag SetReceiveHistoryDate(const std::string& receiveId, const std::string& devi
                            const std::string& systemDate, const std::string& csvImport);
 
 // ---- storing a downloaded day (QVDBAccess_DayStore.cpp, _TimeBlock.cpp) -----
+// `kind` is the download's model kind (DxKinds.h), given by the download.
 Flag QVDB_SetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, const std::string& userId,
                             std::int16_t page, std::int16_t startPage, const FlashDataRecord& day,
-                            const FlashManageRecord& manage);
+                            const FlashManageRecord& manage, const std::string& kind);
 double ExerciseOfRecvDay(const FlashDataRecord& day);
 // The day's 720 two-minute values as stored text, by the download's model kind.
 std::string BuildActLevelBlock(const FlashDataRecord& day, const std::string& kind);
-Flag QVDB_SetTimeMeasurementBlock(const std::string& receiveId, std::int16_t seqNum, const FlashDataRecord& day);
+Flag QVDB_SetTimeMeasurementBlock(const std::string& receiveId, std::int16_t seqNum, const FlashDataRecord& day,
+                                  const std::string& kind);
 Flag QVDB_GetTimeMeasurementDayBlock(const std::string& receiveId, std::int16_t seqNum, TimeBlockRecord& record);
 
 // ---- deleting a download's rows (QVDBAccess_DayDelete.cpp) ------------------

@@ -1,6 +1,6 @@
 #include <map>
 
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "core/NumberText.h"
 #include "core/UnitConvert.h"
 #include "db/DBError.h"

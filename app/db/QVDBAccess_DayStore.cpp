@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "core/NumberText.h"
 #include "core/QVIniAccess.h"
 #include "core/UnitConvert.h"
@@ -13,7 +13,9 @@
 #include "db/DBRecords.h"
 #include "db/DBStatement.h"
 #include "db/QVDBAccess.h"
-#include "device/DXCommon.h"
+#include "device/DxKinds.h"
+#include "device/FlashData.h"
+#include "device/FlashManage.h"
 
 namespace {
 
@@ -25,10 +27,9 @@ constexpr std::int32_t kUnfilledCount = 65535;
 
 using Row = std::vector<std::pair<const char*, std::string>>;
 
-DayModel ModelOf(const FlashManageRecord& manage) {
+DayModel ModelOf(const FlashManageRecord& manage, const std::string& kind) {
   const std::string version = TrimBlanks(manage.VersionText);
   if (version == TrimBlanks(Ini_GetDXKRNumber())) return DayModel::KR;
-  const std::string kind = DX_GetKind();
   if (kind == DXKIND_VERO_TQ) return DayModel::TQ;
   if (kind == DXKIND_VERO_ZN) return DayModel::ZN;
   return DayModel::Vero;
@@ -45,7 +46,7 @@ std::string OneIf(std::int64_t flag) { return flag == 1 ? "1" : "0"; }
 
 std::string EventText(const DxDateTime& event) {
   if (event.Second() == 59) return "9999";  // the device's mark of an empty slot
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%02d%02d", event.Hour(), event.Minute());
   return buf;
 }
@@ -74,8 +75,9 @@ void CheckWidths(const Row& row) {
 }
 
 Row BuildDayRow(const std::string& receiveId, std::int16_t seqNum, const std::string& userId, std::int16_t page,
-                std::int16_t startPage, const FlashDataRecord& day, const FlashManageRecord& manage) {
-  const DayModel model = ModelOf(manage);
+                std::int16_t startPage, const FlashDataRecord& day, const FlashManageRecord& manage,
+                const std::string& kind) {
+  const DayModel model = ModelOf(manage, kind);
   Row row;
   row.reserve(64);
   row.emplace_back("RECEIVE_ID", receiveId);
@@ -160,10 +162,10 @@ double ExerciseOfRecvDay(const FlashDataRecord& day) {
 
 Flag QVDB_SetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, const std::string& userId,
                             std::int16_t page, std::int16_t startPage, const FlashDataRecord& day,
-                            const FlashManageRecord& manage) {
+                            const FlashManageRecord& manage, const std::string& kind) {
   return RunDbOperation("QVDB_SetDayMeasurement", kFalse, [&]() -> Flag {
     // The whole row is built and checked first: a failure stores nothing.
-    const Row row = BuildDayRow(receiveId, seqNum, userId, page, startPage, day, manage);
+    const Row row = BuildDayRow(receiveId, seqNum, userId, page, startPage, day, manage, kind);
     CheckWidths(row);
     std::string columns, marks;
     for (const auto& [column, value] : row) {

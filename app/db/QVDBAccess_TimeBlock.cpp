@@ -4,7 +4,8 @@
 #include "db/DBRecordIO.h"
 #include "db/DBStatement.h"
 #include "db/QVDBAccess.h"
-#include "device/DXCommon.h"
+#include "device/DxKinds.h"
+#include "device/FlashData.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ std::string BuildActLevelBlock(const FlashDataRecord& day, const std::string& ki
   return text;
 }
 
-Flag QVDB_SetTimeMeasurementBlock(const std::string& receiveId, std::int16_t seqNum, const FlashDataRecord& day) {
+Flag QVDB_SetTimeMeasurementBlock(const std::string& receiveId, std::int16_t seqNum, const FlashDataRecord& day,
+                                  const std::string& kind) {
   return RunDbOperation("QVDB_SetTimeMeasurementBlock", kFalse, [&]() -> Flag {
-    const std::string kind = DX_GetKind();
     DbStatement q("INSERT INTO [TIME_MEASUREMENT_BLOCK] ([RECEIVE_ID], [SEQ_NUM], [ACT_LEVEL_BLOCK], "
                   "[MEASUREMENT_MODE]) VALUES (?, ?, ?, ?)");
     q.BindAll(receiveId, std::to_string(seqNum), BuildActLevelBlock(day, kind), kind == DXKIND_VERO_METS ? "1" : "0")

@@ -6,7 +6,9 @@
 #include "db/DBQueryParts.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess_Users.h"
-#include "device/DXCommon.h"
+#include "device/DxKinds.h"
+#include "device/FlashData.h"
+#include "device/FlashManage.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ bool Blank(const std::string& text) { return TrimBlanks(text).empty(); }
 }  // namespace
 
 Flag QVDB_UpdateUserData(const std::string& userId, const std::string& receiveId, const FlashManageRecord& manage,
-                         const FlashDataRecord& day, Flag keepTargets) {
+                         const FlashDataRecord& day, Flag keepTargets, std::int32_t ringSize) {
   return RunDbOperation("QVDB_UpdateUserData", kFalse, [&]() -> Flag {
     const auto rowid = FindFirstRow("USER", "USER_ID", userId);
     if (!rowid) return kFalse;
@@ -46,7 +48,7 @@ Flag QVDB_UpdateUserData(const std::string& userId, const std::string& receiveId
     std::int32_t lastPage = manage.PageNow;
     if (manage.MemorySetting == 1) {
       const auto count = static_cast<std::int16_t>(manage.PageNow - manage.PageStart + 1);
-      if (DX_WrapPageCount(count) > manage.MemoryDays) lastPage = manage.PageEnd;
+      if (WrapPageCount(count, ringSize) > manage.MemoryDays) lastPage = manage.PageEnd;
     }
     row.Set("LAST_PAGE", Whole(lastPage));
 
@@ -63,8 +65,8 @@ Flag QVDB_UpdateUserData(const std::string& userId, const std::string& receiveId
 }
 
 std::int16_t UpdateUserData(const std::string& userId, const std::string& receiveId, const FlashManageRecord& manage,
-                            const FlashDataRecord& day, Flag keepTargets) {
-  if (QVDB_UpdateUserData(userId, receiveId, manage, day, keepTargets) == kFalse) {
+                            const FlashDataRecord& day, Flag keepTargets, std::int32_t ringSize) {
+  if (QVDB_UpdateUserData(userId, receiveId, manage, day, keepTargets, ringSize) == kFalse) {
     WriteTraceLog("2", "UpdateUserData", "QVDB_UpdateUserData Error");
     return UserOperationResult::kUpdateFailed;
   }

@@ -13,7 +13,7 @@
 #include "core/VbTypes.h"
 #include "db/CsvDayRecord.h"
 #include "db/DBRecords.h"
-#include "db/UserInfo.h"
+#include "core/UserInfo.h"
 
 struct FlashDataRecord;
 struct FlashManageRecord;
@@ -105,7 +105,7 @@ double ExerciseOfCsvDay(const CsvDayRecord& record);
 
 // ---- profile update from a download or an import (QVDBAccess_UserUpdate.cpp)
 Flag QVDB_UpdateUserData(const std::string& userId, const std::string& receiveId, const FlashManageRecord& manage,
-                         const FlashDataRecord& day, Flag keepTargets);
+                         const FlashDataRecord& day, Flag keepTargets, std::int32_t ringSize);
 Flag QVDB_UpdateUserDataForCSV(const std::string& userId, const CsvDayRecord& day);
 
 // ---- storing imported days (QVDBAccess_CsvDayStore.cpp) --------------------

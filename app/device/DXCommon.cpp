@@ -1,4 +1,5 @@
 #include "device/DXCommon.h"
+#include "seams/StateReset.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ Flag DX_GetRecvFinish() { return State().recvFinish; }
 void DX_ResetStateForTests() { State() = DxState{}; }
 
 namespace {
+[[maybe_unused]] const bool kStateResetRegistered = platform::RegisterStateReset(DX_ResetStateForTests);
 
 // Day slots of a kind in the four-block form (the METs logic), else in the
 // two-block form; none for a kind that is none of the five.
@@ -70,10 +72,7 @@ std::int32_t DX_RingSizeFor(const std::string& kind, const std::string& lang) {
 
 std::int32_t DX_GetRingSize() { return DX_RingSizeFor(State().kind, State().lang); }
 
-std::int16_t DX_WrapPageCount(std::int16_t n) {
-  if (n >= 0) return n;
-  return static_cast<std::int16_t>(n + DX_GetRingSize());
-}
+std::int16_t DX_WrapPageCount(std::int16_t n) { return WrapPageCount(n, DX_GetRingSize()); }
 
 bool DX_SlotLocation(const std::string& kind, std::int32_t page, std::int32_t& firstBlock, std::int32_t& length) {
   dxlayout::DayForm form;

@@ -7,17 +7,10 @@
 
 #include "DeviceLayout.h"
 #include "core/VbTypes.h"
+#include "device/DxKinds.h"
 #include "device/FlashData.h"
 #include "device/FlashManage.h"
 
-// Model kinds and device languages are held as these texts.
-inline constexpr char DXKIND_KR[] = "DXKIND_KR";
-inline constexpr char DXKIND_VERO_NORMAL[] = "DXKIND_VERO_NORMAL";
-inline constexpr char DXKIND_VERO_METS[] = "DXKIND_VERO_METS";
-inline constexpr char DXKIND_VERO_TQ[] = "DXKIND_VERO_TQ";
-inline constexpr char DXKIND_VERO_ZN[] = "DXKIND_VERO_ZN";
-inline constexpr char DXLANG_JPN[] = "DXLANG_JPN";
-inline constexpr char DXLANG_ENG[] = "DXLANG_ENG";
 
 // The largest read: the management area or a four-block day slot.
 inline constexpr std::int32_t kDxReadBufferSize = static_cast<std::int32_t>(dxlayout::kReadBufferBytes);
@@ -70,5 +63,6 @@ std::int32_t DX_RecvManage(const std::string& rawFilePath);
 // Reads and decodes day slot `page` (from 1; 0 or less reads nothing and
 // decodes zeros). Codes as above, and 21 for any other failure inside.
 std::int32_t DX_RecvData(std::int16_t page, const std::string& rawFilePath);
-// True (non-zero) when the device does not belong to the program's edition.
+// True (non-zero) when the device's language is not the one the program is
+// set up for.
 Flag DX_IsEditionMismatch(const std::string& kind, const FlashManageRecord& record);

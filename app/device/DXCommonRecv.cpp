@@ -32,7 +32,7 @@ constexpr std::int32_t kErrFileAccess = 75;         // raw file cannot be writte
 std::string InParentheses(std::int32_t code) { return "(" + std::to_string(code) + ")"; }
 
 std::int32_t BindingErrorNumber(const tavo_usb::TavoUsbBindingError& e) {
-  return std::string(e.what()).rfind("cannot load", 0) == 0 ? kErrFileNotFound : kErrEntryPointMissing;
+  return e.missing() == platform::BindError::Missing::Library ? kErrFileNotFound : kErrEntryPointMissing;
 }
 
 // One read transfer: start, background read into the buffer, poll, close.

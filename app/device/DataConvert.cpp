@@ -4,31 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/CalendarDate.h"
+
 namespace {
 
-// Days from 1970-01-01 of a proleptic Gregorian date (month 1..12).
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-void CivilFromDays(std::int64_t z, int& y, int& m, int& d) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(era * 400 + yoe + (m <= 2));
-}
-
-const std::int64_t kZeroDateEpoch = DaysFromCivil(1899, 12, 30);
+constexpr std::int64_t kZeroDateEpoch = calendar::DaysFromCivil(1899, 12, 30);
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
@@ -62,7 +42,7 @@ DxDateTime DxDateTime::FromParts(int year, int month, int day, int hour, int min
   const std::int64_t m0 = static_cast<std::int64_t>(month) - 1;
   const std::int64_t y = year + FloorDiv(m0, 12);
   const unsigned m = static_cast<unsigned>(m0 - FloorDiv(m0, 12) * 12 + 1);
-  std::int64_t days = DaysFromCivil(y, m, 1) + (day - 1) - kZeroDateEpoch;
+  std::int64_t days = calendar::DaysFromCivil(y, m, 1) + (day - 1) - kZeroDateEpoch;
   std::int64_t secs = static_cast<std::int64_t>(hour) * 3600 + static_cast<std::int64_t>(minute) * 60 + second;
   days += FloorDiv(secs, 86400);
   secs -= FloorDiv(secs, 86400) * 86400;
@@ -77,17 +57,17 @@ DxDateTime DxDateTime::FromParts(int year, int month, int day, int hour, int min
 
 int DxDateTime::Year() const {
   int y, m, d;
-  CivilFromDays(days + kZeroDateEpoch, y, m, d);
+  calendar::CivilFromDays(days + kZeroDateEpoch, y, m, d);
   return y;
 }
 int DxDateTime::Month() const {
   int y, m, d;
-  CivilFromDays(days + kZeroDateEpoch, y, m, d);
+  calendar::CivilFromDays(days + kZeroDateEpoch, y, m, d);
   return m;
 }
 int DxDateTime::Day() const {
   int y, m, d;
-  CivilFromDays(days + kZeroDateEpoch, y, m, d);
+  calendar::CivilFromDays(days + kZeroDateEpoch, y, m, d);
   return d;
 }
 

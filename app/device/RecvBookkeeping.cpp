@@ -76,11 +76,11 @@ void ShowReceiveError(const std::string& errorText) {
 Flag SetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, const std::string& userId,
                        std::int16_t page, std::int16_t startPage, const FlashDataRecord& day,
                        const FlashManageRecord& manage) {
-  return QVDB_SetDayMeasurement(receiveId, seqNum, userId, page, startPage, day, manage);
+  return QVDB_SetDayMeasurement(receiveId, seqNum, userId, page, startPage, day, manage, DX_GetKind());
 }
 
 Flag SetTimeMeasurementBlock(const std::string& receiveId, std::int16_t seqNum, const FlashDataRecord& day) {
-  return QVDB_SetTimeMeasurementBlock(receiveId, seqNum, day);
+  return QVDB_SetTimeMeasurementBlock(receiveId, seqNum, day, DX_GetKind());
 }
 
 Flag CalcReceivePage(ReceivePagePlan& plan, Flag newlyBound) {

@@ -102,7 +102,7 @@ class DataStep {
     if (plan.count == 0 && !IsIncompleteVeroDay(kind, DX_GetFlashDataStart())) profile = DX_GetFlashDataStart();
     if (profile) {
       key_ = "DDWN-C-0005";
-      if (UpdateUserData(userId, receiveId, manage, *profile, kTrue) != 0) return Error(key_, "");
+      if (UpdateUserData(userId, receiveId, manage, *profile, kTrue, DX_GetRingSize()) != 0) return Error(key_, "");
       key_.clear();
     }
     // Only now, with the new download complete, does the re-read day's old

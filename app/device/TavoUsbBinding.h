@@ -4,13 +4,15 @@
 // missing library or function fails that call with TavoUsbBindingError,
 // which the caller's error trap handles like any other run-time error.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
+
+#include "dynlib/BoundLibrary.h"
 
 namespace tavo_usb {
 
 // Completion callback of a transfer start: takes the result (1 success, 0
-// failure); its answer is ignored. The program passes none.
+// failure); its answer is ignored. The program passes none. This and the
+// status values are checked against Tavo_usb.h where the binding is built.
 using TavoCompletion = int32_t (*)(int32_t result);
 
 // Transfer status values of Tavo_GetStatus.
@@ -19,9 +21,10 @@ constexpr int32_t kStatusSucceeded = 0;
 constexpr int32_t kStatusFailed = -2;
 constexpr int32_t kStatusBadHandle = -1;
 
-class TavoUsbBindingError : public std::runtime_error {
+// The library or one of its exports is missing (missing() says which).
+class TavoUsbBindingError : public platform::BindError {
  public:
-  using std::runtime_error::runtime_error;
+  explicit TavoUsbBindingError(const platform::BindError& e) : platform::BindError(e) {}
 };
 
 int32_t Tavo_CloseAll();

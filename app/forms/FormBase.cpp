@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "core/QVCommon.h"
-#include "core/QVFormCommonSln.h"
+#include "forms/FormLook.h"
 #include "core/UtilCommon.h"
 #include "seams/ScreenInfo.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
-#include "core/QVFormCommonSln.h"
+#include "forms/FormLook.h"
 #include "core/UtilCommon.h"
 #include "fs/NativePath.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
-#include "core/QVFormCommonSln.h"
+#include "forms/FormLook.h"
 #include "forms/PictureButton.h"
 #include "gdi/SurfaceWidget.h"
 #include "forms/UserIconList.h"

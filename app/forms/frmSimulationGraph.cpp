@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "core/QVFormCommonSln.h"
+#include "forms/FormLook.h"
 #include "forms/SimulationControls.h"
 #include "gdi/SurfaceWidget.h"
 
@@ -24,7 +24,7 @@ const char* const kLabels[] = {"lblChartFrom", "lblChartTo", "lblDateRange", "lb
                                "txtHeightNow", "txtHeightEnd", "lblBMI_0", "txtBMIStart", "txtBMIEnd", "lblKeika",
                                "txtBMINow"};
 
-QDate ToQDate(ChartDate d) { return QDate(d.Year(), d.Month(), d.Day()); }
+QDate ToQDate(CalendarDate d) { return QDate(d.Year(), d.Month(), d.Day()); }
 
 }  // namespace
 

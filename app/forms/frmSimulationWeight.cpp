@@ -19,7 +19,7 @@
 #include "core/CheckCommon.h"
 #include "core/QVCommon.h"
 #include "db/QVCommon_Records.h"
-#include "core/QVFormCommonSln.h"
+#include "forms/FormLook.h"
 #include "forms/SimulationControls.h"
 #include "forms/frmSimulationGraph.h"
 #include "gdi/SurfaceWidget.h"

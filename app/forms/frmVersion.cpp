@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "core/QVFormCommonSln.h"
+#include "forms/FormLook.h"
 #include "seams/ModalDialogs.h"
 
 frmVersion::frmVersion(QWidget* parent)

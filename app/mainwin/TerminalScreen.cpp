@@ -5,7 +5,6 @@
 #include "core/QVMessageDialog.h"
 #include "core/UtilCommon.h"
 #include "db/QVDBAccess.h"
-#include "mainwin/TerminalReceive.h"
 #include "mainwin/TerminalStartup.h"
 #include "mainwin/UserNameLabel.h"
 #include "seams/DesktopOpen.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "db/UserInfo.h"
+#include "core/UserInfo.h"
 #include "jobs/ProgressJob.h"
 #include "mainwin/WindowSizeClass.h"
 

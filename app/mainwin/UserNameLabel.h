@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "db/UserInfo.h"
+#include "core/UserInfo.h"
 
 // The width of a text in twips, as the label that measures it shows it.
 using TextWidth = std::function<float(const std::string&)>;

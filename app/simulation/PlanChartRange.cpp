@@ -7,30 +7,30 @@ namespace {
 constexpr int kMonthWeeks = 5;
 constexpr int kSixPeriods = 6;
 
-ChartDate Clamp(ChartDate d, ChartDate lo, ChartDate hi) { return std::max(lo, std::min(d, hi)); }
+CalendarDate Clamp(CalendarDate d, CalendarDate lo, CalendarDate hi) { return std::max(lo, std::min(d, hi)); }
 
 // Moves by one day at a time (at most `limit` moves) until the weekday is
 // reached; the start day itself counts.
-ChartDate MoveTo(ChartDate d, std::int16_t weekday, int direction, int limit) {
+CalendarDate MoveTo(CalendarDate d, std::int16_t weekday, int direction, int limit) {
   for (int i = 0; i < limit && d.SundayWeekday() != weekday; ++i) d = d + direction;
   return d;
 }
 
-ChartDate PeriodStart(ChartDate anchor, ChartDate day, int n) {
-  ChartDate start, end;
+CalendarDate PeriodStart(CalendarDate anchor, CalendarDate day, int n) {
+  CalendarDate start, end;
   GetFourWeekPeriod(anchor, day, n, start, end);
   return start;
 }
 
-ChartDate PeriodEnd(ChartDate anchor, ChartDate day, int n) {
-  ChartDate start, end;
+CalendarDate PeriodEnd(CalendarDate anchor, CalendarDate day, int n) {
+  CalendarDate start, end;
   GetFourWeekPeriod(anchor, day, n, start, end);
   return end;
 }
 
 }  // namespace
 
-PlanChartBounds AdjustBounds(ChartDate planStart, ChartDate planEnd, ChartDate lastMeasured) {
+PlanChartBounds AdjustBounds(CalendarDate planStart, CalendarDate planEnd, CalendarDate lastMeasured) {
   std::int16_t weekStart = 0, weekEnd = 0;
   GetSpanWeekdays(lastMeasured, weekStart, weekEnd);
   PlanChartBounds b;
@@ -41,28 +41,28 @@ PlanChartBounds AdjustBounds(ChartDate planStart, ChartDate planEnd, ChartDate l
   return b;
 }
 
-ChartRange DisplayRange(PlanView view, const PlanChartBounds& bounds, ChartDate planEnd, ChartDate lastMeasured,
+ChartRange DisplayRange(PlanView view, const PlanChartBounds& bounds, CalendarDate planEnd, CalendarDate lastMeasured,
                         const ChartRange& shown, int step) {
-  const ChartDate lo = bounds.Lo(view);
-  const ChartDate hi = bounds.Hi(view);
-  const ChartDate d = lastMeasured;
+  const CalendarDate lo = bounds.Lo(view);
+  const CalendarDate hi = bounds.Hi(view);
+  const CalendarDate d = lastMeasured;
   ChartRange r = shown;
   if (view == PlanView::Month) {
     std::int16_t weekStart = 0, weekEnd = 0;
     GetSpanWeekdays(d, weekStart, weekEnd);
     if (step == 0) {
-      const ChartDate e = MoveTo(std::min(d, planEnd), weekEnd, +1, 6);
+      const CalendarDate e = MoveTo(std::min(d, planEnd), weekEnd, +1, 6);
       r.to = Clamp(e + 14, lo, hi);
       r.from = Clamp(e - 20, lo, r.to);
       return r;
     }
-    ChartDate t = shown.to;
+    CalendarDate t = shown.to;
     for (int i = 0; i < 8; ++i) {
       t = t + step;
       if (t.SundayWeekday() == weekEnd) break;
     }
     r.to = Clamp(t, lo, hi);
-    ChartDate f = MoveTo(r.to, weekStart, -1, 8);
+    CalendarDate f = MoveTo(r.to, weekStart, -1, 8);
     for (int pass = 0; pass < kMonthWeeks; ++pass) {
       if (f >= lo) {
         if (f > r.to) {
@@ -80,13 +80,13 @@ ChartRange DisplayRange(PlanView view, const PlanChartBounds& bounds, ChartDate 
     return r;
   }
   if (step == 0) {
-    const ChartDate x = std::min(d, planEnd);
+    const CalendarDate x = std::min(d, planEnd);
     r.to = Clamp(PeriodEnd(d, x, 2), lo, hi);
     r.from = Clamp(PeriodStart(d, x, -3), lo, r.to);
     return r;
   }
   r.to = Clamp(PeriodEnd(d, shown.to, step), lo, hi);
-  ChartDate f = PeriodStart(d, r.to, 0);
+  CalendarDate f = PeriodStart(d, r.to, 0);
   for (int pass = 0; pass < kSixPeriods; ++pass) {
     if (f >= lo) {
       if (f > r.to) {

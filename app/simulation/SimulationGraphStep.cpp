@@ -33,9 +33,9 @@ void SimulationGraphStep::Load() {
   std::string first, last;
   GetDataRange(GetCurrentUserID(), first, last, kFalse);
   try {
-    planStart_ = ChartDate::Parse(plan.DietStart);
-    planEnd_ = ChartDate::Parse(plan.DietEnd);
-    lastMeasured_ = ChartDate::Parse(last);
+    planStart_ = CalendarDate::Parse(plan.DietStart);
+    planEnd_ = CalendarDate::Parse(plan.DietEnd);
+    lastMeasured_ = CalendarDate::Parse(last);
     bounds_ = AdjustBounds(planStart_, planEnd_, lastMeasured_);
     boundsKnown_ = true;
   } catch (const std::exception&) {
@@ -72,7 +72,7 @@ void SimulationGraphStep::Page(PlanView view, int step) {
 }
 
 std::string SimulationGraphStep::DateRangeText() const {
-  const auto shown = [&](ChartDate d) {
+  const auto shown = [&](CalendarDate d) {
     return FormatDateByPattern(QDate(d.Year(), d.Month(), d.Day()), dialog_.screenFormat);
   };
   return GetIniCaption(kSimulationGraphSection, "CAPTION_FROM") + "  " + shown(form_.range.from) + "  " +

@@ -59,7 +59,7 @@ class SimulationGraphStep {
   SimulationGraphForm form_;
   PlanChartBounds bounds_;
   bool boundsKnown_ = false;
-  ChartDate planStart_, planEnd_, lastMeasured_;
+  CalendarDate planStart_, planEnd_, lastMeasured_;
   bool redraw_ = false;
   std::string chartDataFile_;
   int pressWidth_ = 0, pressHeight_ = 0;

@@ -12,7 +12,7 @@
 #include "chartdata/ChartDayValues.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "core/CheckCommon.h"
-#include "core/DateRangeCommon.h"
+#include "core/DateText.h"
 #include "core/NumberText.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"

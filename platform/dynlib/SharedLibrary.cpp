@@ -47,7 +47,9 @@ void* OpenSharedLibrary(const std::string& designName, std::string* error) {
     }
     return h;
   };
-  if (const char* dir = std::getenv("VANTREL_LIB_DIR"); dir && *dir) {
+  const char* dir = std::getenv("VANTREL_LIB_DIR");
+  const bool namedDir = dir && *dir;
+  if (namedDir) {
     const std::string p = std::string(dir) + "/" + file;
     if (std::filesystem::exists(p))
       if (void* h = tryOpen(p)) return h;
@@ -55,7 +57,11 @@ void* OpenSharedLibrary(const std::string& designName, std::string* error) {
   const std::string beside = ExecutableDir() + "/" + file;
   if (std::filesystem::exists(beside))
     if (void* h = tryOpen(beside)) return h;
-  if (void* h = tryOpen(file)) return h;
+  // A named folder (tests) is the whole search: the loader would also find
+  // a copy already loaded by an earlier test of the same process.
+  if (!namedDir)
+    if (void* h = tryOpen(file)) return h;
+  if (error && lastError.empty()) lastError = file + " not found";
   if (error) *error = lastError;
   return nullptr;
 }

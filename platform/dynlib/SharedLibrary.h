@@ -3,9 +3,9 @@
 
 namespace platform {
 
-// The program binds its libraries by the names it was designed with
+// The program names the libraries it binds as its settings do
 // ("Marlune.dll", "Tavo_usb.dll", "tavo_x64.dll"). This maps such a name to
-// the file of this platform ("libMarlune.so") in the program's own folder.
+// the library file ("libMarlune.so") in the program's own folder.
 std::string SharedLibraryFileName(const std::string& designName);
 
 // Folder of the running executable (no trailing slash).
@@ -16,7 +16,8 @@ std::string ModuleDirOf(const void* address);
 
 // dlopen wrapper. Libraries are looked up first in the folder named by the
 // environment variable VANTREL_LIB_DIR (tests), then beside the executable,
-// then on the loader's path. Returns nullptr when the library is missing.
+// then, when no folder is named, on the loader's path. Returns nullptr when
+// the library is missing.
 void* OpenSharedLibrary(const std::string& designName, std::string* error = nullptr);
 void* FindSymbol(void* library, const std::string& name);
 

@@ -75,6 +75,7 @@ TEST(ExportedInterface, FreshHandleDefaultsAndSlotReuse) {
 
 TEST(ExportedInterface, TableHoldsTwoHundredFiftySixDevices) {
   Device device;
+  ASSERT_EQ(Tavo_CloseAll(), 1);  // an empty table, whatever earlier tests of this process left open
   for (int i = 1; i <= 256; ++i) ASSERT_EQ(Tavo_Open(), i);
   EXPECT_EQ(Tavo_Open(), 0);
   EXPECT_EQ(Tavo_Close(100), 1);

@@ -12,7 +12,7 @@
 #include "../tests/BatchFixture.h"
 #include "batch/CsvExport.h"
 #include "batch/CsvImport.h"
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "db/CommonADO.h"
 
 namespace {
@@ -33,7 +33,7 @@ struct TenYears {
     SetCurrentGroup("G000000001", "");
     AddUser({"U000000901", "G000000001", "Ann", "", "Lee", "", "L01"});
     std::vector<CsvDayRecord> days;
-    ChartDate d = ChartDate::FromYmd(2014, 1, 6);
+    CalendarDate d = CalendarDate::FromYmd(2014, 1, 6);
     for (int i = 0; i < kDays; ++i, d = d + 1)
       days.push_back(StoredDay(d.ToYmd(), GetWeekdayNo(d.ToSlashYmd()), 4000 + i % 9000));
     UserInfo u;

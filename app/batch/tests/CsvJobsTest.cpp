@@ -12,7 +12,7 @@
 #include "batch/CsvFileWriter.h"
 #include "batch/CsvImport.h"
 #include "batch/GroupDelete.h"
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "db/QVCommon_Records.h"
@@ -346,7 +346,7 @@ TEST_F(BatchTest, GroupDeleteRemovesUsersTheirDataAndTheGroup) {
 TEST_F(BatchTest, AFileOfMoreThan999DaysIsStoredWhole) {
   ScopedLanguage lang("0");
   std::vector<CsvDayRecord> days;
-  ChartDate d = ChartDate::FromYmd(2021, 1, 4);
+  CalendarDate d = CalendarDate::FromYmd(2021, 1, 4);
   for (int i = 0; i < 1000; ++i, d = d + 1) days.push_back(StoredDay(d.ToYmd(), GetWeekdayNo(d.ToSlashYmd()), 5000 + i));
   AddUserWithDays({"U000000901", "G000000001", "Ann", "", "Lee", "", "L01"},
                   std::vector<CsvDayRecord>(days.begin(), days.begin() + 600), "R000000900");

@@ -73,7 +73,7 @@ const chartfix::StoredUser& TenYearUser() {
     chartfix::InsertPlan(u.userId, chartfix::Plan("20250101", "20250601", "80", "74"));
     std::vector<ChartDayRecord> days;
     int n = 0;
-    for (ChartDate d = ChartDate::Parse("2016/01/01"); d <= ChartDate::Parse("2025/12/31"); d = d + 1, ++n) {
+    for (CalendarDate d = CalendarDate::Parse("2016/01/01"); d <= CalendarDate::Parse("2025/12/31"); d = d + 1, ++n) {
       char receiveId[16];
       std::snprintf(receiveId, sizeof receiveId, "R%09d", 1 + n / 30);
       days.push_back(chartfix::StoredDay(d.ToSlashYmd(), 3000 + (d.days * 389) % 11000, receiveId, 1 + n % 30));

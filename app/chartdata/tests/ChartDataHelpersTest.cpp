@@ -80,7 +80,7 @@ TEST(ConvertGraphDataUnit, AllDaysTakeOneUnit) {
   EXPECT_EQ(days[0].DisplayHeight, "170");
 }
 
-ChartDate D(const char* ymd) { return ChartDate::Parse(ymd); }
+CalendarDate D(const char* ymd) { return CalendarDate::Parse(ymd); }
 
 TEST(ChartPlanWeight, DaysBeforeInsideAndAfterThePlan) {
   const ChartPlanWeight plan(Plan("20180301", "20180331", "80", "74"));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "db/ChartDayRecord.h"
 #include "simulation/SimulationData.h"
 
@@ -14,7 +14,7 @@ namespace chartfix {
 
 inline ChartDayRecord StoredDay(const std::string& ymd, int steps, const std::string& receiveId = "R000000001",
                                 int seq = 1) {
-  const ChartDate d = ChartDate::Parse(ymd);
+  const CalendarDate d = CalendarDate::Parse(ymd);
   const int k = d.days % 97;
   ChartDayRecord r;
   r.RECEIVE_ID = receiveId;
@@ -66,8 +66,8 @@ inline SimulationData Plan(const char* start, const char* goal, const char* star
 inline std::vector<ChartDayRecord> CalendarDays(const std::string& from, const std::string& to,
                                          const std::vector<ChartDayRecord>& stored) {
   std::vector<ChartDayRecord> days;
-  const ChartDate first = ChartDate::Parse(from);
-  for (ChartDate d = first; d <= ChartDate::Parse(to); d = d + 1) {
+  const CalendarDate first = CalendarDate::Parse(from);
+  for (CalendarDate d = first; d <= CalendarDate::Parse(to); d = d + 1) {
     ChartDayRecord r;
     r.MEASUREMENT_DAY = d.ToYmd();
     r.WEEK_DAY = GetWeekdayNo(d.ToSlashYmd());
@@ -84,9 +84,9 @@ inline std::vector<ChartDayRecord> CalendarDays(const std::string& from, const s
 // with a low step count of 50) from 18 to 24 March and on the 27th.
 inline std::vector<ChartDayRecord> MonthOfStoredDays() {
   std::vector<ChartDayRecord> stored;
-  for (ChartDate d = ChartDate::Parse("2018/03/01"); d <= ChartDate::Parse("2018/03/31"); d = d + 1) {
-    if (d >= ChartDate::Parse("2018/03/11") && d <= ChartDate::Parse("2018/03/17")) continue;
-    const bool low = (d >= ChartDate::Parse("2018/03/18") && d <= ChartDate::Parse("2018/03/24")) || d.Day() == 27;
+  for (CalendarDate d = CalendarDate::Parse("2018/03/01"); d <= CalendarDate::Parse("2018/03/31"); d = d + 1) {
+    if (d >= CalendarDate::Parse("2018/03/11") && d <= CalendarDate::Parse("2018/03/17")) continue;
+    const bool low = (d >= CalendarDate::Parse("2018/03/18") && d <= CalendarDate::Parse("2018/03/24")) || d.Day() == 27;
     auto r = StoredDay(d.ToSlashYmd(), low ? 20 + d.Day() : 3000 + (d.days * 731) % 9000);
     if (low) r.DayStatus = "1";
     stored.push_back(r);
@@ -99,10 +99,10 @@ inline std::vector<ChartDayRecord> MonthOfStoredDays() {
 // fifth day missing and every eleventh a low-step day.
 inline std::vector<ChartDayRecord> SixMonthsOfStoredDays() {
   std::vector<ChartDayRecord> stored;
-  for (ChartDate d = ChartDate::Parse("2017/10/01"); d <= ChartDate::Parse("2018/03/31"); d = d + 1) {
-    if (d >= ChartDate::Parse("2017/12/10") && d <= ChartDate::Parse("2018/01/06")) continue;
-    if (d >= ChartDate::Parse("2018/01/07") && d <= ChartDate::Parse("2018/02/03")) {
-      const std::int32_t week = (d - ChartDate::Parse("2018/01/07")) / 7;
+  for (CalendarDate d = CalendarDate::Parse("2017/10/01"); d <= CalendarDate::Parse("2018/03/31"); d = d + 1) {
+    if (d >= CalendarDate::Parse("2017/12/10") && d <= CalendarDate::Parse("2018/01/06")) continue;
+    if (d >= CalendarDate::Parse("2018/01/07") && d <= CalendarDate::Parse("2018/02/03")) {
+      const std::int32_t week = (d - CalendarDate::Parse("2018/01/07")) / 7;
       if (week != 1 && week != 3) continue;
     }
     if (d.days % 5 == 0) continue;

@@ -18,8 +18,8 @@ using chartfix::StoredDay;
 ChartLineInputs Inputs(std::int16_t type, const char* from, const char* to, const UserInfo& user = {}) {
   ChartLineInputs in;
   in.chartType = type;
-  in.start = ChartDate::Parse(from);
-  in.end = ChartDate::Parse(to);
+  in.start = CalendarDate::Parse(from);
+  in.end = CalendarDate::Parse(to);
   in.moderateFrom = "4";
   in.moderateTo = "7";
   const char* maxima[] = {"15000", "500", "100", "2000", "10000"};

@@ -6,6 +6,7 @@
 
 #include "TempTree.h"
 #include "chartdata/GraphMakeSolen.h"
+#include "dynlib/BoundLibrary.h"
 #include "gdi/Surface.h"
 
 using namespace GraphMakeSolen;
@@ -36,11 +37,11 @@ TEST(GraphMakeSolen, ChartPeriodAndReuseOfChartFiles) {
 
 TEST(GraphMakeSolen, MissingLibraryOrEntryIsTheCallersError) {
   setenv("VANTREL_LIB_DIR", (std::string(VT_STAGE_DIR) + "/app").c_str(), 1);
-  LibraryBinding missing("NoSuchChartLibrary.dll");
-  EXPECT_THROW(missing.Bind("Marlune"), std::runtime_error);
-  LibraryBinding front("Marlune.dll");
-  EXPECT_NE(front.Bind("Marlune"), nullptr);
-  EXPECT_THROW(front.Bind("NoSuchEntry"), std::runtime_error);
+  platform::BoundLibrary missing("NoSuchChartLibrary.dll");
+  EXPECT_THROW(missing.Entry("Marlune"), std::runtime_error);
+  platform::BoundLibrary front("Marlune.dll");
+  EXPECT_NE(front.Entry("Marlune"), nullptr);
+  EXPECT_THROW(front.Entry("NoSuchEntry"), std::runtime_error);
 }
 
 TEST(GraphMakeSolen, CallsReachTheLibrary) {

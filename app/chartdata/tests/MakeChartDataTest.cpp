@@ -164,7 +164,7 @@ TEST_F(MakeChartDataTest, HeaderFileForMetricImperialAndInstructor) {
   user.targetStep = "8000";
   chartfix::InsertUser(user);
   std::vector<ChartDayRecord> week;
-  for (ChartDate d = ChartDate::Parse("2018/01/01"); d <= ChartDate::Parse("2018/01/07"); d = d + 1) {
+  for (CalendarDate d = CalendarDate::Parse("2018/01/01"); d <= CalendarDate::Parse("2018/01/07"); d = d + 1) {
     auto r = StoredDay(d.ToSlashYmd(), 6000);
     r.AGE = "45";
     r.GENDAR = "1";

@@ -18,7 +18,7 @@ using chartfix::StoredDay;
 std::string WeightFile(const SimulationData& plan, const std::string& lastMeasured, const char* from, const char* to,
                        const std::vector<ChartDayRecord>& days) {
   std::ostringstream out;
-  WriteWeightDataLines(out, plan, WeightPointWeekday(lastMeasured), ChartDate::Parse(from), ChartDate::Parse(to),
+  WriteWeightDataLines(out, plan, WeightPointWeekday(lastMeasured), CalendarDate::Parse(from), CalendarDate::Parse(to),
                        days);
   return out.str();
 }
@@ -73,8 +73,8 @@ HeaderInputs Header() {
   in.groupName = "Default";
   in.maleCaption = "Male";
   in.femaleCaption = "Female";
-  in.start = ChartDate::Parse("2018/01/01");
-  in.end = ChartDate::Parse("2018/01/07");
+  in.start = CalendarDate::Parse("2018/01/01");
+  in.end = CalendarDate::Parse("2018/01/07");
   in.effectiveDays = 5;
   in.stepTarget = "8000";
   in.intakeTarget = "1800";

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "core/CalendarDate.h"
 #include "db/CommonADO.h"
 #include "db/DBRecords.h"
 #include "db/DBStatement.h"
@@ -20,26 +21,8 @@ namespace {
 constexpr int kUsers = 20;
 constexpr int kDays = 3650;
 
-std::string DayText(int n) {
-  // Day n after 2015-01-01 on a 365-day calendar of 12 x 30-ish months is
-  // enough for ordering; real dates come from a simple civil conversion.
-  int y = 2015, m = 1, d = 1;
-  static const int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  while (n-- > 0) {
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    const int len = kMonthDays[m - 1] + (m == 2 && leap ? 1 : 0);
-    if (++d > len) {
-      d = 1;
-      if (++m > 12) {
-        m = 1;
-        ++y;
-      }
-    }
-  }
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d", y, m, d);
-  return buf;
-}
+// "yyyymmdd" of day n after 2015-01-01.
+std::string DayText(int n) { return (CalendarDate::FromYmd(2015, 1, 1) + n).ToYmd(); }
 
 void Populate() {
   std::string columns, marks;

@@ -4,7 +4,9 @@
 
 #include "db/QVDBAccess.h"
 #include "db/bench/BenchDatabase.h"
-#include "device/DXCommon.h"
+#include "device/DxKinds.h"
+#include "device/FlashData.h"
+#include "device/FlashManage.h"
 
 namespace {
 
@@ -25,7 +27,6 @@ FlashDataRecord BenchDay(int n) {
 
 void BM_StoreDownloadedDevice(benchmark::State& state) {
   BenchDatabase db;
-  DX_SetKind(DXKIND_VERO_NORMAL);
   FlashManageRecord manage;
   manage.VersionText = "bench";
   constexpr int kDays = 240;
@@ -35,14 +36,14 @@ void BM_StoreDownloadedDevice(benchmark::State& state) {
     const std::string receiveId = GetNewReceiveId();
     for (int i = 0; i < kDays; ++i) {
       const auto seq = static_cast<std::int16_t>(i + 1);
-      QVDB_SetDayMeasurement(receiveId, seq, "U000000001", seq, 1, days[static_cast<std::size_t>(i)], manage);
-      QVDB_SetTimeMeasurementBlock(receiveId, seq, days[static_cast<std::size_t>(i)]);
+      QVDB_SetDayMeasurement(receiveId, seq, "U000000001", seq, 1, days[static_cast<std::size_t>(i)], manage,
+                             DXKIND_VERO_NORMAL);
+      QVDB_SetTimeMeasurementBlock(receiveId, seq, days[static_cast<std::size_t>(i)], DXKIND_VERO_NORMAL);
     }
   }
   state.counters["per_day"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kDays, benchmark::Counter::kIsRate |
                                                                             benchmark::Counter::kInvert);
-  DX_ResetStateForTests();
 }
 BENCHMARK(BM_StoreDownloadedDevice)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -7,7 +7,9 @@
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess_Users.h"
 #include "db/tests/UserFixtures.h"
-#include "device/DXCommon.h"
+#include "device/DxKinds.h"
+#include "device/FlashData.h"
+#include "device/FlashManage.h"
 #include "seams/MessageBoxes.h"
 
 using vt::test::AddDay;
@@ -15,6 +17,9 @@ using vt::test::AddUser;
 using vt::test::InstalledDatabase;
 
 namespace {
+
+// The page ring of a VERO device set to Japanese (normal logic).
+constexpr std::int32_t kVeroJapaneseRing = 240;
 
 std::string Column(InstalledDatabase& db, const std::string& column, const std::string& receiveId = "R000000050",
                    const std::string& seq = "1") {
@@ -326,9 +331,6 @@ TEST(DownloadProfileUpdate, ProfileLastPageAndTargets) {
     SCOPED_TRACE(c.what);
     InstalledDatabase db;
     AddUser({.id = "U000000001", .first = "Ann", .last = "Lee"});
-    DX_ResetStateForTests();
-    DX_SetKind(DXKIND_VERO_NORMAL);
-    DX_SetLang(DXLANG_JPN);
     FlashManageRecord manage;
     manage.VersionText = c.version;
     manage.MemorySetting = c.memory;
@@ -347,7 +349,7 @@ TEST(DownloadProfileUpdate, ProfileLastPageAndTargets) {
     day.TargetActivityCal = 100;
     day.TargetStep = 5000;
     day.TargetTime = 20;
-    ASSERT_EQ(UpdateUserData("U000000001", "R000000077", manage, day, c.keepTargets), 0);
+    ASSERT_EQ(UpdateUserData("U000000001", "R000000077", manage, day, c.keepTargets, kVeroJapaneseRing), 0);
     for (const auto& [column, value] : c.stored) EXPECT_EQ(UserColumn(db, column), value) << column;
   }
 }
@@ -361,16 +363,16 @@ TEST(DownloadProfileUpdate, TargetsFollowTheModelWhenNotKept) {
   day.TargetStep = 5000;
   day.TargetTime = 20;
   manage.VersionText = Ini_GetDXKRNumber();
-  ASSERT_EQ(QVDB_UpdateUserData("U000000001", "R000000077", manage, day, kFalse), kTrue);
+  ASSERT_EQ(QVDB_UpdateUserData("U000000001", "R000000077", manage, day, kFalse, kVeroJapaneseRing), kTrue);
   EXPECT_EQ(UserColumn(db, "TARGET_CAL"), "100");
   EXPECT_EQ(UserColumn(db, "TARGET_STEP"), "8000") << "a KR device has no step target";
   manage.VersionText = Ini_GetDXVEROJpnNumber() + "  ";
-  ASSERT_EQ(QVDB_UpdateUserData("U000000001", "R000000077", manage, day, kFalse), kTrue);
+  ASSERT_EQ(QVDB_UpdateUserData("U000000001", "R000000077", manage, day, kFalse, kVeroJapaneseRing), kTrue);
   EXPECT_EQ(UserColumn(db, "TARGET_STEP"), "5000");
   EXPECT_EQ(UserColumn(db, "TARGET_ACTMIN"), "20");
 
   platform::ScopedScriptedBoxes boxes;
-  EXPECT_EQ(UpdateUserData("U000000404", "R000000077", manage, day, kTrue), 22);
+  EXPECT_EQ(UpdateUserData("U000000404", "R000000077", manage, day, kTrue, kVeroJapaneseRing), 22);
   EXPECT_TRUE(boxes->Shown().empty()) << "an unknown user is no database failure";
   EXPECT_NE(db.Tree().Read("log/trace.log").find("QVDB_UpdateUserData Error"), std::string::npos);
 }

@@ -4,7 +4,9 @@
 #include "db/QVDBAccess.h"
 #include "db/tests/DayRowFixture.h"
 #include "db/tests/TestDatabase.h"
-#include "device/DXCommon.h"
+#include "device/DxKinds.h"
+#include "device/FlashData.h"
+#include "device/FlashManage.h"
 #include "seams/MessageBoxes.h"
 
 using vt::test::InstalledDatabase;
@@ -112,15 +114,14 @@ TEST(MeasurementRange, RangesEdgesAndReferenceDays) {
 
 TEST(DeleteDownload, NoRowOfTheDownloadRemains) {
   InstalledDatabase db;
-  DX_SetKind(DXKIND_KR);
   FlashDataRecord day;
   day.bcDate = DxDateTime::FromParts(2024, 1, 1);
   FlashManageRecord manage;
   for (std::int16_t seq = 1; seq <= 3; ++seq) {
-    ASSERT_EQ(QVDB_SetDayMeasurement("R000000001", seq, "U1", seq, 1, day, manage), kTrue);
-    ASSERT_EQ(QVDB_SetTimeMeasurementBlock("R000000001", seq, day), kTrue);
-    ASSERT_EQ(QVDB_SetDayMeasurement("R000000002", seq, "U1", seq, 1, day, manage), kTrue);
-    ASSERT_EQ(QVDB_SetTimeMeasurementBlock("R000000002", seq, day), kTrue);
+    ASSERT_EQ(QVDB_SetDayMeasurement("R000000001", seq, "U1", seq, 1, day, manage, DXKIND_KR), kTrue);
+    ASSERT_EQ(QVDB_SetTimeMeasurementBlock("R000000001", seq, day, DXKIND_KR), kTrue);
+    ASSERT_EQ(QVDB_SetDayMeasurement("R000000002", seq, "U1", seq, 1, day, manage, DXKIND_KR), kTrue);
+    ASSERT_EQ(QVDB_SetTimeMeasurementBlock("R000000002", seq, day, DXKIND_KR), kTrue);
   }
   db.Exec("INSERT INTO [TIME_MEASUREMENT] (RECEIVE_ID, SEQ_NUM) VALUES ('R000000001', '1'), ('R000000002', '1')");
 
@@ -135,7 +136,6 @@ TEST(DeleteDownload, NoRowOfTheDownloadRemains) {
         << table;
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM [TIME_MEASUREMENT_BLOCK] WHERE RECEIVE_ID = 'R000000002'"), "3");
   EXPECT_EQ(QVDB_DeleteDayMeasurement("R000000077", ""), kTrue);
-  DX_ResetStateForTests();
 }
 
 TEST(DeleteDownload, ByPageTakesEveryDayOfThePageWithItsBlock) {

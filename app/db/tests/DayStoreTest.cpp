@@ -8,7 +8,9 @@
 #include "core/QVIniAccess.h"
 #include "db/QVDBAccess.h"
 #include "db/tests/TestDatabase.h"
-#include "device/DXCommon.h"
+#include "device/DxKinds.h"
+#include "device/FlashData.h"
+#include "device/FlashManage.h"
 #include "seams/MessageBoxes.h"
 
 using vt::test::InstalledDatabase;
@@ -119,20 +121,18 @@ TEST(DayStore, EveryColumnIsDerivedByModelKind) {
   platform::ScopedScriptedBoxes boxes;
   for (const auto& c : cases) {
     db.Exec("DELETE FROM [DAY_MEASUREMENT]");
-    DX_SetKind(c.kind);
-    ASSERT_EQ(QVDB_SetDayMeasurement("R000000001", 7, "U000000001", 12, 3, SampleDay(), Manage(c.version)), kTrue)
+    ASSERT_EQ(QVDB_SetDayMeasurement("R000000001", 7, "U000000001", 12, 3, SampleDay(), Manage(c.version), c.kind),
+              kTrue)
         << c.name;
     const auto row = StoredRow("DAY_MEASUREMENT", "R000000001", 7);
     for (const auto* table : {&common, &c.expected})
       for (const auto& [column, value] : *table) EXPECT_EQ(row.at(column), value) << c.name << " " << column;
   }
   EXPECT_TRUE(boxes->Shown().empty());
-  DX_ResetStateForTests();
 }
 
 TEST(DayStore, WalkCorrectionAndDevicePoundsAtTheirLimits) {
   InstalledDatabase db;
-  DX_SetKind(DXKIND_VERO_NORMAL);
   struct Case {
     std::int32_t distance, steps, accumulated, pounds;
     const char *km, *accumulation, *poundText;
@@ -149,26 +149,24 @@ TEST(DayStore, WalkCorrectionAndDevicePoundsAtTheirLimits) {
     day.AccumulationTime = c.accumulated;
     day.WeightPound = c.pounds;
     ++seq;
-    ASSERT_EQ(QVDB_SetDayMeasurement("R000000002", seq, "U1", 1, 1, day, Manage(Ini_GetDXVEROEngNumber())), kTrue);
+    ASSERT_EQ(QVDB_SetDayMeasurement("R000000002", seq, "U1", 1, 1, day, Manage(Ini_GetDXVEROEngNumber()), DXKIND_VERO_NORMAL),
+              kTrue);
     const auto row = StoredRow("DAY_MEASUREMENT", "R000000002", seq);
     EXPECT_EQ(row.at("DISTANCE_KM"), c.km) << c.distance;
     EXPECT_EQ(row.at("ACCUMULATION_TIME"), c.accumulation) << c.accumulated;
     EXPECT_EQ(row.at("WEIGHT_PAUND"), c.poundText) << c.pounds;
   }
-  DX_ResetStateForTests();
 }
 
 TEST(DayStore, AValueTooWideForItsColumnStoresNothing) {
   InstalledDatabase db;
-  DX_SetKind(DXKIND_VERO_NORMAL);
   auto day = SampleDay();
   day.StepCount = 123456;
   platform::ScopedScriptedBoxes boxes;
-  EXPECT_EQ(QVDB_SetDayMeasurement("R000000003", 1, "U1", 1, 1, day, Manage("x")), kFalse);
+  EXPECT_EQ(QVDB_SetDayMeasurement("R000000003", 1, "U1", 1, 1, day, Manage("x"), DXKIND_VERO_NORMAL), kFalse);
   EXPECT_EQ(boxes->Shown().size(), 1u);
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM [DAY_MEASUREMENT]"), "0");
   EXPECT_NE(db.Tree().Read("log/trace.log").find("|2|QVDB_SetDayMeasureme"), std::string::npos);
-  DX_ResetStateForTests();
 }
 
 TEST(TimeBlock, ValuesAreConvertedByModelKind) {
@@ -192,11 +190,9 @@ TEST(TimeBlock, ValuesAreConvertedByModelKind) {
 TEST(TimeBlock, StoredUnpaddedAndReadBackByDay) {
   InstalledDatabase db;
   FlashDataRecord day;
-  DX_SetKind(DXKIND_KR);
-  ASSERT_EQ(QVDB_SetTimeMeasurementBlock("R'00000001", 7, day), kTrue);
-  DX_SetKind(DXKIND_VERO_METS);
+  ASSERT_EQ(QVDB_SetTimeMeasurementBlock("R'00000001", 7, day, DXKIND_KR), kTrue);
   day.LevelMets[0] = 25;
-  ASSERT_EQ(QVDB_SetTimeMeasurementBlock("R000000002", 1, day), kTrue);
+  ASSERT_EQ(QVDB_SetTimeMeasurementBlock("R000000002", 1, day, DXKIND_VERO_METS), kTrue);
 
   auto kr = StoredRow("TIME_MEASUREMENT_BLOCK", "R'00000001", 7);
   EXPECT_EQ(kr.at("SEQ_NUM"), "7");
@@ -218,5 +214,4 @@ TEST(TimeBlock, StoredUnpaddedAndReadBackByDay) {
           "' WHERE RECEIVE_ID = 'R000000002'");
   ASSERT_EQ(QVDB_GetTimeMeasurementDayBlock("R000000002", 1, record), kTrue);
   EXPECT_EQ(record.ACT_LEVEL_BLOCK.Str(), std::string(2880, '1'));
-  DX_ResetStateForTests();
 }

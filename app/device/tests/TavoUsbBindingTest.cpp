@@ -9,7 +9,8 @@ using namespace tavo_usb;
 
 namespace {
 
-// Each test runs in a process of its own, so the first call binds anew.
+// The test runner unbinds the library between tests, so the first call of
+// each test binds anew.
 TEST(TavoUsbBinding, BindsTheStagedLibraryAtTheFirstCall) {
   vt::test::TempDir noDevices;
   setenv("VANTREL_LIB_DIR", (vt::test::StageDir() / "app").c_str(), 1);

@@ -5,21 +5,21 @@
 
 #include <stdexcept>
 
-#include "core/DateRangeCommon.h"
+#include "core/DateText.h"
 #include "simulation/GeneralData.h"
 #include "simulation/PlanChartRange.h"
 #include "simulation/PlanChartSummary.h"
 
 namespace {
 
-ChartDate D(const char* ymd) { return ChartDate::Parse(ymd); }
+CalendarDate D(const char* ymd) { return CalendarDate::Parse(ymd); }
 
 std::string Text(const ChartRange& r) { return r.from.ToSlashYmd() + "-" + r.to.ToSlashYmd(); }
 
 // Last measured day a Wednesday: weeks run Thursday to Wednesday.
-const ChartDate kLast = D("2012/03/14");
-const ChartDate kPlanStart = D("2012/01/10");
-const ChartDate kPlanEnd = D("2012/04/09");
+const CalendarDate kLast = D("2012/03/14");
+const CalendarDate kPlanStart = D("2012/01/10");
+const CalendarDate kPlanEnd = D("2012/04/09");
 
 TEST(PlanChartRangeTest, BoundsFromThePlanAndTheLastMeasuredDay) {
   const PlanChartBounds b = AdjustBounds(kPlanStart, kPlanEnd, kLast);
@@ -78,7 +78,7 @@ TEST(PlanChartRangeTest, SixMonthViewPagesByPeriods) {
 }
 
 TEST(PlanChartRangeTest, PlanThatEndedBeforeTheLastMeasuredDay) {
-  const ChartDate end = D("2012/02/20");  // a Monday
+  const CalendarDate end = D("2012/02/20");  // a Monday
   const PlanChartBounds b = AdjustBounds(D("2011/12/01"), end, kLast);
   // Built around the plan end: its week ends on Wednesday 02/22.
   EXPECT_EQ(Text(DisplayRange(PlanView::Month, b, end, kLast, {}, 0)), "2012/02/02-2012/03/07");

@@ -8,9 +8,9 @@
 #include <QMainWindow>
 #include <QTreeWidget>
 
-#include "core/ListViewCommon.h"
+#include "forms/ListViewCommon.h"
 #include "core/QVCommon.h"
-#include "core/WindowSubclass.h"
+#include "forms/WindowSubclass.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "TempTree.h"
 #include "chartdata/GraphMakeSolen.h"
-#include "chartdata/frmPrinterSetup.h"
+#include "forms/frmPrinterSetup.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"

@@ -1,14 +1,14 @@
-#include "device/frmRecvManagement.h"
+#include "forms/frmRecvManagement.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include "core/QVCommon.h"
-#include "core/QVFormCommonSln.h"
+#include "forms/FormLook.h"
 #include "device/RecvBookkeeping.h"
 #include "device/RecvRoadStandIn.h"
-#include "device/frmRecvData.h"
+#include "forms/frmRecvData.h"
 #include "seams/ModalDialogs.h"
 
 frmRecvManagement::frmRecvManagement(QWidget* parent) : RecvDialogBase("frmRecvManagement", "MANEGEMENTRECEIVE", parent) {

@@ -1,4 +1,4 @@
-#include "core/ListViewCommon.h"
+#include "forms/ListViewCommon.h"
 
 #include <QAbstractItemView>
 #include <QCursor>
@@ -7,7 +7,7 @@
 #include <QTreeWidget>
 #include <QVariant>
 
-#include "core/QVFormCommonSln.h"
+#include "forms/FormLook.h"
 
 namespace {
 

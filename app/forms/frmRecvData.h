@@ -3,7 +3,7 @@
 // progress and cancel, stores the days under the receive user, updates the
 // user's row and makes the user current.
 #include "device/RecvDataStep.h"
-#include "device/RecvDialogBase.h"
+#include "forms/RecvDialogBase.h"
 
 class QMovie;
 

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "WindowHelpersFixture.h"
-#include "core/QVFormCommonSln.h"
+#include "core/tests/WindowHelpersFixture.h"
+#include "forms/FormLook.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/WindowSubclass.h"
+#include "forms/WindowSubclass.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/QVCommon.h"
+#include "seams/StateReset.h"
 
 namespace {
 
@@ -157,3 +158,7 @@ void ResetMainWindowProcForTests() {
   g_formResize = nullptr;
   g_reDrawChart = nullptr;
 }
+
+namespace {
+[[maybe_unused]] const bool kStateResetRegistered = platform::RegisterStateReset(ResetMainWindowProcForTests);
+}  // namespace

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "core/CheckCommon.h"
+#include "forms/TextBoxInput.h"
 
 namespace {
 
@@ -88,8 +89,9 @@ TEST(NumberInputTest, FiltersAndNumberTests) {
           AttachDecimalFilter(&box, minus);
         box.setText(QString::fromUtf8(c.input));
         EXPECT_EQ(box.text().toStdString(), c.expected);
-        if (std::string(c.input) != c.expected)  // after a removal the caret stands at the end
+        if (std::string(c.input) != c.expected) {  // after a removal the caret stands at the end
           EXPECT_EQ(box.cursorPosition(), box.text().size());
+        }
         break;
       case Op::IsNumberTextBox:
         box.setText(QString::fromUtf8(c.input));

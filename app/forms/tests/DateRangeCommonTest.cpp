@@ -2,7 +2,7 @@
 
 #include <QDateEdit>
 
-#include "core/DateRangeCommon.h"
+#include "forms/DateRangeCommon.h"
 
 TEST(DatePickerRangeTest, FromPicker) {
   struct Case {

@@ -1,10 +1,10 @@
-#include "mainwin/TerminalReceive.h"
+#include "forms/TerminalReceive.h"
 
 #include <exception>
 
 #include "core/QVMessageDialog.h"
 #include "device/DXCommon.h"
-#include "device/frmRecvManagement.h"
+#include "forms/frmRecvManagement.h"
 
 Flag RunAutomaticDownload() {
   DX_SetRecvFinish(kFalse);

@@ -1,4 +1,4 @@
-#include "device/RecvDialogBase.h"
+#include "forms/RecvDialogBase.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -19,7 +19,7 @@
 #include "db/QVDBAccess_Users.h"
 #include "db/tests/TestDatabase.h"
 #include "device/DXCommon.h"
-#include "mainwin/TerminalReceive.h"
+#include "forms/TerminalReceive.h"
 #include "seams/Clock.h"
 #include "seams/MessageBoxes.h"
 

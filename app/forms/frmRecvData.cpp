@@ -1,11 +1,11 @@
-#include "device/frmRecvData.h"
+#include "forms/frmRecvData.h"
 
 #include <QLabel>
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "core/QVFormCommonSln.h"
+#include "forms/FormLook.h"
 #include "core/UtilCommon.h"
 #include "device/RecvBookkeeping.h"
 

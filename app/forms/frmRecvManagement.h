@@ -1,7 +1,7 @@
 #pragma once
 // The download management dialog: the first step of every download, shown
 // modally by the main window (automatic download or the receive command).
-#include "device/RecvDialogBase.h"
+#include "forms/RecvDialogBase.h"
 #include "device/RecvManagementStep.h"
 
 class frmRecvManagement : public RecvDialogBase {

@@ -3,13 +3,13 @@
 
 #include <stdexcept>
 
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 
 namespace {
 
-ChartDate D(const char* ymd) { return ChartDate::Parse(ymd); }
+CalendarDate D(const char* ymd) { return CalendarDate::Parse(ymd); }
 
-TEST(ChartDate, WeekdayNumbersMondayFirst) {
+TEST(CalendarDate, WeekdayNumbersMondayFirst) {
   const struct {
     const char* date;
     const char* expected;
@@ -25,13 +25,13 @@ TEST(ChartDate, WeekdayNumbersMondayFirst) {
   for (const auto& c : cases) EXPECT_EQ(GetWeekdayNo(c.date), c.expected) << c.date;
 }
 
-TEST(ChartDate, TextsThatAreNoDatesRaise) {
+TEST(CalendarDate, TextsThatAreNoDatesRaise) {
   for (const char* bad : {"", "2018/02/30", "2018/13/01", "abc", "2018/01/01x", "2019/02/29"}) {
     EXPECT_THROW(GetWeekdayNo(bad), std::invalid_argument) << bad;
   }
 }
 
-TEST(ChartDate, ParseAndFormatRoundTrip) {
+TEST(CalendarDate, ParseAndFormatRoundTrip) {
   EXPECT_EQ(D("20180331").ToSlashYmd(), "2018/03/31");
   EXPECT_EQ(D("2018/03/31").ToYmd(), "20180331");
   EXPECT_EQ((D("2018/02/28") + 1).ToYmd(), "20180301");
@@ -39,7 +39,7 @@ TEST(ChartDate, ParseAndFormatRoundTrip) {
   EXPECT_EQ(D("2018/03/31") - D("2018/03/01"), 30);
 }
 
-TEST(ChartDate, SpanWeekdaysOfASunday) {
+TEST(CalendarDate, SpanWeekdaysOfASunday) {
   std::int16_t first = 0, last = 0;
   GetSpanWeekdays(D("2018/01/07"), first, last);
   EXPECT_EQ(first, 2);  // Monday 1 January, Sunday-first
@@ -48,8 +48,8 @@ TEST(ChartDate, SpanWeekdaysOfASunday) {
   EXPECT_EQ(ToMondayWeekday(last), 7);
 }
 
-TEST(ChartDate, FourWeekPeriodAroundTheAnchor) {
-  const ChartDate anchor = D("2018/03/31");
+TEST(CalendarDate, FourWeekPeriodAroundTheAnchor) {
+  const CalendarDate anchor = D("2018/03/31");
   const struct {
     const char* day;
     std::int32_t count;
@@ -62,18 +62,18 @@ TEST(ChartDate, FourWeekPeriodAroundTheAnchor) {
       {"2017/10/15", -5, "20171015", "20171111"},
   };
   for (const auto& c : cases) {
-    ChartDate s, e;
+    CalendarDate s, e;
     EXPECT_EQ(FindFourWeekPeriod(anchor, D(c.day), s, e), c.count) << c.day;
     EXPECT_EQ(s.ToYmd(), c.start) << c.day;
     EXPECT_EQ(e.ToYmd(), c.end) << c.day;
   }
-  ChartDate s, e;
+  CalendarDate s, e;
   GetFourWeekPeriod(anchor, D("2018/03/10"), -2, s, e);
   EXPECT_EQ(s.ToYmd(), "20180107");
   EXPECT_EQ(e.ToYmd(), "20180203");
 }
 
-TEST(ChartDate, SixPeriodsEndingOnTheAnchor) {
+TEST(CalendarDate, SixPeriodsEndingOnTheAnchor) {
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"20171015", "20171111"}, {"20171112", "20171209"}, {"20171210", "20180106"},
       {"20180107", "20180203"}, {"20180204", "20180303"}, {"20180304", "20180331"}};

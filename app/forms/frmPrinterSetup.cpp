@@ -1,4 +1,4 @@
-#include "chartdata/frmPrinterSetup.h"
+#include "forms/frmPrinterSetup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "chartdata/GraphMakeSolen.h"
-#include "core/QVFormCommonSln.h"
-#include "device/RecvDialogBase.h"
+#include "forms/FormLook.h"
+#include "forms/RecvDialogBase.h"
 #include "seams/ModalDialogs.h"
 
 namespace {
