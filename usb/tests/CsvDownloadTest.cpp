@@ -77,7 +77,9 @@ struct CsvRun {
     const std::string text = platform::ShiftJisToUtf8(bytes).value_or("<not Shift-JIS>");
     shiftJis = !platform::IsValidUtf8(bytes) || text == bytes;
     lines = Split(text, "\r\n");
-    if (!text.empty()) EXPECT_EQ(lines.back(), "");  // every line ends with CR LF
+    if (!text.empty()) {
+      EXPECT_EQ(lines.back(), "");  // every line ends with CR LF
+    }
     lines.pop_back();
   }
   bool shiftJis = false;  // the file's bytes were Shift-JIS, not UTF-8

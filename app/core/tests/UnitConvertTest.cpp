@@ -95,7 +95,9 @@ TEST(UnitConvert, KilogramsToPoundsTableWinsOverTheRule) {
 TEST(UnitConvert, PoundsBackToKilogramsRoundTripsAndRisesStrictly) {
   for (int kg = 0; kg <= 1000; ++kg) {
     EXPECT_EQ(LbToKg(KgToLb(kg)), kg) << kg;
-    if (kg >= 2) EXPECT_GT(KgToLb(kg), KgToLb(kg - 1)) << kg;
+    if (kg >= 2) {
+      EXPECT_GT(KgToLb(kg), KgToLb(kg - 1)) << kg;
+    }
   }
   EXPECT_EQ(LbToKg(10), 5);
   EXPECT_EQ(LbToKg(1), 0);
