@@ -12,6 +12,6 @@ long CSolenExpenditureGraph::ReadDataFile(const std::string& path) {
   static const SolenLayout layout{"CSolenExpenditureGraph::ReadDataFile", 10000, 3,
                                   SolenLayout::Value::Expenditure, -1};
   const long rc = ReadSolenFile(path, layout);
-  m_averageIntake = "0";  // this edition shows no intake band
+  m_averageIntake = "0";  // the front end shows no intake band
   return rc;
 }

@@ -1,6 +1,6 @@
 // Bitmap-file entry points: not available in this build. Each logs its call
-// as the full version does and answers a failure code, so the program
-// reports the failure through its usual path.
+// as a working one would and answers a failure code, so the program reports
+// the failure through its usual path.
 #include "GraphLog.h"
 #include "MarluneExports.h"
 

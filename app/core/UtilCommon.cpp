@@ -30,8 +30,8 @@ namespace {
 
 bool HasWildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
 
-// Hidden files are the dot files here; they are not ordinary files to the
-// existence test, as hidden files were not on the original platform.
+// Hidden files are the dot files; the existence test does not count them as
+// ordinary files.
 bool IsOrdinaryVisibleFile(const fs::directory_entry& e) {
   std::error_code ec;
   const std::string name = e.path().filename().string();

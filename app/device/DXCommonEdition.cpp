@@ -1,4 +1,4 @@
-// Whether a recognised device belongs to the program's language edition.
+// Whether a recognised device's language is the one the program is set up for.
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "device/DXCommon.h"

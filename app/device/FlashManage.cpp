@@ -114,7 +114,7 @@ DxKindDetection FlashManage_DetectDXKind(ByteSpan bytes, const DxVersionSettings
     } else if (Names(s.veroEng, text)) {
       out.lang = DXLANG_ENG;
     } else {
-      out.lang = DXLANG_JPN;  // TQ and ZN exist in the Japanese edition only
+      out.lang = DXLANG_JPN;  // TQ and ZN exist in Japanese only
     }
   });
   return out;

@@ -1,4 +1,4 @@
-// This edition's readers of the chart interface file, on the classes
+// The front end's readers of the chart interface file, on the classes
 // themselves (linked from the front-end library).
 #include <gtest/gtest.h>
 

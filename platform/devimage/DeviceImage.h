@@ -62,7 +62,7 @@ void ApplySetting(Description& description, const std::string& keyValue);
 Description ParseDescription(const std::string& text);
 
 // The sample devices written by the build, one per kind (and both rings of
-// the English edition).
+// English devices).
 struct Sample {
   std::string name;
   Description description;

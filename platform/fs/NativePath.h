@@ -3,7 +3,7 @@
 
 namespace platform {
 
-// Settings and resource files name paths the Windows way ("..\conf\x.cnf").
+// Settings and resource files name paths with backslashes ("..\conf\x.cnf").
 // Every path handed to the file system goes through here first: backslashes
 // become slashes. Nothing else about the path changes.
 std::string NativePath(const std::string& path);

@@ -1,7 +1,7 @@
 #pragma once
-// Value types and constants of our device-context layer. The chart code was
-// laid out against Windows drawing semantics; these names keep that code
-// readable while everything underneath is QImage/QPainter.
+// Value types and constants of our device-context layer: handles, colour
+// values, rectangles and drawing modes as the chart code uses them, over
+// QImage/QPainter underneath.
 #include <cstdint>
 
 namespace gdi {

@@ -1,5 +1,5 @@
 #pragma once
-// Our stand-in for what the system's device-installation services and the
+// Our layer for what the system's device-installation services and the
 // Daxomer's driver give the USB transfer library: enumeration of the present
 // device interfaces of the Daxomer's class, device files, the driver's
 // control codes and the pipes "<device path>\if000pipe001" as files of
