@@ -49,7 +49,7 @@ std::string TimeDigits(const std::string& text) {
   if (!IsPlainNumber(h, false) || !IsPlainNumber(m, false)) return {};
   const int hh = std::stoi(h), mm = std::stoi(m);
   if (hh > 23 || mm > 59) return {};
-  char buf[8];
+  char buf[32];
   std::snprintf(buf, sizeof buf, "%02d%02d", hh, mm);
   return buf;
 }

@@ -38,8 +38,8 @@ platform::BoundLibrary& Front() {
   return library;
 }
 
-// Each entry point is looked up once, at its first call, typed by its
-// declaration in Marlune's exported header.
+// Each entry point is looked up at its call (the library stays loaded), typed
+// by its declaration in Marlune's exported header.
 template <typename Fn>
 Fn Entry(const char* name) {
   return Front().Entry<Fn>(name);
@@ -47,42 +47,40 @@ Fn Entry(const char* name) {
 
 gdi::HWND Window(void* handle) { return static_cast<gdi::HWND>(handle); }
 
+// Between tests the library is unloaded, so that each test loads it with the
+// chart settings of its own installed tree.
+[[maybe_unused]] const bool kLibraryResetRegistered = platform::RegisterStateReset([] { Front().Unload(); });
+
 }  // namespace
 
 int ChartPrepareSolen(const std::string& scaleFile) {
-  static auto fn = Entry<decltype(&::ChartPrepareSolen)>("ChartPrepareSolen");
-  return fn(scaleFile.c_str());
+  return Entry<decltype(&::ChartPrepareSolen)>("ChartPrepareSolen")(scaleFile.c_str());
 }
 
 int Marlune(void* chartWindow, const std::string& interfaceFile) {
-  static auto fn = Entry<decltype(&::Marlune)>("Marlune");
-  return fn(Window(chartWindow), interfaceFile.c_str());
+  return Entry<decltype(&::Marlune)>("Marlune")(Window(chartWindow), interfaceFile.c_str());
 }
 
 int ChartReMakeSolen(void* chartWindow) {
-  static auto fn = Entry<decltype(&::ChartReMakeSolen)>("ChartReMakeSolen");
-  return fn(Window(chartWindow));
+  return Entry<decltype(&::ChartReMakeSolen)>("ChartReMakeSolen")(Window(chartWindow));
 }
 
 int PrintChartSolen(const std::string& headerFile, const std::string& interfaceFile, const std::string& printer,
                     int paperSize) {
-  static auto fn = Entry<decltype(&::PrintChartSolen)>("PrintChartSolen");
-  return fn(headerFile.c_str(), interfaceFile.c_str(), printer.c_str(), paperSize);
+  return Entry<decltype(&::PrintChartSolen)>("PrintChartSolen")(headerFile.c_str(), interfaceFile.c_str(),
+                                                                printer.c_str(), paperSize);
 }
 
-int ChartFinishSolen() {
-  static auto fn = Entry<decltype(&::ChartFinishSolen)>("ChartFinishSolen");
-  return fn();
-}
+int ChartFinishSolen() { return Entry<decltype(&::ChartFinishSolen)>("ChartFinishSolen")(); }
 
 int CreateGraphBMPSolen(void* pictureWindow, const std::string& interfaceFile, const std::string& bitmapFile) {
-  static auto fn = Entry<decltype(&::CreateGraphBMPSolen)>("CreateGraphBMPSolen");
-  return fn(Window(pictureWindow), interfaceFile.c_str(), bitmapFile.c_str());
+  return Entry<decltype(&::CreateGraphBMPSolen)>("CreateGraphBMPSolen")(Window(pictureWindow), interfaceFile.c_str(),
+                                                                        bitmapFile.c_str());
 }
 
 int CreateBMIGraphSolen(void* window, const std::string& chartFile, const std::string& bitmapFile) {
-  static auto fn = Entry<decltype(&::CreateBMIGraphSolen)>("CreateBMIGraphSolen");
-  return fn(Window(window), chartFile.c_str(), bitmapFile.c_str());
+  return Entry<decltype(&::CreateBMIGraphSolen)>("CreateBMIGraphSolen")(Window(window), chartFile.c_str(),
+                                                                        bitmapFile.c_str());
 }
 
 }  // namespace GraphMakeSolen

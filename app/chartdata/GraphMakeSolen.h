@@ -1,10 +1,10 @@
 #pragma once
-// The program's bindings of the chart front-end library: each entry point it
-// calls is bound by library and entry name at its first call and kept for
-// the rest of the run. A missing library or entry point raises
-// platform::BindError (a std::runtime_error) in the calling procedure, whose own error handling
-// deals with it. Window handles are the registered chart surfaces
-// (gdi::SurfaceWidget::Handle()), passed opaquely.
+// The program's bindings of the chart front-end library: the library is
+// loaded by name at the first call and stays loaded; each entry point is
+// looked up by name at its call. A missing library or entry point raises
+// platform::BindError (a std::runtime_error) in the calling procedure, whose
+// own error handling deals with it. Window handles are the registered chart
+// surfaces (gdi::SurfaceWidget::Handle()), passed opaquely.
 #include <string>
 
 #include "core/VbTypes.h"

@@ -189,7 +189,9 @@ TEST(CSolenDataView, ColumnWithoutDataShowsUnderscoresAndNoEffortMark) {
     EXPECT_EQ(v.Count("_"), 10) << lang;
     const std::string log = v.Log();
     EXPECT_EQ(Occurrences(log, "->BMP["), lang == 0 ? 1 : 0);  // only the column with data
-    if (lang == 1) EXPECT_EQ(v.Count("excellent"), 1);
+    if (lang == 1) {
+      EXPECT_EQ(v.Count("excellent"), 1);
+    }
     EXPECT_EQ(v.chart->ExerciseLabel(), " week");
   }
 }

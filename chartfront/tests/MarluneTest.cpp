@@ -217,7 +217,9 @@ TEST(Marlune, DataViewAndExerciseTypesReachTheirCharts) {
     gdi::POINT centre{400, 280};
     gdi::SetCursorOverride(&centre);
     EXPECT_EQ(Front().click(window.Handle(), type), -1) << type;
-    if (table) EXPECT_EQ(Front().balloon(window.Handle(), type), 0);
+    if (table) {
+      EXPECT_EQ(Front().balloon(window.Handle(), type), 0);
+    }
     gdi::SetCursorOverride(nullptr);
   }
   // Graph.cnf without a scale table gives the exercise chart the single pair

@@ -219,7 +219,9 @@ TEST(CCircadianGraph, StatusDecidesBetweenMessageAloneAndGraphsUnderIt) {
       const bool wanted = c.message && std::string(c.message) == m;
       EXPECT_EQ(!drawn.empty(), wanted) << c.status << " " << m;
       // The message lies over the graphs, drawn after them.
-      if (wanted && c.graphs) EXPECT_GT(LastIndexOf(*w.rec, drawn.back()), LastIndexOf(*w.rec, polygon.back())) << c.status;
+      if (wanted && c.graphs) {
+        EXPECT_GT(LastIndexOf(*w.rec, drawn.back()), LastIndexOf(*w.rec, polygon.back())) << c.status;
+      }
     }
   }
 }

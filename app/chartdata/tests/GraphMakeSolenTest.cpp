@@ -36,12 +36,17 @@ TEST(GraphMakeSolen, ChartPeriodAndReuseOfChartFiles) {
 }
 
 TEST(GraphMakeSolen, MissingLibraryOrEntryIsTheCallersError) {
+  // The front end keeps the look it read when it was loaded and may stay
+  // loaded for the rest of the process: load it inside an installed tree,
+  // as the program does.
+  vt::test::TempTree tree;
   setenv("VANTREL_LIB_DIR", (std::string(VT_STAGE_DIR) + "/app").c_str(), 1);
   platform::BoundLibrary missing("NoSuchChartLibrary.dll");
   EXPECT_THROW(missing.Entry("Marlune"), std::runtime_error);
   platform::BoundLibrary front("Marlune.dll");
   EXPECT_NE(front.Entry("Marlune"), nullptr);
   EXPECT_THROW(front.Entry("NoSuchEntry"), std::runtime_error);
+  front.Unload();  // a bound library stays loaded until it is unloaded
 }
 
 TEST(GraphMakeSolen, CallsReachTheLibrary) {
