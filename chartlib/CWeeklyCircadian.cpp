@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "ChartCodes.h"
 #include "GraphCsv.h"
 #include "GraphLog.h"
 #include "fs/NativePath.h"
@@ -32,8 +33,8 @@ long CWeeklyCircadian::ReadDataFile(const std::string& path) {
   ResetCircadian();
   std::ifstream file(platform::NativePath(path), std::ios::binary);
   if (!file) {
-    writeLogCode(kGraphLogPath, 210);
-    return 210;
+    writeLogCode(kGraphLogPath, chart::kInterfaceFileNotRead);
+    return chart::kInterfaceFileNotRead;
   }
   try {
     std::string line;

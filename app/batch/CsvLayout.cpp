@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "core/CalendarDate.h"
+
 namespace csv {
 
 namespace {
@@ -98,9 +100,7 @@ std::string ReadDate(const std::string& text) {
   } else {
     return {};
   }
-  static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  if (m < 1 || m > 12 || d < 1 || d > kDays[m - 1] || (m == 2 && d == 29 && !leap)) return {};
+  if (!calendar::IsValidDate(y, m, d)) return {};
   return std::to_string(y) + Pad2(m) + Pad2(d);
 }
 

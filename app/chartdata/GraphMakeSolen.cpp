@@ -33,17 +33,13 @@ bool ChartFilesStillValid(bool userEditRunning, int chartType, int lastChartType
 
 namespace {
 
+// Each entry point is looked up at its call (the library stays loaded), typed
+// by its declaration in Marlune's exported header.
 platform::BoundLibrary& Front() {
   static platform::BoundLibrary library("Marlune.dll");
   return library;
 }
 
-// Each entry point is looked up at its call (the library stays loaded), typed
-// by its declaration in Marlune's exported header.
-template <typename Fn>
-Fn Entry(const char* name) {
-  return Front().Entry<Fn>(name);
-}
 
 gdi::HWND Window(void* handle) { return static_cast<gdi::HWND>(handle); }
 
@@ -54,33 +50,33 @@ gdi::HWND Window(void* handle) { return static_cast<gdi::HWND>(handle); }
 }  // namespace
 
 int ChartPrepareSolen(const std::string& scaleFile) {
-  return Entry<decltype(&::ChartPrepareSolen)>("ChartPrepareSolen")(scaleFile.c_str());
+  return Front().Entry<decltype(&::ChartPrepareSolen)>("ChartPrepareSolen")(scaleFile.c_str());
 }
 
 int Marlune(void* chartWindow, const std::string& interfaceFile) {
-  return Entry<decltype(&::Marlune)>("Marlune")(Window(chartWindow), interfaceFile.c_str());
+  return Front().Entry<decltype(&::Marlune)>("Marlune")(Window(chartWindow), interfaceFile.c_str());
 }
 
 int ChartReMakeSolen(void* chartWindow) {
-  return Entry<decltype(&::ChartReMakeSolen)>("ChartReMakeSolen")(Window(chartWindow));
+  return Front().Entry<decltype(&::ChartReMakeSolen)>("ChartReMakeSolen")(Window(chartWindow));
 }
 
 int PrintChartSolen(const std::string& headerFile, const std::string& interfaceFile, const std::string& printer,
                     int paperSize) {
-  return Entry<decltype(&::PrintChartSolen)>("PrintChartSolen")(headerFile.c_str(), interfaceFile.c_str(),
-                                                                printer.c_str(), paperSize);
+  return Front().Entry<decltype(&::PrintChartSolen)>("PrintChartSolen")(headerFile.c_str(), interfaceFile.c_str(),
+                                                                        printer.c_str(), paperSize);
 }
 
-int ChartFinishSolen() { return Entry<decltype(&::ChartFinishSolen)>("ChartFinishSolen")(); }
+int ChartFinishSolen() { return Front().Entry<decltype(&::ChartFinishSolen)>("ChartFinishSolen")(); }
 
 int CreateGraphBMPSolen(void* pictureWindow, const std::string& interfaceFile, const std::string& bitmapFile) {
-  return Entry<decltype(&::CreateGraphBMPSolen)>("CreateGraphBMPSolen")(Window(pictureWindow), interfaceFile.c_str(),
-                                                                        bitmapFile.c_str());
+  return Front().Entry<decltype(&::CreateGraphBMPSolen)>("CreateGraphBMPSolen")(
+      Window(pictureWindow), interfaceFile.c_str(), bitmapFile.c_str());
 }
 
 int CreateBMIGraphSolen(void* window, const std::string& chartFile, const std::string& bitmapFile) {
-  return Entry<decltype(&::CreateBMIGraphSolen)>("CreateBMIGraphSolen")(Window(window), chartFile.c_str(),
-                                                                        bitmapFile.c_str());
+  return Front().Entry<decltype(&::CreateBMIGraphSolen)>("CreateBMIGraphSolen")(Window(window), chartFile.c_str(),
+                                                                                bitmapFile.c_str());
 }
 
 }  // namespace GraphMakeSolen
