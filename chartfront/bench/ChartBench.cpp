@@ -11,7 +11,8 @@
 
 #include <filesystem>
 #include <unistd.h>
-#include "dynlib/SharedLibrary.h"
+#include "MarluneExports.h"
+#include "dynlib/BoundLibrary.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
 #include "PairedBenchmark.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-using DrawFn = int (*)(gdi::HWND, const char*);
+using DrawFn = decltype(&::Marlune);
 
 // The front end loaded once from an installed tree with the shipped look;
 // the library runs from its app/ folder. The tree goes when the run ends.
@@ -36,8 +37,8 @@ DrawFn Front() {
     setenv("VANTREL_LIB_DIR", (std::string(VT_STAGE_DIR) + "/app").c_str(), 1);
     const gdi::RECT wide{0, 0, 1280, 1024};
     gdi::SetWorkAreaOverride(&wide);
-    void* lib = platform::OpenSharedLibrary("Marlune.dll");
-    return reinterpret_cast<DrawFn>(platform::FindSymbol(lib, "Marlune"));
+    static platform::BoundLibrary lib("Marlune.dll");
+    return lib.Entry<DrawFn>("Marlune");
   }();
   return draw;
 }

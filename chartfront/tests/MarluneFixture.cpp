@@ -1,12 +1,11 @@
 #include "MarluneFixture.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "dynlib/SharedLibrary.h"
+#include "dynlib/BoundLibrary.h"
 
 using vt::test::ReadFile;
 using vt::test::SourceDir;
@@ -44,20 +43,16 @@ const MarluneApi& Front() {
     const gdi::RECT wide{0, 0, 1280, 1024};
     gdi::SetWorkAreaOverride(&wide);
     setenv("VANTREL_LIB_DIR", (std::string(VT_STAGE_DIR) + "/app").c_str(), 1);
-    std::string error;
-    void* lib = platform::OpenSharedLibrary("Marlune.dll", &error);
-    EXPECT_NE(lib, nullptr) << error;
+    static platform::BoundLibrary lib("Marlune.dll");
     MarluneApi a;
-    a.prepare = reinterpret_cast<int (*)(const char*)>(platform::FindSymbol(lib, "ChartPrepareSolen"));
-    a.draw = reinterpret_cast<int (*)(gdi::HWND, const char*)>(platform::FindSymbol(lib, "Marlune"));
-    a.remake = reinterpret_cast<int (*)(gdi::HWND)>(platform::FindSymbol(lib, "ChartReMakeSolen"));
-    a.click = reinterpret_cast<int (*)(gdi::HWND, int)>(platform::FindSymbol(lib, "ChartClickSolen"));
-    a.balloon = reinterpret_cast<int (*)(gdi::HWND, int)>(platform::FindSymbol(lib, "BalloonSolen"));
-    a.finish = reinterpret_cast<int (*)()>(platform::FindSymbol(lib, "ChartFinishSolen"));
-    a.print = reinterpret_cast<int (*)(const char*, const char*, const char*, int)>(
-        platform::FindSymbol(lib, "PrintChartSolen"));
-    a.hardCopy =
-        reinterpret_cast<int (*)(gdi::HWND, const char*, int)>(platform::FindSymbol(lib, "HardCopySolen"));
+    a.prepare = lib.Entry<decltype(a.prepare)>("ChartPrepareSolen");
+    a.draw = lib.Entry<decltype(a.draw)>("Marlune");
+    a.remake = lib.Entry<decltype(a.remake)>("ChartReMakeSolen");
+    a.click = lib.Entry<decltype(a.click)>("ChartClickSolen");
+    a.balloon = lib.Entry<decltype(a.balloon)>("BalloonSolen");
+    a.finish = lib.Entry<decltype(a.finish)>("ChartFinishSolen");
+    a.print = lib.Entry<decltype(a.print)>("PrintChartSolen");
+    a.hardCopy = lib.Entry<decltype(a.hardCopy)>("HardCopySolen");
     return a;
   }();
   return api;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "MarluneExports.h"
 #include "TempTree.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
@@ -15,15 +16,16 @@
 // executable defines it.
 extern const char* const kFixtureGraphConf;
 
+// The exports as the library declares them (MarluneExports.h).
 struct MarluneApi {
-  int (*prepare)(const char*) = nullptr;
-  int (*draw)(gdi::HWND, const char*) = nullptr;
-  int (*remake)(gdi::HWND) = nullptr;
-  int (*click)(gdi::HWND, int) = nullptr;
-  int (*balloon)(gdi::HWND, int) = nullptr;
-  int (*finish)() = nullptr;
-  int (*print)(const char*, const char*, const char*, int) = nullptr;
-  int (*hardCopy)(gdi::HWND, const char*, int) = nullptr;
+  decltype(&::ChartPrepareSolen) prepare = nullptr;
+  decltype(&::Marlune) draw = nullptr;
+  decltype(&::ChartReMakeSolen) remake = nullptr;
+  decltype(&::ChartClickSolen) click = nullptr;
+  decltype(&::BalloonSolen) balloon = nullptr;
+  decltype(&::ChartFinishSolen) finish = nullptr;
+  decltype(&::PrintChartSolen) print = nullptr;
+  decltype(&::HardCopySolen) hardCopy = nullptr;
 };
 
 // Loads the library on first use; the tree lives until the process ends.

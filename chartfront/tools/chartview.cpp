@@ -14,6 +14,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "MarluneExports.h"
+#include "dynlib/BoundLibrary.h"
 #include "dynlib/SharedLibrary.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
@@ -21,28 +23,24 @@
 
 namespace {
 
-using DrawFn = int (*)(gdi::HWND, const char*);
-using WndFn = int (*)(gdi::HWND);
-using TypeFn = int (*)(gdi::HWND, int);
-using PrepareFn = int (*)(const char*);
 
 struct Front {
-  DrawFn draw = nullptr;
-  WndFn remake = nullptr;
-  TypeFn balloon = nullptr;
-  PrepareFn prepare = nullptr;
+  decltype(&::Marlune) draw = nullptr;
+  decltype(&::ChartReMakeSolen) remake = nullptr;
+  decltype(&::BalloonSolen) balloon = nullptr;
+  decltype(&::ChartPrepareSolen) prepare = nullptr;
   bool Load() {
-    std::string error;
-    void* lib = platform::OpenSharedLibrary("Marlune.dll", &error);
-    if (!lib) {
-      std::fprintf(stderr, "chartview: %s\n", error.c_str());
+    static platform::BoundLibrary lib("Marlune.dll");
+    try {
+      draw = lib.Entry<decltype(draw)>("Marlune");
+      remake = lib.Entry<decltype(remake)>("ChartReMakeSolen");
+      balloon = lib.Entry<decltype(balloon)>("BalloonSolen");
+      prepare = lib.Entry<decltype(prepare)>("ChartPrepareSolen");
+    } catch (const platform::BindError& e) {
+      std::fprintf(stderr, "chartview: %s\n", e.what());
       return false;
     }
-    draw = reinterpret_cast<DrawFn>(platform::FindSymbol(lib, "Marlune"));
-    remake = reinterpret_cast<WndFn>(platform::FindSymbol(lib, "ChartReMakeSolen"));
-    balloon = reinterpret_cast<TypeFn>(platform::FindSymbol(lib, "BalloonSolen"));
-    prepare = reinterpret_cast<PrepareFn>(platform::FindSymbol(lib, "ChartPrepareSolen"));
-    return draw && remake && balloon && prepare;
+    return true;
   }
 };
 
