@@ -84,4 +84,26 @@ TEST(CalendarDate, SixPeriodsEndingOnTheAnchor) {
   }
 }
 
+TEST(CalendarDate, DayNumbersAndValidDatesOfTheOneCalendar) {
+  const struct {
+    int y, m, d;
+    std::int64_t days;  // since 1970-01-01
+  } cases[] = {
+      {1970, 1, 1, 0},   {1899, 12, 30, -25569}, {2000, 2, 29, 11016},
+      {1969, 12, 31, -1}, {2100, 3, 1, 47541},   {9999, 12, 31, 2932896},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(calendar::DaysFromCivil(c.y, static_cast<unsigned>(c.m), static_cast<unsigned>(c.d)), c.days) << c.y;
+    int y = 0, m = 0, d = 0;
+    calendar::CivilFromDays(c.days, y, m, d);
+    EXPECT_EQ(y * 10000 + m * 100 + d, c.y * 10000 + c.m * 100 + c.d) << c.days;
+  }
+  EXPECT_TRUE(calendar::IsValidDate(2000, 2, 29));
+  EXPECT_FALSE(calendar::IsValidDate(1900, 2, 29));
+  EXPECT_FALSE(calendar::IsValidDate(2018, 4, 31));
+  EXPECT_FALSE(calendar::IsValidDate(2018, 13, 1));
+  EXPECT_FALSE(calendar::IsValidDate(2018, 0, 1));
+  EXPECT_THROW(CalendarDate::Parse("2018/02/29"), std::invalid_argument);
+}
+
 }  // namespace
