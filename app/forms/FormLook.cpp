@@ -32,6 +32,8 @@
 #include <QTreeView>
 #include <set>
 
+#include "core/IniFileAccess.h"
+#include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/UtilCommon.h"
 #include "fs/NativePath.h"

@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QList>
 
-#include "forms/FormLook.h"
+#include "core/QVFormCommonSln.h"
 #include "core/VbTypes.h"
 
 class QObject;

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "../../chartdata/tests/ChartDayFixtures.h"
-#include "../../chartdata/tests/ChartDbFixture.h"
+#include "chartdata/tests/ChartDayFixtures.h"
+#include "chartdata/tests/ChartDbFixture.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -135,12 +135,3 @@ void BM_RawOpenAndReadUsers(benchmark::State& state) {
 BENCHMARK(BM_RawOpenAndReadUsers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
