@@ -151,9 +151,12 @@ TEST_F(TerminalStartupTest, StartUpFailuresShowTheirMessageAndEndOnce) {
     ExpectEndedWithoutUnload();
     ASSERT_FALSE(boxes_->Shown().empty());
     EXPECT_EQ(boxes_->Shown().back().key, c.expectedKey);
-    if (!c.expectedText.empty()) EXPECT_EQ(boxes_->Shown().back().text, c.expectedText);
-    if (c.name == std::string("connection fails"))
+    if (!c.expectedText.empty()) {
+      EXPECT_EQ(boxes_->Shown().back().text, c.expectedText);
+    }
+    if (c.name == std::string("connection fails")) {
       EXPECT_NE(tree.Tree().Read("log/trace.log").find("QVDB_Open Error"), std::string::npos);
+    }
     unsetenv("TAVO_X64_CHECK_RESULT");
     SetFreeSpaceQueryForTests([](const std::string&) { return std::optional<std::uint64_t>(100ull << 30); });
     if (otherInstance_ >= 0) ::close(otherInstance_);
