@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "core/CheckCommon.h"
+#include "forms/TextBoxInput.h"
 #include "core/QVCommon.h"
 #include "db/QVCommon_Records.h"
 #include "forms/FormLook.h"

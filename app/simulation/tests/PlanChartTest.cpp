@@ -50,7 +50,9 @@ TEST(PlanChartRangeTest, OneMonthViewPagesByWeeksWithinTheBounds) {
     const ChartRange before = r;
     r = DisplayRange(PlanView::Month, b, kPlanEnd, kLast, r, -1);
     ++pages;
-    if (PreviousEnabled(r, b.monthLo)) EXPECT_EQ(before.to - r.to, 7) << Text(r);
+    if (PreviousEnabled(r, b.monthLo)) {
+      EXPECT_EQ(before.to - r.to, 7) << Text(r);
+    }
   }
   EXPECT_EQ(Text(r), "2011/12/22-2012/01/25");  // the lower bound is the fifth week start
   r = DisplayRange(PlanView::Month, b, kPlanEnd, kLast, r, -1);
