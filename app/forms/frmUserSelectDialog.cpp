@@ -3,59 +3,20 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <cmath>
 
 #include "core/ListViewCommon.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/WindowSubclass.h"
 #include "db/QVCommon_Records.h"
+#include "forms/UserIconList.h"
+#include "mainwin/UserNameLabel.h"
 #include "seams/ScreenInfo.h"
 
 using platform::PixelsToTwips;
 using platform::TwipsToPixels;
-
-namespace {
-// Mouse buttons as the list's handlers number them.
-int ButtonNumber(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-  }
-}
-
-// The designed user icon n (from 0): a figure in the icon's colour, kept when
-// the picture file named for it is missing.
-QIcon DesignedUserIcon(int n) {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  static constexpr QRgb kColors[kUserIconCount] = {0x2E6DA4, 0xF28C28, 0x3A9D5D, 0xC8506E, 0x7A5BC8, 0x4AA3B8};
-  p.setBrush(QColor::fromRgb(kColors[n % kUserIconCount]));
-  p.drawEllipse(QRectF(10, 3, 12, 12));
-  p.drawRoundedRect(QRectF(5, 17, 22, 13), 6, 6);
-  return QIcon(pixmap);
-}
-
-QTreeWidgetItem* AddUserItem(QTreeWidget* list, const UserInfo& user, const std::vector<QIcon>& icons) {
-  auto* item = new QTreeWidgetItem(list);
-  item->setText(0, QString::fromStdString(user.DISP_NAME));
-  if (user.ICONINDEX >= 0 && user.ICONINDEX < static_cast<int>(icons.size())) item->setIcon(0, icons[user.ICONINDEX]);
-  const std::string* subItems[] = {&user.USER_ID, &user.FIRST_NAME, &user.MIDDLE_NAME,
-                                   &user.LAST_NAME, &user.NICK_NAME,  &user.COMMENT};
-  for (int i = 0; i < 6; ++i) item->setText(i + 1, QString::fromStdString(*subItems[i]));
-  item->setSelected(false);
-  return item;
-}
-}  // namespace
 
 frmUserSelectDialog::frmUserSelectDialog(QWidget* parent)
     : RecvRoadDialog(kFormUserSelect, "USERLIST", parent) {
@@ -71,14 +32,14 @@ frmUserSelectDialog::frmUserSelectDialog(QWidget* parent)
   lblUserNickName->setWordWrap(false);
   lblSama = AddLabel("lblSama", "CAPTION_LBLSAMA");
   lblSama->hide();
-  lvUserList = new QTreeWidget(this);
+  lvUserList = new UserIconList(this);
   lvUserList->setObjectName("lvUserList");
   lvGroupList = new QTreeWidget(this);
   lvGroupList->setObjectName("lvGroupList");
-  for (QTreeWidget* list : {lvUserList, lvGroupList}) {
-    list->viewport()->installEventFilter(this);
-    list->installEventFilter(this);
-  }
+  lvGroupList->installEventFilter(this);
+  connect(lvUserList, &UserIconList::mouseDown, this, &frmUserSelectDialog::OnMouseDown);
+  connect(lvUserList, &UserIconList::mouseUp, this, &frmUserSelectDialog::OnMouseUp);
+  connect(lvUserList, &UserIconList::doubleClicked, this, &frmUserSelectDialog::OnDoubleClick);
   base_.Place(kUserSelectGeometry);
   base_.ApplyCommonLook();
   SetCaption();
@@ -100,23 +61,12 @@ void frmUserSelectDialog::SetCaption() {
   QPalette palette = picGroupInfo->palette();
   palette.setColor(QPalette::Window, ColorFromValue(GetIniBackColor("USERLIST", "BKCOLOUR_GROUPINFO")));
   picGroupInfo->setPalette(palette);
-  LoadUserIcons();
-}
-
-void frmUserSelectDialog::LoadUserIcons() {
-  ilPersonImage.clear();
-  for (int n = 1; n <= kUserIconCount; ++n) {
-    const std::string path = GetIniCaption("VB_COMMON", "IMAGE_USERICON_" + std::to_string(n));
-    ilPersonImage.push_back(IsPictureFileExist(path) != kFalse ? QIcon(QString::fromStdString(path))
-                                                               : DesignedUserIcon(n - 1));
-  }
+  lvUserList->LoadPersonImages();
 }
 
 void frmUserSelectDialog::InitLists() {
   SetGroupListColumns(lvGroupList);
-  SetUserListColumns(lvUserList);
   SetListViewMode(lvGroupList, 0);
-  SetListViewMode(lvUserList, 0);
   ShowGroupList();
   ShowUserList();
   SetUserNameLabel("");
@@ -138,32 +88,21 @@ void frmUserSelectDialog::ShowGroupList() {
 }
 
 void frmUserSelectDialog::ShowUserList() {
-  const UserListContents contents = UserListOf("");
-  lvUserList->clear();
-  switch (contents.sort) {
-    case ListSort::None: lvUserList->setSortingEnabled(false); break;
-    case ListSort::Ascending:
-      lvUserList->setSortingEnabled(true);
-      lvUserList->sortByColumn(0, Qt::AscendingOrder);
-      break;
-    case ListSort::Descending:
-      lvUserList->setSortingEnabled(true);
-      lvUserList->sortByColumn(0, Qt::DescendingOrder);
-      break;
-    case ListSort::Unchanged: break;
-  }
-  for (const UserInfo& user : contents.users) AddUserItem(lvUserList, user, ilPersonImage);
-  lvUserList->setCurrentItem(nullptr);
-  lvUserList->clearSelection();
+  items_ = ReadUserListItems(GetCurrentGroupID());
+  SortUserListItems(items_, GetSortOrder());
+  lvUserList->ShowItems(items_);
+  lvUserList->SelectOnly(-1);
 }
 
 void frmUserSelectDialog::SetUserNameLabel(const std::string& userId) {
+  UserInfo user;
+  if (!userId.empty() && GetUserInfoFromUserId(user, userId) == kFalse) user = UserInfo{};
   const QFontMetrics metrics(lblUserNickName->font());
-  const auto width = [&](const std::string& text) {
-    return PixelsToTwips(metrics.horizontalAdvance(QString::fromStdString(text)));
-  };
-  const std::string name =
-      FittedUserName(userId, lblSama->text().toStdString(), PixelsToTwips(lblUserNickName->width()), width);
+  const std::string name = FitUserNameLabel(
+      user, GetLanguage(), lblSama->text().toStdString(), static_cast<float>(PixelsToTwips(lblUserNickName->width())),
+      [&](const std::string& text) {
+        return static_cast<float>(PixelsToTwips(metrics.horizontalAdvance(QString::fromStdString(text))));
+      });
   lblUserNickName->setText(QString::fromStdString(name));
 }
 
@@ -182,50 +121,28 @@ void frmUserSelectDialog::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmUserSelectDialog::eventFilter(QObject* watched, QEvent* event) {
-  const bool userList = watched == lvUserList->viewport() || watched == lvUserList;
-  // Keys are discarded by both lists.
-  if (event->type() == QEvent::KeyPress && (watched == lvUserList || watched == lvGroupList)) return true;
-  if (!userList || watched != lvUserList->viewport()) return RecvRoadDialog::eventFilter(watched, event);
-  auto* mouse = dynamic_cast<QMouseEvent*>(event);
-  if (!mouse) return RecvRoadDialog::eventFilter(watched, event);
-  QTreeWidgetItem* item = lvUserList->itemAt(mouse->position().toPoint());
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      OnMouseDown(ButtonNumber(mouse->button()), item);
-      return true;
-    case QEvent::MouseButtonRelease:
-      if (!item) {
-        lvUserList->clearSelection();
-        lvUserList->setCurrentItem(nullptr);
-      }
-      return true;
-    case QEvent::MouseButtonDblClick:
-      OnDoubleClick(item);
-      return true;
-    default:
-      return RecvRoadDialog::eventFilter(watched, event);
-  }
+  // Keys are discarded by the group list as by the user list.
+  if (watched == lvGroupList && event->type() == QEvent::KeyPress) return true;
+  return RecvRoadDialog::eventFilter(watched, event);
 }
 
-void frmUserSelectDialog::OnMouseDown(int button, QTreeWidgetItem* item) {
-  if (!item) {
-    lvUserList->clearSelection();
-    step_.MouseDown(button, nullptr);
-  } else {
-    lvUserList->clearSelection();
-    item->setSelected(true);
-    UserInfo user;
-    user.USER_ID = item->text(1).toStdString();
-    user.DISP_NAME = item->text(0).toStdString();
-    step_.MouseDown(button, &user);
-  }
+void frmUserSelectDialog::OnMouseDown(int button, int index) {
+  const bool onItem = index >= 0 && index < static_cast<int>(items_.size());
+  lvUserList->SelectOnly(onItem ? index : -1);
+  if (onItem)
+    step_.MouseDown(button, items_[static_cast<std::size_t>(index)].userId, items_[static_cast<std::size_t>(index)].text);
+  else
+    step_.MouseDown(button, "", "");
   SetUserNameLabel(GetCurrentUserID());
 }
 
-void frmUserSelectDialog::OnDoubleClick(QTreeWidgetItem* item) {
-  const auto next = step_.DoubleClick(item != nullptr);
-  if (!next) return;
-  CloseWith(*next);
+void frmUserSelectDialog::OnMouseUp(int index) {
+  if (index < 0) lvUserList->SelectOnly(-1);
+}
+
+void frmUserSelectDialog::OnDoubleClick(int index) {
+  const auto next = step_.DoubleClick(index >= 0);
+  if (next) CloseWith(*next);
 }
 
 frmUserSelectDialog::~frmUserSelectDialog() {

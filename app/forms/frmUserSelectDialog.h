@@ -6,16 +6,16 @@
 // question.
 #include "device/UserSelectStep.h"
 #include "forms/RecvRoadDialog.h"
+#include "mainwin/UserListModel.h"
 
 class QLabel;
 class QPushButton;
 class QTreeWidget;
-class QTreeWidgetItem;
+class UserIconList;
 
 // The window's place at load (left, top, width, height in twips).
 inline constexpr int kUserSelectPlace[4] = {1000, 1000, 12000, 8000};
 inline constexpr int kGroupStripTwips = 1000;
-inline constexpr int kUserIconCount = 6;
 
 inline const FormGeometry kUserSelectGeometry{12000,
                                               8000,
@@ -39,20 +39,20 @@ class frmUserSelectDialog : public RecvRoadDialog {
 
  private:
   void SetCaption();
-  void LoadUserIcons();
   void InitLists();
   void ShowGroupList();
   void ShowUserList();
   void SetUserNameLabel(const std::string& userId);
-  void OnMouseDown(int button, QTreeWidgetItem* item);
-  void OnDoubleClick(QTreeWidgetItem* item);
+  void OnMouseDown(int button, int index);
+  void OnMouseUp(int index);
+  void OnDoubleClick(int index);
 
   QWidget* picGroupInfo = nullptr;
   QPushButton* btnCancel = nullptr;
   QLabel* lblUserNickName = nullptr;
   QLabel* lblSama = nullptr;
-  QTreeWidget* lvUserList = nullptr;
+  UserIconList* lvUserList = nullptr;
   QTreeWidget* lvGroupList = nullptr;
-  std::vector<QIcon> ilPersonImage;
+  std::vector<UserListItem> items_;  // as the list shows them
   UserSelectStep step_;
 };

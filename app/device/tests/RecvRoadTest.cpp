@@ -5,7 +5,7 @@
 // afterwards, and an empty download context.
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTreeWidget>
+#include <QListWidget>
 #include <sstream>
 
 #include "DownloadFixture.h"
@@ -46,11 +46,11 @@ void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, const
 // A press with `button` on the user's item (or on empty space for ""),
 // then a double-click there.
 void PickUser(QDialog& dialog, const std::string& userId, Qt::MouseButton button) {
-  auto* list = dialog.findChild<QTreeWidget*>("lvUserList");
+  auto* list = dialog.findChild<QListWidget*>("lvUserList");
   QPoint at(list->viewport()->width() - 2, list->viewport()->height() - 2);
-  for (int i = 0; i < list->topLevelItemCount(); ++i)
-    if (list->topLevelItem(i)->text(1).toStdString() == userId)
-      at = list->visualItemRect(list->topLevelItem(i)).center();
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->data(Qt::UserRole).toString().toStdString() == userId)
+      at = list->visualItemRect(list->item(i)).center();
   SendMouse(list->viewport(), QEvent::MouseButtonPress, button, at);
   SendMouse(list->viewport(), QEvent::MouseButtonRelease, button, at);
   SendMouse(list->viewport(), QEvent::MouseButtonDblClick, button, at);

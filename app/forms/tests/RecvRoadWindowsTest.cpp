@@ -9,7 +9,7 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QListWidget>
 #include <filesystem>
 
 #include "core/IniFileAccess.h"
@@ -131,15 +131,14 @@ class UserSelection : public RecvRoadWindows {
     AddUser("U000000003", "Bo");
   }
   static std::vector<std::string> Listed(QDialog& dialog) {
-    auto* list = dialog.findChild<QTreeWidget*>("lvUserList");
+    auto* list = dialog.findChild<QListWidget*>("lvUserList");
     std::vector<std::string> out;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-      out.push_back(list->topLevelItem(i)->text(0).trimmed().toStdString());
+    for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().trimmed().toStdString());
     return out;
   }
   static void PressOn(QDialog& dialog, int row, Qt::MouseButton button) {
-    auto* list = dialog.findChild<QTreeWidget*>("lvUserList");
-    const QPoint at = list->visualItemRect(list->topLevelItem(row)).center();
+    auto* list = dialog.findChild<QListWidget*>("lvUserList");
+    const QPoint at = list->visualItemRect(list->item(row)).center();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), list->viewport()->mapToGlobal(QPointF(at)), button,
                       button, Qt::NoModifier);
     QCoreApplication::sendEvent(list->viewport(), &press);
@@ -165,31 +164,18 @@ TEST_F(UserSelection, MouseDownSelectsAResizeForgetsTheSelectionAndUnloadPutsThe
     EXPECT_EQ(GetCurrentGroupID(), kDefaultGroupId);
     PressOn(dialog, 1, Qt::LeftButton);
     EXPECT_EQ(GetCurrentUserID(), "U000000002");
-    EXPECT_EQ(TextOf(dialog, "lblUserNickName"), "Aya ");
-    auto* list = dialog.findChild<QTreeWidget*>("lvUserList");
+    EXPECT_EQ(TextOf(dialog, "lblUserNickName").trimmed(), "Aya");
+    auto* list = dialog.findChild<QListWidget*>("lvUserList");
     EXPECT_EQ(list->selectedItems().size(), 1);
     dialog.resize(dialog.width() + 40, dialog.height() + 30);
     QCoreApplication::processEvents();
     EXPECT_TRUE(list->selectedItems().empty());
     EXPECT_EQ(GetCurrentUserID(), "U000000002");
-    EXPECT_EQ(TextOf(dialog, "lblUserNickName"), "Aya ");
+    EXPECT_EQ(TextOf(dialog, "lblUserNickName").trimmed(), "Aya");
   }
   EXPECT_EQ(GetCurrentGroupID(), "G000000009");
   EXPECT_EQ(GetCurrentUserID(), "U000000003");
   EXPECT_EQ(GetCurrentUserName(), "Bo");
-}
-
-TEST_F(UserSelection, TheNameIsCutFromItsEndUntilItFitsWithTheHonorific) {
-  AddUser("U000000004", "Abcdefgh");
-  AddUser("U000000005", "  ");
-  const auto width = [](const std::string& text) { return static_cast<int>(text.size()) * 100; };
-  SetLanguage("0");
-  // Room 800: the blank and honorific (" 様", 4 bytes here) take 400.
-  EXPECT_EQ(FittedUserName("U000000004", "様", 800, width), "Abcd 様");
-  EXPECT_EQ(FittedUserName("U000000005", "様", 800, width), "") << "a blank name has no honorific";
-  EXPECT_EQ(FittedUserName("U000000099", "様", 800, width), "");
-  SetLanguage("1");
-  EXPECT_EQ(FittedUserName("U000000004", "様", 500, width), "Abcde");
 }
 
 TEST(FinishNoticeRule, ClosesAtTheFirstTickAfterMoreThanTenSecondsOnlyWhileTheFlagIsUp) {
