@@ -3,6 +3,7 @@
 #include "PictureRegistry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -21,8 +22,16 @@ int main(int argc, char **argv)
     for (const auto &entry : art::registry()) {
         const QString file = out.filePath(entry.path);
         QDir().mkpath(QFileInfo(file).absolutePath());
-        const QImage img = entry.draw();
-        if (img.isNull() || !img.save(file)) {
+        bool written = false;
+        if (entry.encode) {
+            QFile out(file);
+            const QByteArray bytes = entry.encode();
+            written = !bytes.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+        } else {
+            const QImage img = entry.draw();
+            written = !img.isNull() && img.save(file);
+        }
+        if (!written) {
             std::fprintf(stderr, "vt_artgen: cannot write %s\n", qPrintable(file));
             ++failures;
         }

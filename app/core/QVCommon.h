@@ -56,6 +56,8 @@ std::string GetCurrentGroupName();
 void SetCurrentUser(const std::string& id, const std::string& name);
 std::string GetCurrentUserID();
 std::string GetCurrentUserName();
+// The caller form while the new-device question has opened the registration.
+inline constexpr char kCallerFormNewCpu[] = "FORM_NEWCPU";
 void SetCallerForm(const std::string& caller);
 std::string GetCallerForm();
 void SetLanguage(const std::string& lang);

@@ -41,15 +41,16 @@ class ScopedTransaction {
 // Runs `work` in one transaction and commits when it returns nullptr; any
 // other return (the name of the step that failed) rolls everything back.
 // Gives nullptr when committed, else the failed step's name, or
-// "BeginTransaction" / "CommitTransaction" (then reported under `operation`
-// by the layer's error convention).
+// "BeginTransaction" / "CommitTransaction", or `operation` itself when a
+// step threw (then reported under `operation` by the layer's error
+// convention).
 template <class Work>
 const char* RunInTransaction(const char* operation, Work&& work) {
   const char* failed = nullptr;
   const char* stage = "BeginTransaction";
   const bool ran = RunDbOperation(operation, false, [&] {
     ScopedTransaction transaction;
-    stage = nullptr;
+    stage = operation;  // a step that throws is a failure, never a commit
     failed = work();
     if (failed) return true;
     stage = "CommitTransaction";

@@ -36,6 +36,9 @@ std::string QVDB_GetUserIDFromCPUNo(const std::string& cpuNo);                  
 Flag QVDB_ChangeUserIdOnCPUNo(const std::string& cpuNo, const std::string& userId);  // 0 none/failure
 Flag QVDB_SetUserIdOnCPUNo(const std::string& cpuNo, const std::string& userId);
 Flag QVDB_DeleteCPUNoOnUserId(const std::string& userId);
+// The first binding of each user, all in one transaction: either every
+// binding goes or none does.
+Flag QVDB_DeleteCPUNoOnUserIds(const std::vector<std::string>& userIds);
 
 // ---- download history (QVDBAccess_ReceiveHistory.cpp) -----------------------
 Flag QVDB_SetReceiveHistory(const std::string& receiveId, const std::string& receiveDate,

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include "db/DBError.h"
+#include "db/DBTransaction.h"
 #include "db/DBStatement.h"
 #include "db/QVDBAccess.h"
 
@@ -32,11 +33,25 @@ Flag QVDB_SetUserIdOnCPUNo(const std::string& cpuNo, const std::string& userId) 
   });
 }
 
+namespace {
+void DeleteFirstBindingOf(const std::string& userId) {
+  DbStatement q("DELETE FROM [CPU_TABLE] WHERE rowid = "
+                "(SELECT rowid FROM [CPU_TABLE] WHERE [USER_ID] = ? LIMIT 1)");
+  q.BindAll(userId).Run();
+}
+}  // namespace
+
 Flag QVDB_DeleteCPUNoOnUserId(const std::string& userId) {
   return RunDbOperation("QVDB_DeleteCPUNoOnUserId", kFalse, [&]() -> Flag {
-    DbStatement q("DELETE FROM [CPU_TABLE] WHERE rowid = "
-                  "(SELECT rowid FROM [CPU_TABLE] WHERE [USER_ID] = ? LIMIT 1)");
-    q.BindAll(userId).Run();
+    DeleteFirstBindingOf(userId);
     return kTrue;
   });
+}
+
+Flag QVDB_DeleteCPUNoOnUserIds(const std::vector<std::string>& userIds) {
+  const char* failed = RunInTransaction("QVDB_DeleteCPUNoOnUserIds", [&]() -> const char* {
+    for (const std::string& userId : userIds) DeleteFirstBindingOf(userId);
+    return nullptr;
+  });
+  return failed ? kFalse : kTrue;
 }

@@ -16,7 +16,8 @@ struct RecvManagementTexts {
   std::string startPage;    // while the start day is read
 };
 
-// The dialog that continues the download.
+// The dialog that continues the download (after the management dialog, or
+// after one of the dialogs that settle the device's user).
 enum class RecvNext {
   None,              // the download ended here
   RecvData,          // the day download of the receive user
@@ -24,6 +25,8 @@ enum class RecvNext {
   AlertReset,        // a registered device that no longer continues its user's days
   NewCPU,            // an unregistered device
   NewCPUSelectUser,  // an unregistered device while a chart view is shown
+  UserRegist,        // a new user registered for an unregistered device
+  UserSelect,        // an existing user chosen for an unregistered device
 };
 
 struct RecvManagementResult {

@@ -117,22 +117,6 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* kind = "Label") 
   return label;
 }
 
-// The designed person pictures of the user list: a head and shoulders in
-// one of six tints, kept where a picture file is missing.
-QPixmap DesignedPerson(int index) {
-  static const QColor kTints[] = {{0x2E, 0x6D, 0xA4}, {0xF2, 0x8C, 0x28}, {0x3A, 0x9D, 0x5D},
-                                  {0x8E, 0x5B, 0xB5}, {0xD0, 0x4E, 0x5E}, {0x4A, 0x9F, 0xB0}};
-  QPixmap picture(48, 48);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(kTints[index % 6]);
-  p.drawEllipse(QRectF(16, 6, 16, 16));
-  p.drawRoundedRect(QRectF(9, 25, 30, 19), 8, 8);
-  return picture;
-}
-
 QDateEdit* NewPicker(QWidget* parent, const char* name) {
   auto* picker = new QDateEdit(parent);
   picker->setObjectName(name);
@@ -183,9 +167,6 @@ TerminalControls MakeTerminalControls(QWidget* window) {
   c.lvGroupList->hide();
   c.lvUserList = new UserIconList(area);
   c.lvUserList->setObjectName("lvUserList");
-  std::vector<QPixmap> people;
-  for (int i = 0; i < 6; ++i) people.push_back(DesignedPerson(i));
-  c.lvUserList->SetPersonImages(people);
   // The group's name: one group in this version, so never shown.
   c.lblGroupName.push_back(NewLabel(area, "lblGroupName0"));
   c.lblGroupName.front()->hide();
@@ -339,19 +320,5 @@ void LoadTerminalPictures(TerminalControls& c, const std::string& sizeClass) {
   FitToPicture(c.imgSelectGraph);
   if (!c.imgGraphBtn->pixmap().isNull()) c.imgGraphBtn->resize(c.imgGraphBtn->pixmap().size());
 
-  // The person pictures of the user list, each kept when its file is missing.
-  std::vector<QPixmap> people = c.lvUserList->PersonImages();
-  const std::string ini = GetResourceIniPath();
-  for (std::size_t i = 1; i <= people.size(); ++i) {
-    const std::string key = "IMAGE_USERICON_" + std::to_string(i);
-    const std::string path = GetIniString(ini, "VB_COMMON", key);
-    if (path.empty()) {
-      WriteTraceLog("1", "SetIniPicture", "image file not found: VB_COMMON," + key);
-      continue;
-    }
-    QPixmap picture;
-    if (IsPictureFileExist(path) != kFalse && picture.load(QString::fromStdString(platform::NativePath(path))))
-      people[i - 1] = picture;
-  }
-  c.lvUserList->SetPersonImages(people);
+  c.lvUserList->LoadPersonImages();
 }

@@ -2,6 +2,33 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "core/IniFileAccess.h"
+#include "core/QVCommon.h"
+#include "core/QVFormCommonSln.h"
+#include "core/UtilCommon.h"
+#include "fs/NativePath.h"
+
+namespace {
+// The designed person pictures of the user list: a head and shoulders in
+// one of six tints, kept where a picture file is missing.
+QPixmap DesignedPerson(int index) {
+  static const QColor kTints[] = {{0x2E, 0x6D, 0xA4}, {0xF2, 0x8C, 0x28}, {0x3A, 0x9D, 0x5D},
+                                  {0x8E, 0x5B, 0xB5}, {0xD0, 0x4E, 0x5E}, {0x4A, 0x9F, 0xB0}};
+  QPixmap picture(48, 48);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kTints[index % 6]);
+  p.drawEllipse(QRectF(16, 6, 16, 16));
+  p.drawRoundedRect(QRectF(9, 25, 30, 19), 8, 8);
+  return picture;
+}
+
+constexpr int kPersonImages = 6;
+}  // namespace
 
 int MouseButtonNumber(Qt::MouseButton button) {
   switch (button) {
@@ -28,6 +55,24 @@ UserIconList::UserIconList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setDragEnabled(false);
   setFocusPolicy(Qt::StrongFocus);
+  for (int i = 0; i < kPersonImages; ++i) pictures_.push_back(DesignedPerson(i));
+}
+
+void UserIconList::LoadPersonImages() {
+  pictures_.clear();
+  const std::string ini = GetResourceIniPath();
+  for (int i = 1; i <= kPersonImages; ++i) {
+    pictures_.push_back(DesignedPerson(i - 1));
+    const std::string key = "IMAGE_USERICON_" + std::to_string(i);
+    const std::string path = GetIniString(ini, "VB_COMMON", key);
+    if (path.empty()) {
+      WriteTraceLog("1", "SetIniPicture", "image file not found: VB_COMMON," + key);
+      continue;
+    }
+    QPixmap picture;
+    if (IsPictureFileExist(path) != kFalse && picture.load(QString::fromStdString(platform::NativePath(path))))
+      pictures_.back() = picture;
+  }
 }
 
 void UserIconList::ShowItems(const std::vector<UserListItem>& items) {

@@ -17,6 +17,10 @@ class UserIconList : public QListWidget {
   // The six person pictures (ilPersonImage); an icon index 1 to 6 picks one.
   void SetPersonImages(const std::vector<QPixmap>& pictures) { pictures_ = pictures; }
   const std::vector<QPixmap>& PersonImages() const { return pictures_; }
+  // The designed person pictures, each replaced by the picture file that the
+  // resource INI names under VB_COMMON IMAGE_USERICON_n (1 to 6) when that
+  // file can be read; a missing file is traced and keeps its design.
+  void LoadPersonImages();
   void ShowItems(const std::vector<UserListItem>& items);
   void SelectOnly(int index);
   int ItemIndexAt(const QPoint& viewportPos) const;

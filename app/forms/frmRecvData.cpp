@@ -8,6 +8,7 @@
 #include "forms/FormLook.h"
 #include "core/UtilCommon.h"
 #include "device/RecvBookkeeping.h"
+#include "seams/ModalDialogs.h"
 
 frmRecvData::frmRecvData(QWidget* parent) : RecvDialogBase("frmRecvData", "RECEIVING", parent) {
   setFixedSize(Twips(5400), Twips(3600));
@@ -44,3 +45,8 @@ void frmRecvData::RunStep() {
 }
 
 void frmRecvData::ClosedBeforeStep() { CancelReceive(kFalse); }
+
+void ShowRecvDataDialog() {
+  frmRecvData data;
+  platform::RunModal(data);
+}

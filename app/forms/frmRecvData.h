@@ -24,3 +24,7 @@ class frmRecvData : public RecvDialogBase {
   QMovie* movie_ = nullptr;
   RecvDataResult result_;
 };
+
+// The day download dialog, modal, through the dialog seam, for the receive
+// user already set.
+void ShowRecvDataDialog();

@@ -7,8 +7,7 @@
 #include "core/QVCommon.h"
 #include "forms/FormLook.h"
 #include "device/RecvBookkeeping.h"
-#include "device/RecvRoadStandIn.h"
-#include "forms/frmRecvData.h"
+#include "forms/RecvRoad.h"
 #include "seams/ModalDialogs.h"
 
 frmRecvManagement::frmRecvManagement(QWidget* parent) : RecvDialogBase("frmRecvManagement", "MANEGEMENTRECEIVE", parent) {
@@ -37,16 +36,5 @@ void ShowRecvManagement() {
     result = dialog.Result();
   }
   if (result.runtimeError) std::rethrow_exception(result.runtimeError);
-  switch (result.next) {
-    case RecvNext::None:
-      break;
-    case RecvNext::RecvData: {
-      frmRecvData data;
-      platform::RunModal(data);
-      break;
-    }
-    default:
-      EndRecvRoadWithoutDialog(result.next);
-      break;
-  }
+  RunRecvRoad(result.next);
 }

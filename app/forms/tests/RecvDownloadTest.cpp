@@ -222,7 +222,7 @@ struct ManagementRoad {
   const char* dxKr;  // DX_TEST DX_KR
   BadRead badRead;   // a read that meets a checksum storm
   int cancelAtProgress;
-  std::vector<std::string> keys;  // "" for the box of a road without its dialog yet
+  std::vector<std::string> keys;
 };
 
 class ManagementEnd : public RecvDownload, public ::testing::WithParamInterface<ManagementRoad> {};
@@ -274,8 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"MDWN-C-0003", "COMN-C-0001"}},
         ManagementRoad{"StartDayUnreadable", Kind::VeroNormal, true, true, false, "0", BadRead::StartDay, 0,
                        {"MDWN-C-0004", "COMN-C-0001"}},
-        ManagementRoad{"CancelledDuringTheStartDay", Kind::VeroNormal, true, true, false, "0", BadRead::None, 3, {}},
-        ManagementRoad{"UnregisteredDevice", Kind::VeroNormal, true, false, false, "0", BadRead::None, 0, {""}}),
+        ManagementRoad{"CancelledDuringTheStartDay", Kind::VeroNormal, true, true, false, "0", BadRead::None, 3, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

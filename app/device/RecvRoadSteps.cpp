@@ -1,0 +1,84 @@
+#include "device/RecvRoadSteps.h"
+
+#include "core/QVCommon.h"
+#include "core/QVMessageDialog.h"
+#include "core/UtilCommon.h"
+#include "db/QVCommon_Records.h"
+#include "db/QVDBAccess.h"
+#include "device/RecvBookkeeping.h"
+
+namespace {
+void Trace(const char* formName, const char* handler) {
+  WriteTraceLog("0", formName, std::string(handler) + " Start");
+}
+
+// Both ways on from the new-device question leave a mark for the dialog
+// they open, so that its cancel comes back here.
+RecvNext HandOff(const char* handler, RecvNext next) {
+  Trace(kFormNewCPU, handler);
+  SetCallerForm(kCallerFormNewCpu);
+  return next;
+}
+}  // namespace
+
+bool NewCpuSelectEnabled() { return ExistUser() != kFalse; }
+
+RecvNext NewCpuCreateUser() { return HandOff("btnCreateUser_Click", RecvNext::UserRegist); }
+
+RecvNext NewCpuSelectUser() { return HandOff("btnSelectUser_Click", RecvNext::UserSelect); }
+
+RecvNext NewCpuCancel() {
+  Trace(kFormNewCPU, "btnNewCPUCancel_Click");
+  CancelReceive(kFalse);
+  return RecvNext::None;
+}
+
+RecvNext EndRoadOnBindingFailure() {
+  MessageDialog("DDWN-C-0006", "", kFalse);
+  ShowReceiveError("");
+  return RecvNext::None;
+}
+
+RecvNext NewCpuSelectUserReceive() {
+  Trace(kFormNewCPUSelectUser, "btnReceive_Click");
+  const std::string userId = GetCurrentUserID();
+  if (QVDB_DeleteCPUNoOnUserId(userId) == kFalse) return EndRoadOnBindingFailure();
+  SetReceiveUserID(userId);
+  return RecvNext::RecvData;
+}
+
+RecvNext NewCpuSelectUserCancel() {
+  Trace(kFormNewCPUSelectUser, "btnCancel_Click");
+  CancelReceive(kFalse);
+  return RecvNext::None;
+}
+
+RecvNext AlertUserReceive() {
+  Trace(kFormAlertUser, "btnReceive_Click");
+  UserInfo bound;
+  GetDeviceUserInfo(bound);
+  const std::string userId = GetCurrentUserID();
+  if (QVDB_DeleteCPUNoOnUserIds({bound.USER_ID, userId}) == kFalse) return EndRoadOnBindingFailure();
+  SetReceiveUserID(userId);
+  return RecvNext::RecvData;
+}
+
+RecvNext AlertResetReceive(const UserInfo& bound) {
+  Trace(kFormAlertReset, "btnReceive_Click");
+  SetReceiveUserID(bound.USER_ID);
+  return RecvNext::RecvData;
+}
+
+RecvNext AlertCancel(const char* formName) {
+  Trace(formName, "btnUsingAlertCancel_Click");
+  CancelReceive(kFalse);
+  return RecvNext::None;
+}
+
+bool OneNameRow() { return GetLanguage() == "0"; }
+
+NameRowTexts NameRowsOf(const UserInfo& user, const std::string& honorific) {
+  NameRowTexts rows{user.FIRST_NAME, user.MIDDLE_NAME, user.LAST_NAME};
+  if (OneNameRow()) rows.first += " " + honorific;
+  return rows;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The dialogs that settle a download's user before its days are read: the
+// new-device question (frmRecvMsgNewCPU), the new device while a chart view
+// is shown (frmRecvMsgNewCPUSelectUser), the owner and reset alerts
+// (frmRecvMsgAlertUser, frmRecvMsgAlertReset). Each handler traces under its
+// window's name, changes the bindings and the download context, and says
+// which dialog goes on; its window closes itself before that one opens.
+// Every cancel rolls the download back.
+#include <string>
+
+#include "device/RecvManagementStep.h"
+
+struct UserInfo;
+
+inline constexpr char kFormNewCPU[] = "frmRecvMsgNewCPU";
+inline constexpr char kFormNewCPUSelectUser[] = "frmRecvMsgNewCPUSelectUser";
+inline constexpr char kFormAlertUser[] = "frmRecvMsgAlertUser";
+inline constexpr char kFormAlertReset[] = "frmRecvMsgAlertReset";
+
+// ---- new device ------------------------------------------------------------
+// Choosing an existing user makes sense only with more than one user row.
+bool NewCpuSelectEnabled();
+RecvNext NewCpuCreateUser();  // caller "FORM_NEWCPU", then the registration
+RecvNext NewCpuSelectUser();  // caller "FORM_NEWCPU", then the user selection
+RecvNext NewCpuCancel();      // the download rolled back
+
+// ---- new device while a chart view is shown --------------------------------
+// The chart view's user takes the device: that user's previous binding goes.
+RecvNext NewCpuSelectUserReceive();
+RecvNext NewCpuSelectUserCancel();
+
+// ---- alerts ------------------------------------------------------------------
+// The device moves from its bound user to the chart view's user: both
+// removals of bindings happen in one transaction, so a failure leaves the
+// device bound as before.
+RecvNext AlertUserReceive();
+// The days go to the bound user kept at load; no binding changes.
+RecvNext AlertResetReceive(const UserInfo& bound);
+RecvNext AlertCancel(const char* formName);
+
+// The failed removal of a binding: "DDWN-C-0006", then the download's error
+// report and roll-back.
+RecvNext EndRoadOnBindingFailure();
+
+// The three name rows of a user as the dialogs show them: in language "0"
+// the first name is followed by a blank and the honorific.
+struct NameRowTexts {
+  std::string first, middle, last;
+};
+NameRowTexts NameRowsOf(const UserInfo& user, const std::string& honorific);
+// Language "0" shows one name row only.
+bool OneNameRow();

@@ -1,0 +1,39 @@
+#pragma once
+// The choice of an existing user for an unregistered device
+// (frmUserSelectDialog). While the dialog is open the shared current group is
+// the default group and the current user follows the selection; both are put
+// back when the dialog unloads. The list's items, their order and the name
+// label are the main window's user list pieces (mainwin/UserListModel.h,
+// mainwin/UserNameLabel.h). A double-click with the left button on a
+// user hands the device to that user and goes on with the day download;
+// cancel goes back to the new-device question.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "device/RecvManagementStep.h"
+
+inline constexpr char kFormUserSelect[] = "frmUserSelectDialog";
+inline constexpr char kDefaultGroupId[] = "G000000001";
+
+class UserSelectStep {
+ public:
+  // Keeps the current group and user and makes the default group current.
+  void Load();
+  // Puts the kept group and user back.
+  void Unload();
+
+  // A mouse-down on the list: the item's user (empty: empty space) becomes
+  // the current user.
+  void MouseDown(int button, const std::string& userId, const std::string& displayName);
+  // The choice: only with the left button last pressed and a user under the
+  // pointer; otherwise nothing (the dialog stays open).
+  std::optional<RecvNext> DoubleClick(bool itemUnderPointer);
+  RecvNext Cancel();
+
+  static constexpr int kLeftButton = 1;
+
+ private:
+  std::string groupId_, groupName_, userId_, userName_;
+  std::int16_t lastButton_ = 0;
+};
