@@ -218,7 +218,7 @@ void frmTerminal::Form_Resize() {
     w->setGeometry(TwipsToPixelsRounded(r.left), TwipsToPixelsRounded(r.top), TwipsToPixelsRounded(r.width),
                    TwipsToPixelsRounded(r.height));
   }
-  if (result.placeWaitPicture) LayOutChartArea();
+  if (result.placeWaitPicture) PlaceChartArea();
   if (result.refillUserList) {
     screen_.ShowUserList("", true);
     screen_.FollowRefilledUserList();
@@ -528,9 +528,8 @@ void frmTerminal::ShowChartArea(bool shown) {
 void frmTerminal::SetChartAreaEnabled(bool enabled) { c_.picGraph->setEnabled(enabled); }
 
 // The wait picture covers the chart area, its label centred in it; the
-// frame fills the area and the drawing window its frame (times the height
-// factor of the chart drawn). Window events run once afterwards.
-void frmTerminal::LayOutChartArea() {
+// frame fills the area and the drawing window its frame.
+void frmTerminal::PlaceChartArea() {
   const QRect graph = c_.picGraph->geometry();
   c_.WaitPicture->setGeometry(graph.left(), graph.top(), std::max(0, graph.width() - TwipsToPixels(100)),
                               std::max(0, graph.height() - TwipsToPixels(50)));
@@ -539,6 +538,11 @@ void frmTerminal::LayOutChartArea() {
                    (c_.WaitPicture->height() - c_.lblWait->height()) / 2);
   c_.pictureContena->setGeometry(0, 0, c_.picGraph->width(), c_.picGraph->height());
   c_.pictureContents->setGeometry(0, 0, c_.pictureContena->width(), c_.pictureContena->height());
+}
+
+// Before a drawing: window events run once after the layout.
+void frmTerminal::LayOutChartArea() {
+  PlaceChartArea();
   QCoreApplication::processEvents();
 }
 

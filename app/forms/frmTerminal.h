@@ -125,6 +125,7 @@ class frmTerminal : public QMainWindow, public TerminalView, public ScreenView, 
   void MakeMenus();
   void ConnectControls();
   void ConnectChartView();
+  void PlaceChartArea();
   PictureButton* ChartButton(const std::string& name) const;
   void ShowStandIn(const char* menuItem);
 

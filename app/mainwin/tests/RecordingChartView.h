@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "core/QVCommon.h"
 #include "gdi/SurfaceWidget.h"
 #include "mainwin/ChartWindowView.h"
 
@@ -32,6 +33,7 @@ class RecordingChartView : public ChartWindowView {
   void LayOutChartArea() override {
     ++layouts;
     heightFactor = 1;
+    dialogOpenAtLayout = GetDialogOpen() != kFalse;
   }
   void ShowWaitPicture(bool s) override { waitShown = s; }
   void SetDrawingHeightFactor(int f) override { heightFactor = f; }
@@ -54,6 +56,7 @@ class RecordingChartView : public ChartWindowView {
   std::string rangeLabel, oneDayLabel, title;
   DateControlsShown dateControls;
   bool chartAreaShown = false, chartAreaEnabled = true, waitShown = false, exercisePictures = false;
+  bool dialogOpenAtLayout = false;
   bool chartButtonsEnabled = true, chartViewEnabled = true, busy = false, choosePrinter = false;
   int layouts = 0, heightFactor = 1, focusMoves = 0, printerDialogs = 0, simulations = 0;
   std::map<std::string, bool> down;

@@ -65,9 +65,11 @@ TEST_F(TerminalChartTest, OpensOnEvaluationByTheWeekAndKeepsItsFilesForTheSameRe
   ASSERT_EQ(IsFileExist(first), kTrue);
   ASSERT_EQ(IsFileExist(chart_.HeaderFile()), kTrue);
 
-  // The same type and dates again: drawn again from the same files.
+  // The same type and dates again: drawn again from the same files. The
+  // drawing is marked busy before the layout lets window events run.
   EXPECT_TRUE(chart_.RefreshChart());
   EXPECT_EQ(chart_.InterfaceFile(), first);
+  EXPECT_TRUE(view_.dialogOpenAtLayout);
   // A user edit makes them anew.
   SetUserEditing(kTrue);
   EXPECT_TRUE(chart_.RefreshChart());
