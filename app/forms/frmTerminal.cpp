@@ -31,6 +31,7 @@
 #include "forms/PictureButton.h"
 #include "forms/UserIconList.h"
 #include "forms/frmProgressBar.h"
+#include "forms/frmSimulationWeight.h"
 #include "forms/frmSplash.h"
 #include "forms/frmVersion.h"
 #include "mainwin/MainWindowLayout.h"
@@ -599,5 +600,9 @@ void frmTerminal::SetBusyPointer(bool busy) {
 
 bool frmTerminal::ChoosePrinter() { return ChoosePrinterAndPaper(this); }
 
-// The weight-loss simulation window is not in this version yet: the box says so.
-void frmTerminal::RunSimulation() { MessageDialog("USEL-I-0901", "", kFalse); }
+// The dialog centres itself over the main window and fills itself for the
+// current user as it loads.
+void frmTerminal::RunSimulation() {
+  frmSimulationWeight dialog(this);
+  platform::RunModal(dialog);
+}
