@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "mainwin/ChartSelection.h"
 
 namespace {
@@ -12,8 +12,8 @@ constexpr int kMonthSpan = 4 * 7 + 6;        // five weeks
 constexpr int kSixMonthsSpan = 5 * 28 + 27;  // six 28-day periods
 constexpr int kWeekdaySearch = 8;            // steps to find a weekday, with room to spare
 
-ChartDate D(const std::string& text) { return ChartDate::Parse(text); }
-std::string T(ChartDate d) { return d.ToSlashYmd(); }
+CalendarDate D(const std::string& text) { return CalendarDate::Parse(text); }
+std::string T(CalendarDate d) { return d.ToSlashYmd(); }
 
 // The chart pickers hold dates within the measured days; `lower` and
 // `upper` narrow that ("" : no narrowing).
@@ -66,7 +66,7 @@ void Month(const DateAdjustInput& in, const std::string& anchor, ChartPickers& p
   if (in.move == kMoveLatest) {
     p.SetTo(days.last, "", "");
   } else if (in.move == kMoveBack || in.move == kMoveNext) {
-    ChartDate d = D(p.to);
+    CalendarDate d = D(p.to);
     for (int i = 0; i < kWeekdaySearch; ++i) {
       d = d + in.move;
       if (d.SundayWeekday() == wdLast) break;
@@ -76,7 +76,7 @@ void Month(const DateAdjustInput& in, const std::string& anchor, ChartPickers& p
     p.SetTo(days.last, in.rangeEnd, "");
     GetSpanWeekdays(D(p.to), wdFirst, wdLast);
   }
-  ChartDate s = D(p.to);
+  CalendarDate s = D(p.to);
   for (int i = 0; i < kWeekdaySearch && s.SundayWeekday() != wdFirst; ++i) s = s - 1;
   for (int i = 0; i < 5; ++i) {
     if (T(s) <= days.first) {
@@ -95,8 +95,8 @@ void Month(const DateAdjustInput& in, const std::string& anchor, ChartPickers& p
 
 void SixMonths(const DateAdjustInput& in, const std::string& anchor, ChartPickers& p) {
   const MeasuredDays& days = in.days;
-  const ChartDate a = D(anchor);
-  ChartDate ps, pe;
+  const CalendarDate a = D(anchor);
+  CalendarDate ps, pe;
   if (in.move == kMoveLatest) {
     p.SetTo(days.last, "", "");
   } else if (in.move == kMoveBack || in.move == kMoveNext) {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "chartdata/ChartDate.h"
+#include "core/CalendarDate.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "chartdata/QVChartDataCalc.h"
 #include "core/QVCommon.h"
@@ -24,14 +24,14 @@ void TraceStart(const std::string& handler) { WriteTraceLog("0", kForm, handler 
 
 std::string Today() {
   const platform::LocalDateTime now = platform::LocalNow();
-  return ChartDate::FromYmd(now.year, now.month, now.day).ToSlashYmd();
+  return CalendarDate::FromYmd(now.year, now.month, now.day).ToSlashYmd();
 }
 
 // The one-day chart covers the Monday-to-Sunday week of its from-date, up
 // to the to-date.
 std::string OneDayChartEnd(const std::string& from, const std::string& to) {
   const int weekday = std::stoi(GetWeekdayNo(from));
-  const std::string sunday = (ChartDate::Parse(from) + (7 - weekday)).ToSlashYmd();
+  const std::string sunday = (CalendarDate::Parse(from) + (7 - weekday)).ToSlashYmd();
   return sunday >= to ? to : sunday;
 }
 

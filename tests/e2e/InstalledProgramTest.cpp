@@ -136,7 +136,7 @@ void AddUserWithDays(const fs::path& root) {
   chartfix::StoredUser user;
   chartfix::InsertUser(user);
   std::vector<ChartDayRecord> days;
-  for (ChartDate d = ChartDate::Parse("2025/02/01"); d <= ChartDate::Parse("2025/03/20"); d = d + 1)
+  for (CalendarDate d = CalendarDate::Parse("2025/02/01"); d <= CalendarDate::Parse("2025/03/20"); d = d + 1)
     days.push_back(chartfix::StoredDay(d.ToSlashYmd(), 4000 + (d.days * 389) % 9000));
   chartfix::InsertDays(user.userId, days);
   QVDB_Close();

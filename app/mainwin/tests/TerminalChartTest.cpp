@@ -25,7 +25,7 @@ class TerminalChartTest : public MainWindowFixture {
     chartfix::StoredUser user;
     chartfix::InsertUser(user);
     std::vector<ChartDayRecord> days;
-    for (ChartDate d = ChartDate::Parse("2024/01/01"); d <= ChartDate::Parse("2024/03/20"); d = d + 1)
+    for (CalendarDate d = CalendarDate::Parse("2024/01/01"); d <= CalendarDate::Parse("2024/03/20"); d = d + 1)
       days.push_back(chartfix::StoredDay(d.ToSlashYmd(), 4000 + (d.days * 389) % 9000));
     chartfix::InsertDays(user.userId, days);
     SetCurrentGroup("G000000001", "");
