@@ -31,7 +31,7 @@
 #include "chartdata/GraphMakeSolen.h"
 #include "forms/frmTerminal.h"
 #include "mainwin/TerminalChart.h"
-#include "../tests/RecordingChartView.h"
+#include "mainwin/tests/RecordingChartView.h"
 #include "fs/NativePath.h"
 #include "mainwin/SingleInstance.h"
 #include "seams/Clock.h"
