@@ -48,11 +48,16 @@ void PictureButton::Refresh() {
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
+  if (actOnPress_) {
+    if (isEnabled()) emit pressed(ButtonMask(event->button()));
+    return;
+  }
   // The pressed button is in the event's buttons as well.
   if (const auto look = LookOnMouseDown(isEnabled(), ButtonMask(event->buttons()))) ShowLook(*look);
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+  if (actOnPress_) return;
   const QPointF at = event->position();
   if (const auto look = LookOnMouseMove(ButtonMask(event->buttons()), static_cast<float>(at.x()),
                                         static_cast<float>(at.y()), static_cast<float>(width()),
@@ -61,6 +66,7 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (actOnPress_) return;
   // The released button is no longer among the event's buttons.
   const int mask = ButtonMask(event->buttons() | event->button());
   if (const auto look = LookOnMouseUp(mask)) ShowLook(*look);

@@ -16,9 +16,14 @@ class PictureButton : public QLabel {
   void SetStores(QLabel* up, QLabel* down, QLabel* disabled = nullptr);
   void ShowLook(ButtonLook look);
   ButtonLook Look() const { return look_; }
+  // A button that acts on the mouse-down of any mouse button and whose look
+  // shows a selection, set from outside (chart kinds, periods, dates).
+  void SetActOnPress(bool on) { actOnPress_ = on; }
 
  signals:
   void clicked();
+  // Mouse-down on an enabled act-on-press button: 1 left, 2 right, 4 middle.
+  void pressed(int button);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -33,4 +38,5 @@ class PictureButton : public QLabel {
   QLabel* down_ = nullptr;
   QLabel* disabled_ = nullptr;
   ButtonLook look_ = ButtonLook::Up;
+  bool actOnPress_ = false;
 };

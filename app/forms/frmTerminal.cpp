@@ -8,13 +8,18 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 #include <exception>
+#include <functional>
 
 #include "chartdata/GraphMakeSolen.h"
+#include "core/DateText.h"
+#include "forms/DateRangeCommon.h"
 #include "forms/ListViewCommon.h"
+#include "forms/frmPrinterSetup.h"
 #include "gdi/SurfaceWidget.h"
 #include "core/QVCommon.h"
 #include "forms/FormLook.h"
@@ -26,6 +31,7 @@
 #include "forms/PictureButton.h"
 #include "forms/UserIconList.h"
 #include "forms/frmProgressBar.h"
+#include "forms/frmSimulationWeight.h"
 #include "forms/frmSplash.h"
 #include "forms/frmVersion.h"
 #include "mainwin/MainWindowLayout.h"
@@ -92,6 +98,7 @@ frmTerminal::frmTerminal(QWidget* parent) : QMainWindow(parent), c_(MakeTerminal
   timerPolling = new QTimer(this);
   timerPolling->setObjectName("timerPolling");
   ConnectControls();
+  ConnectChartView();
   SetMainWindowProcHandlers([this] { Form_Resize(); }, [this] { ReDrawChart(); });
   c_.pictureContents->SetPaintHook([this] { Form_Paint(); });
   // A session that ends closes the window without the user's close.
@@ -212,26 +219,17 @@ void frmTerminal::Form_Resize() {
     w->setGeometry(TwipsToPixelsRounded(r.left), TwipsToPixelsRounded(r.top), TwipsToPixelsRounded(r.width),
                    TwipsToPixelsRounded(r.height));
   }
-  if (result.placeWaitPicture) ShowWaitPicture();
+  if (result.placeWaitPicture) PlaceChartArea();
   if (result.refillUserList) {
     screen_.ShowUserList("", true);
     screen_.FollowRefilledUserList();
   }
 }
 
-// The wait picture covers the chart area, its label centred in it.
-void frmTerminal::ShowWaitPicture() {
-  const QRect graph = c_.picGraph->geometry();
-  c_.WaitPicture->setGeometry(graph.left(), graph.top(), std::max(0, graph.width() - TwipsToPixels(100)),
-                              std::max(0, graph.height() - TwipsToPixels(50)));
-  c_.lblWait->adjustSize();
-  c_.lblWait->move((c_.WaitPicture->width() - c_.lblWait->width()) / 2,
-                   (c_.WaitPicture->height() - c_.lblWait->height()) / 2);
-  c_.pictureContena->setGeometry(0, 0, c_.picGraph->width(), c_.picGraph->height());
-  c_.pictureContents->setGeometry(0, 0, c_.picGraph->width(), c_.picGraph->height());
+// After a maximise, a restore or a drag: the chart at the window's new size.
+void frmTerminal::ReDrawChart() {
+  if (loaded_ && GetScreenState() == "S_JOB" && c_.picGraph->isVisible()) chart_.ReDrawChart();
 }
-
-void frmTerminal::ReDrawChart() {}
 
 // The chart library copies its chart to the drawing window again; only
 // while the chart area shows (a hidden window is not painted).
@@ -313,8 +311,7 @@ void frmTerminal::FollowUserListSelection() {
 void frmTerminal::StartPolling(int intervalMs) { timerPolling->start(intervalMs); }
 void frmTerminal::StopPolling() { timerPolling->stop(); }
 
-// The chart files come with the chart view.
-void frmTerminal::ClearChartCache() {}
+void frmTerminal::ClearChartCache() { chart_.ClearChartCache(); }
 
 std::int32_t frmTerminal::RunProgressDialog(const ProgressDisplay& display, ProgressJobData& job) {
   frmProgressBar dialog(this);
@@ -403,7 +400,10 @@ void frmTerminal::FocusPeriodArea() { c_.picPeriodArea->setFocus(); }
 // The chart view's date controls at today, the shown range hidden.
 void frmTerminal::ResetChartDates() {
   const QDate today = QDate::currentDate();
-  for (QDateEdit* picker : {c_.dateChartFrom, c_.dateChartTo, c_.dtDateStart, c_.dtDateEnd}) picker->setDate(today);
+  for (QDateEdit* picker : {c_.dateChartFrom, c_.dateChartTo, c_.dtDateStart, c_.dtDateEnd}) {
+    const QSignalBlocker quiet(picker);
+    picker->setDate(today);
+  }
   c_.lblDispChartRange->hide();
   c_.lblDispChartOneday->hide();
   for (QWidget* w : {static_cast<QWidget*>(c_.dtDateStart), static_cast<QWidget*>(c_.lblKara),
@@ -435,11 +435,174 @@ void frmTerminal::RunDialog(DialogCommand dialog) {
   }
 }
 
-void frmTerminal::PrintReport() { ShowStandIn("mnuReport"); }
-
 void frmTerminal::QuitProgram() {
   const QWidgetList windows = QApplication::topLevelWidgets();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it)
     if (*it != this && (*it)->isVisible()) (*it)->close();
   Quit();
+}
+
+// ---- the chart view --------------------------------------------------------
+
+PictureButton* frmTerminal::ChartButton(const std::string& name) const {
+  for (PictureButton* b : c_.chartViewButtons)
+    if (b->objectName().toStdString() == name) return b;
+  return nullptr;
+}
+
+void frmTerminal::ConnectChartView() {
+  struct Press {
+    const char* button;
+    std::function<void(int)> act;
+  };
+  const std::vector<Press> presses = {
+      {"btnDay", [this](int b) { chart_.PeriodPressed(kPeriodDay, b); }},
+      {"btnWeek", [this](int b) { chart_.PeriodPressed(kPeriodWeek, b); }},
+      {"btnMonth", [this](int b) { chart_.PeriodPressed(kPeriodMonth, b); }},
+      {"btnSixMonths", [this](int b) { chart_.PeriodPressed(kPeriodSixMonths, b); }},
+      {"btnGraph1", [this](int b) { chart_.KindPressed(kKindEvaluation, b); }},
+      {"btnGraph2", [this](int b) { chart_.KindPressed(kKindSteps, b); }},
+      {"btnGraph3", [this](int b) { chart_.KindPressed(kKindActivityCal, b); }},
+      {"btnGraph4", [this](int b) { chart_.KindPressed(kKindTotalCal, b); }},
+      {"btnGraph5", [this](int b) { chart_.KindPressed(kKindActivityTime, b); }},
+      {"btnGraph6", [this](int b) { chart_.KindPressed(kKindDistance, b); }},
+      {"btnGraph7", [this](int b) { chart_.KindPressed(kKindExercise, b); }},
+      {"btnDateBack", [this](int b) { chart_.NavigationPressed(kMoveBack, b); }},
+      {"btnDateNext", [this](int b) { chart_.NavigationPressed(kMoveNext, b); }},
+      {"btnDateLatest", [this](int b) { chart_.NavigationPressed(kMoveLatest, b); }},
+      {"btnDateUpdate", [this](int b) { chart_.UpdatePressed(b); }},
+  };
+  for (const Press& p : presses) {
+    PictureButton* button = ChartButton(p.button);
+    if (!button) continue;
+    button->SetActOnPress(true);
+    connect(button, &PictureButton::pressed, this, p.act);
+  }
+  connect(c_.btnSimulation, &PictureButton::clicked, this, [this] { chart_.SimulationClicked(); });
+  connect(c_.dtDateEnd, &QDateEdit::dateChanged, this, [this] { chart_.RangeEndChanged(); });
+  connect(c_.dtDateStart, &QDateEdit::dateChanged, this, [this] { chart_.RangeStartChanged(); });
+}
+
+std::string frmTerminal::ChartFromDate() { return DateToText(c_.dateChartFrom->date()); }
+std::string frmTerminal::ChartToDate() { return DateToText(c_.dateChartTo->date()); }
+
+void frmTerminal::SetChartDates(const std::string& from, const std::string& to) {
+  const QSignalBlocker quietFrom(c_.dateChartFrom), quietTo(c_.dateChartTo);
+  c_.dateChartFrom->setDate(DateFromText(from));
+  c_.dateChartTo->setDate(DateFromText(to));
+}
+
+RangePickers frmTerminal::RangeDates() { return {DateToText(c_.dtDateStart->date()), DateToText(c_.dtDateEnd->date())}; }
+
+void frmTerminal::SetRangeDates(const RangePickers& range) {
+  const QSignalBlocker quietStart(c_.dtDateStart), quietEnd(c_.dtDateEnd);
+  c_.dtDateStart->setDate(DateFromText(range.start));
+  c_.dtDateEnd->setDate(DateFromText(range.end));
+}
+
+std::string frmTerminal::ShownDate(const std::string& date) {
+  return DateFromText(date).toString(QString::fromStdString(GetCommonPickerDateFormat())).toStdString();
+}
+
+std::string frmTerminal::FromCaption() { return c_.lblChartFrom->text().toStdString(); }
+std::string frmTerminal::ToCaption() { return c_.lblChartTo->text().toStdString(); }
+
+void frmTerminal::SetRangeLabels(const std::string& range, const std::string& oneDay) {
+  c_.lblDispChartRange->setText(QString::fromStdString(range));
+  c_.lblDispChartOneday->setText(QString::fromStdString(oneDay));
+}
+
+void frmTerminal::ShowDateControls(const DateControlsShown& shown) {
+  c_.lblDispChartRange->setVisible(shown.rangeLabels);
+  c_.lblDispChartOneday->setVisible(shown.rangeLabels);
+  c_.dtDateStart->setVisible(shown.startPicker);
+  c_.lblKara->setVisible(shown.startPicker);
+  c_.dtDateEnd->setVisible(shown.endPicker);
+  if (PictureButton* update = ChartButton("btnDateUpdate")) update->setVisible(shown.endPicker);
+}
+
+void frmTerminal::ShowChartArea(bool shown) {
+  for (QWidget* w : {static_cast<QWidget*>(c_.picGraph), c_.pictureContena, static_cast<QWidget*>(c_.pictureContents)})
+    w->setVisible(shown);
+}
+
+void frmTerminal::SetChartAreaEnabled(bool enabled) { c_.picGraph->setEnabled(enabled); }
+
+// The wait picture covers the chart area, its label centred in it; the
+// frame fills the area and the drawing window its frame.
+void frmTerminal::PlaceChartArea() {
+  const QRect graph = c_.picGraph->geometry();
+  c_.WaitPicture->setGeometry(graph.left(), graph.top(), std::max(0, graph.width() - TwipsToPixels(100)),
+                              std::max(0, graph.height() - TwipsToPixels(50)));
+  c_.lblWait->adjustSize();
+  c_.lblWait->move((c_.WaitPicture->width() - c_.lblWait->width()) / 2,
+                   (c_.WaitPicture->height() - c_.lblWait->height()) / 2);
+  c_.pictureContena->setGeometry(0, 0, c_.picGraph->width(), c_.picGraph->height());
+  c_.pictureContents->setGeometry(0, 0, c_.pictureContena->width(), c_.pictureContena->height());
+}
+
+// Before a drawing: window events run once after the layout.
+void frmTerminal::LayOutChartArea() {
+  PlaceChartArea();
+  QCoreApplication::processEvents();
+}
+
+void frmTerminal::ShowWaitPicture(bool shown) {
+  c_.WaitPicture->setVisible(shown);
+  if (shown) {
+    c_.WaitPicture->raise();
+    c_.WaitPicture->repaint();
+  }
+}
+
+void frmTerminal::SetDrawingHeightFactor(int factor) {
+  c_.pictureContents->resize(c_.pictureContena->width(), c_.pictureContena->height() * factor);
+}
+
+void* frmTerminal::ChartWindow() { return c_.pictureContents->Handle(); }
+
+void frmTerminal::SetButtonDown(const std::string& button, bool down) {
+  if (PictureButton* b = ChartButton(button)) b->ShowLook(down ? ButtonLook::Down : ButtonLook::Up);
+}
+
+void frmTerminal::UseExercisePeriodPictures(bool exercise) {
+  auto store = [this](const char* name) { return c_.stores.at(name); };
+  ChartButton("btnMonth")->SetStores(store(exercise ? "imgExMonthUp" : "imgMonthUp"),
+                                     store(exercise ? "imgExMonthDown" : "imgMonthDown"));
+  ChartButton("btnSixMonths")->SetStores(store(exercise ? "imgExSixMonthsUp" : "imgSixMonthsUp"),
+                                         store(exercise ? "imgExSixMonthsDown" : "imgSixMonthsDown"));
+}
+
+void frmTerminal::ShowTitle(const std::string& store) {
+  const auto it = c_.stores.find(store);
+  if (it != c_.stores.end() && !it->second->pixmap().isNull()) c_.imgSelectGraph->setPixmap(it->second->pixmap());
+}
+
+void frmTerminal::EnableChartButtons(bool enabled) {
+  for (PictureButton* b : c_.chartViewButtons)
+    if (b != c_.btnSimulation && b->objectName() != "btnDateUpdate") b->setEnabled(enabled);
+}
+
+void frmTerminal::EnableChartView(bool enabled) {
+  c_.btnPrint->setEnabled(enabled);
+  menu_.at("mnuReport")->setEnabled(enabled);
+  for (QWidget* w : {static_cast<QWidget*>(c_.picDateBtnArea), static_cast<QWidget*>(c_.picPeriodArea),
+                     static_cast<QWidget*>(c_.picGraphBtn), static_cast<QWidget*>(c_.btnSimulation)})
+    w->setEnabled(enabled);
+}
+
+void frmTerminal::SetBusyPointer(bool busy) {
+  if (busy)
+    setCursor(Qt::WaitCursor);
+  else
+    unsetCursor();
+}
+
+bool frmTerminal::ChoosePrinter() { return ChoosePrinterAndPaper(this); }
+
+// The dialog centres itself over the main window and fills itself for the
+// current user as it loads.
+void frmTerminal::RunSimulation() {
+  frmSimulationWeight dialog(this);
+  platform::RunModal(dialog);
 }

@@ -8,7 +8,9 @@
 
 #include "forms/FormBase.h"
 #include "forms/TerminalControls.h"
+#include "mainwin/ChartWindowView.h"
 #include "mainwin/ScreenView.h"
+#include "mainwin/TerminalChart.h"
 #include "mainwin/TerminalScreen.h"
 #include "mainwin/TerminalShutdown.h"
 #include "mainwin/TerminalView.h"
@@ -17,7 +19,7 @@ class QAction;
 class QMenu;
 class QTimer;
 
-class frmTerminal : public QMainWindow, public TerminalView, public ScreenView {
+class frmTerminal : public QMainWindow, public TerminalView, public ScreenView, public ChartWindowView {
   Q_OBJECT
  public:
   explicit frmTerminal(QWidget* parent = nullptr);
@@ -32,6 +34,8 @@ class frmTerminal : public QMainWindow, public TerminalView, public ScreenView {
   void CloseFromCode();
   const TerminalState& State() const { return state_; }
   TerminalScreen& Screen() { return screen_; }
+  TerminalChart& Chart() { return chart_; }
+  const TerminalControls& Controls() const { return c_; }
 
   // The layout of the window for the current screen (public: the screen
   // switches and the window procedure call it).
@@ -81,11 +85,37 @@ class frmTerminal : public QMainWindow, public TerminalView, public ScreenView {
   void FocusPeriodArea() override;
   void RunDialog(DialogCommand dialog) override;
   void QuitProgram() override;
-  void InitChartView() override {}
+  void InitChartView() override { chart_.InitChartView(); }
   void ResetChartDates() override;
-  void SetDefaultDataRange(bool) override {}
-  void DrawCurrentChart() override {}
-  void PrintReport() override;
+  void SetDefaultDataRange(bool show) override { chart_.SetDefaultDataRange(show); }
+  void DrawCurrentChart() override { chart_.DrawChart(chart_.GetChartType()); }
+  void PrintReport() override { chart_.PrintReport(); }
+
+  // ChartWindowView
+  std::string ChartFromDate() override;
+  std::string ChartToDate() override;
+  void SetChartDates(const std::string& from, const std::string& to) override;
+  RangePickers RangeDates() override;
+  void SetRangeDates(const RangePickers& range) override;
+  std::string ShownDate(const std::string& date) override;
+  std::string FromCaption() override;
+  std::string ToCaption() override;
+  void SetRangeLabels(const std::string& range, const std::string& oneDay) override;
+  void ShowDateControls(const DateControlsShown& shown) override;
+  void ShowChartArea(bool shown) override;
+  void SetChartAreaEnabled(bool enabled) override;
+  void LayOutChartArea() override;
+  void ShowWaitPicture(bool shown) override;
+  void SetDrawingHeightFactor(int factor) override;
+  void* ChartWindow() override;
+  void SetButtonDown(const std::string& button, bool down) override;
+  void UseExercisePeriodPictures(bool exercise) override;
+  void ShowTitle(const std::string& store) override;
+  void EnableChartButtons(bool enabled) override;
+  void EnableChartView(bool enabled) override;
+  void SetBusyPointer(bool busy) override;
+  bool ChoosePrinter() override;
+  void RunSimulation() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -94,7 +124,9 @@ class frmTerminal : public QMainWindow, public TerminalView, public ScreenView {
  private:
   void MakeMenus();
   void ConnectControls();
-  void ShowWaitPicture();
+  void ConnectChartView();
+  void PlaceChartArea();
+  PictureButton* ChartButton(const std::string& name) const;
   void ShowStandIn(const char* menuItem);
 
   TerminalControls c_;
@@ -102,6 +134,7 @@ class frmTerminal : public QMainWindow, public TerminalView, public ScreenView {
   QTimer* timerPolling = nullptr;
   TerminalState state_;
   TerminalScreen screen_{*this, state_};
+  TerminalChart chart_{*this};
   bool loaded_ = false;
   bool unloaded_ = false;
   bool sessionEnding_ = false;

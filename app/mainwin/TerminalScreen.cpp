@@ -169,6 +169,8 @@ void TerminalScreen::OpenChartViewOfUser(const std::string& userId, const UserIn
   ChangeMenu("");
   ToChartView();
   ShowScreenPanels();
+  // The start-up's chart view shows the user's first chart as any other opening.
+  view_.InitChartView();
 }
 
 void TerminalScreen::ShowUserListScreen(const std::string& caption) {

@@ -19,6 +19,9 @@
 #include "TempTree.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
+#include "chartdata/tests/ChartDayFixtures.h"
+#include "core/IniFileAccess.h"
+#include "chartdata/tests/ChartDbFixture.h"
 #include "db/tests/UserFixtures.h"
 #include "TiedProcess.h"
 #include "X11Session.h"
@@ -119,6 +122,25 @@ void AddSampleUsers(const fs::path& root, bool japanese) {
     ASSERT_EQ(sqlite3_exec(DBConnection(), icon.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   }
   QVDB_Close();
+  SetConfigPath("");
+  fs::current_path(previous);
+}
+
+// One user with seven weeks of stored days, the user the program starts on.
+void AddUserWithDays(const fs::path& root) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(root / "app");
+  Ini_InitConfigPath();
+  std::string path, password;
+  ASSERT_EQ(QVDB_Open(path, password), 0);
+  chartfix::StoredUser user;
+  chartfix::InsertUser(user);
+  std::vector<ChartDayRecord> days;
+  for (CalendarDate d = CalendarDate::Parse("2025/02/01"); d <= CalendarDate::Parse("2025/03/20"); d = d + 1)
+    days.push_back(chartfix::StoredDay(d.ToSlashYmd(), 4000 + (d.days * 389) % 9000));
+  chartfix::InsertDays(user.userId, days);
+  QVDB_Close();
+  WriteIniString(GetConfigPath(), "OTHER", "LAST_USER_ID", user.userId);
   SetConfigPath("");
   fs::current_path(previous);
 }
@@ -241,4 +263,41 @@ TEST(InstalledProgramTest, TheUserListInEachSizeClassAndLanguage) {
     EXPECT_GE(difference, 0) << "size " << shot.width() << "x" << shot.height();
     EXPECT_LT(difference, 2.0) << "compare " << out << " with the reference";
   }
+}
+
+// Started on the last user's charts: the chart view with its first chart,
+// Evaluation by the week, as the X server shows it.
+TEST(InstalledProgramTest, StartsOnTheChartViewOfTheLastUser) {
+  StagedCopy tree;
+  std::string config = vt::test::ReadFile(tree.Root() / "conf/config.cnf");
+  config = std::regex_replace(config, std::regex("COMPACT_DB=1"), "COMPACT_DB=0");
+  vt::test::WriteFile(tree.Root() / "conf/config.cnf", config);
+  ASSERT_EQ(std::system(("cd '" + (tree.Root() / "app").string() + "' && ./dbsetup >/dev/null").c_str()), 0);
+  AddUserWithDays(tree.Root());
+  vt::test::X11Session x(1280, 1024);
+  ASSERT_TRUE(x.Ok()) << "Xvfb did not start";
+  vt::test::TempDir noDevices;
+  ScopedEnv display("DISPLAY", x.Display());
+  ScopedEnv platform("QT_QPA_PLATFORM", "xcb");
+  ScopedEnv devices("VANTREL_DEVICE_DIR", noDevices.Path().string());
+  const pid_t program = vt::test::StartTiedProcess({(tree.Root() / "app/Vantrel").string()});
+  ASSERT_GT(program, 0);
+  const unsigned window = x.WaitForWindow("Vantrel - Charts", 30s);
+  ASSERT_NE(window, 0u) << vt::test::ReadFile(tree.Root() / "log/trace.log");
+  std::this_thread::sleep_for(1000ms);
+  const QImage shot = x.Grab(window);
+  x.RequestClose(window);
+  EXPECT_EQ(RunToEnd(program, 60s), 0);
+  ASSERT_FALSE(shot.isNull());
+  const std::string name = "chart-view-last-user.png";
+  const fs::path out = fs::path(VT_BINARY_DIR) / "tests" / name;
+  shot.save(QString::fromStdString(out.string()));
+  const std::string trace = vt::test::ReadFile(tree.Root() / "log/trace.log");
+  EXPECT_NE(trace.find("DrawChart           |Normal END"), std::string::npos) << trace;
+  EXPECT_EQ(trace.find("|2|"), std::string::npos) << trace;
+  const QImage expected(QString::fromStdString((vt::test::SourceDir() / "tests/e2e/data" / name).string()));
+  ASSERT_FALSE(expected.isNull()) << "no reference picture; this run's picture is " << out;
+  const double difference = vt::test::MeanDifference(shot, expected);
+  EXPECT_GE(difference, 0) << "size " << shot.width() << "x" << shot.height();
+  EXPECT_LT(difference, 2.0) << "compare " << out << " with the reference";
 }

@@ -1,11 +1,16 @@
-// Start-up to the first shown main window on a database of 20 users with
-// ten years of days each, the splash's hold excluded (a clock that does not
-// wait), paired with a raw sqlite3 open and read of the same database.
+// On a database of 20 users with ten years of days each: start-up to the
+// first shown main window, the splash's hold excluded (a clock that does not
+// wait), paired with a raw sqlite3 open and read of the same database; and
+// one chart switch of the chart view over six months (database, chart
+// files, drawn picture), paired with a raw read of those days drawn as bars
+// with a plain QPainter.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -23,7 +28,10 @@
 #include "core/QVMessageDialog.h"
 #include "db/DBSetup.h"
 #include "db/QVDBAccess.h"
+#include "chartdata/GraphMakeSolen.h"
 #include "forms/frmTerminal.h"
+#include "mainwin/TerminalChart.h"
+#include "mainwin/tests/RecordingChartView.h"
 #include "fs/NativePath.h"
 #include "mainwin/SingleInstance.h"
 #include "seams/Clock.h"
@@ -133,5 +141,68 @@ void BM_RawOpenAndReadUsers(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RawOpenAndReadUsers)->Unit(benchmark::kMillisecond);
+
+// Six months of user 7 by 28-day periods, switching between two chart
+// kinds: each switch makes the chart files anew and draws them.
+void BM_ChartSwitchSixMonths(benchmark::State& state) {
+  Installation();
+  ResetForAFreshStart();
+  platform::ScopedScriptedBoxes boxes;
+  Ini_InitConfigPath();
+  std::string path, password;
+  if (QVDB_Open(path, password) != 0) std::abort();
+  LoadMessageResource();
+  GraphMakeSolen::ChartPrepareSolen(Ini_GetChartIniPath());
+  SetScreenState("S_JOB");
+  SetCurrentUser("U000000007", "");
+  RecordingChartView view;
+  view.range = {"2025/12/25", "2025/12/31"};
+  TerminalChart chart(view);
+  chart.InitChartView();
+  chart.PeriodPressed(kPeriodSixMonths, kLeftMouseButton);
+  std::int16_t kind = kKindSteps;
+  for (auto _ : state) {
+    chart.KindPressed(kind, kLeftMouseButton);
+    kind = kind == kKindSteps ? kKindActivityCal : kKindSteps;
+  }
+  if (!boxes->Keys().empty() || chart.InterfaceFile().empty()) state.SkipWithError("the chart was not drawn");
+  state.counters["days"] = 168;
+  chart.ClearChartCache();
+  ResetForAFreshStart();
+}
+BENCHMARK(BM_ChartSwitchSixMonths)->Unit(benchmark::kMillisecond);
+
+// The peer: the same 168 days read with raw sqlite3 and drawn as bars.
+void BM_RawReadAndPaintSixMonths(benchmark::State& state) {
+  Installation();
+  const std::string file = platform::NativePath("..\\data\\mdb\\ZOLT.mdb");
+  const std::string password = DefaultDatabasePassword();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_key(db, password.data(), static_cast<int>(password.size()));
+  QImage picture(720, 420, QImage::Format_RGB32);
+  for (auto _ : state) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT MEASUREMENT_DAY, STEP_COUNT FROM DAY_MEASUREMENT WHERE USER_ID = ? AND "
+                       "MEASUREMENT_DAY BETWEEN ? AND ? ORDER BY MEASUREMENT_DAY",
+                       -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, "U000000007", -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, "20250717", -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 3, "20251231", -1, SQLITE_STATIC);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    int x = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      const int steps = sqlite3_column_int(st, 1);
+      painter.fillRect(10 + 4 * x++, 400 - steps / 40, 3, steps / 40, Qt::darkCyan);
+    }
+    painter.end();
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+  sqlite3_close_v2(db);
+}
+BENCHMARK(BM_RawReadAndPaintSixMonths)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,190 @@
+// The chart view on a real installed tree and database with the real chart
+// data and chart library, through a recording window: the first chart, the
+// chart files kept and made anew, the selections, a user without days and
+// the report.
+#include <gtest/gtest.h>
+
+#include "chartdata/GraphMakeSolen.h"
+#include "chartdata/tests/ChartDayFixtures.h"
+#include "chartdata/tests/ChartDbFixture.h"
+#include "core/QVIniAccess.h"
+#include "core/UtilCommon.h"
+#include "mainwin/TerminalChart.h"
+#include "mainwin/tests/MainWindowFixture.h"
+#include "mainwin/tests/RecordingChartView.h"
+
+namespace {
+
+class TerminalChartTest : public MainWindowFixture {
+ protected:
+  TerminalChartTest() {
+    Ini_InitConfigPath();
+    LoadMessageResource();
+    db_.Open();
+    SetLanguage("1");
+    chartfix::StoredUser user;
+    chartfix::InsertUser(user);
+    std::vector<ChartDayRecord> days;
+    for (CalendarDate d = CalendarDate::Parse("2024/01/01"); d <= CalendarDate::Parse("2024/03/20"); d = d + 1)
+      days.push_back(chartfix::StoredDay(d.ToSlashYmd(), 4000 + (d.days * 389) % 9000));
+    chartfix::InsertDays(user.userId, days);
+    SetCurrentGroup("G000000001", "");
+    SetCurrentUser(user.userId, "");
+    SetScreenState("S_JOB");
+    GraphMakeSolen::ChartPrepareSolen(Ini_GetChartIniPath());
+    // The end picker on the last measurement day, as after a download.
+    view_.range = {"2024/03/14", "2024/03/20"};
+  }
+  ~TerminalChartTest() override {
+    chart_.ClearChartCache();
+    GraphMakeSolen::PrintPrinterName.clear();
+  }
+
+  RecordingChartView view_;
+  TerminalChart chart_{view_};
+};
+
+TEST_F(TerminalChartTest, OpensOnEvaluationByTheWeekAndKeepsItsFilesForTheSameRequest) {
+  chart_.InitChartView();
+  EXPECT_TRUE(boxes_->Keys().empty());
+  EXPECT_EQ(chart_.GetChartType(), 100);
+  EXPECT_EQ(chart_.CachedChartType(), 100);
+  EXPECT_EQ(view_.chartFrom, "2024/03/14");
+  EXPECT_EQ(view_.chartTo, "2024/03/20");
+  EXPECT_EQ(view_.rangeLabel, "From  2024/03/14  To  2024/03/20");
+  EXPECT_EQ(view_.oneDayLabel, "2024/03/20");
+  EXPECT_TRUE(view_.down["btnWeek"]);
+  EXPECT_TRUE(view_.down["btnGraph1"]);
+  EXPECT_TRUE(view_.down["btnDateLatest"]);
+  EXPECT_EQ(view_.title, "imgEvalution");
+  EXPECT_EQ(view_.dateControls, (DateControlsShown{false, true, true}));
+  EXPECT_TRUE(view_.chartViewEnabled);
+  EXPECT_FALSE(view_.waitShown);
+  EXPECT_EQ(GetDialogOpen(), kFalse);
+  const std::string first = chart_.InterfaceFile();
+  ASSERT_EQ(IsFileExist(first), kTrue);
+  ASSERT_EQ(IsFileExist(chart_.HeaderFile()), kTrue);
+
+  // The same type and dates again: drawn again from the same files. The
+  // drawing is marked busy before the layout lets window events run.
+  EXPECT_TRUE(chart_.RefreshChart());
+  EXPECT_EQ(chart_.InterfaceFile(), first);
+  EXPECT_TRUE(view_.dialogOpenAtLayout);
+  // A user edit makes them anew.
+  SetUserEditing(kTrue);
+  EXPECT_TRUE(chart_.RefreshChart());
+  SetUserEditing(kFalse);
+  EXPECT_NE(chart_.InterfaceFile(), first);
+  EXPECT_EQ(IsFileExist(first), kFalse);  // the stale pair is deleted
+}
+
+TEST_F(TerminalChartTest, SelectionsGiveTheirTypesAndTheOneDayChartIsAlwaysMadeAnew) {
+  chart_.InitChartView();
+  chart_.KindPressed(kKindSteps, 2);  // a right press changes nothing
+  EXPECT_EQ(chart_.GetChartType(), 100);
+  EXPECT_TRUE(Traced("Steps_Click Start"));
+
+  struct Step {
+    bool period;
+    std::int16_t value;
+    std::int16_t type;
+    const char* from;
+  } steps[] = {
+      {false, kKindTotalCal, 500, "2024/03/14"},   {true, kPeriodMonth, 501, "2024/02/15"},
+      {false, kKindExercise, 901, "2024/02/15"},   {true, kPeriodSixMonths, 902, "2024/01/01"},
+      {false, kKindActivityTime, 402, "2024/01/01"}, {true, kPeriodDay, 5, "2024/03/20"},
+      {false, kKindDistance, 600, "2024/03/14"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.type);
+    if (s.period)
+      chart_.PeriodPressed(s.value, kLeftMouseButton);
+    else
+      chart_.KindPressed(s.value, kLeftMouseButton);
+    EXPECT_EQ(chart_.GetChartType(), s.type);
+    EXPECT_EQ(view_.chartFrom, s.from);
+    EXPECT_EQ(IsFileExist(chart_.InterfaceFile()), kTrue);
+    EXPECT_TRUE(view_.chartButtonsEnabled);
+    EXPECT_EQ(view_.heightFactor, s.type == 5 ? kOneDayHeightFactor : 1);
+  }
+  EXPECT_TRUE(boxes_->Keys().empty());
+
+  chart_.PeriodPressed(kPeriodDay, kLeftMouseButton);
+  EXPECT_TRUE(view_.down["btnDay"]);
+  EXPECT_EQ(view_.dateControls, (DateControlsShown{false, false, true}));
+  const std::string oneDay = chart_.InterfaceFile();
+  EXPECT_TRUE(chart_.RefreshChart());
+  EXPECT_NE(chart_.InterfaceFile(), oneDay);
+
+  // Back and next move the day; the chart kind stays.
+  chart_.NavigationPressed(kMoveBack, kLeftMouseButton);
+  EXPECT_EQ(view_.chartTo, "2024/03/19");
+  EXPECT_TRUE(view_.down["btnDateBack"]);
+  chart_.NavigationPressed(kMoveLatest, kLeftMouseButton);
+  EXPECT_EQ(view_.chartTo, "2024/03/20");
+  EXPECT_EQ(chart_.GetChartType(), 5);
+}
+
+TEST_F(TerminalChartTest, AFailedRequestKeepsNoTypeSoTheNextOneTriesAgain) {
+  chart_.InitChartView();
+  SetCurrentUser("U000000999", "");  // no such user: the request fails
+  boxes_->Clear();
+  chart_.ClearChartCache();
+  EXPECT_FALSE(chart_.DrawChart(101));
+  EXPECT_EQ(boxes_->Keys(), (std::vector<std::string>{"CALC-C-0001", "USEL-C-0003", "USEL-C-0001"}));
+  EXPECT_EQ(chart_.CachedChartType(), 0);
+  EXPECT_FALSE(view_.waitShown);
+  EXPECT_EQ(GetDialogOpen(), kFalse);
+  boxes_->Clear();
+  chart_.DrawChart(101);
+  EXPECT_EQ(boxes_->Keys().front(), "CALC-C-0001");  // made again, not served from an empty cache
+}
+
+TEST_F(TerminalChartTest, AUserWithoutDaysOpensADisabledChartView) {
+  chartfix::StoredUser empty;
+  empty.userId = "U000000002";
+  chartfix::InsertUser(empty);
+  SetCurrentUser(empty.userId, "");
+  chart_.InitChartView();
+  EXPECT_FALSE(view_.chartViewEnabled);
+  EXPECT_FALSE(view_.chartAreaEnabled);
+  EXPECT_EQ(view_.chartFrom, view_.chartTo);
+  EXPECT_EQ(view_.dateControls, DateControlsShown{});
+  EXPECT_FALSE(view_.down["btnWeek"]);
+  EXPECT_EQ(view_.title, "imgEvalution");
+}
+
+TEST_F(TerminalChartTest, ReportPrintsOnlyAChosenPrinterAfterARedrawAndSaysWhenPrintingFailed) {
+  chart_.InitChartView();
+  const int drawn = view_.layouts;
+  chart_.PrintReport();  // cancelled: no redraw, nothing printed
+  EXPECT_EQ(view_.printerDialogs, 1);
+  EXPECT_EQ(view_.layouts, drawn);
+  EXPECT_FALSE(view_.busy);
+
+  view_.choosePrinter = true;
+  GraphMakeSolen::PrintPrinterName = "NoSuchPrinter";
+  GraphMakeSolen::PrintPaperSize = 9;
+  chart_.PrintReport();
+  EXPECT_GT(view_.layouts, drawn);
+  EXPECT_EQ(boxes_->Keys(), std::vector<std::string>{"USEL-I-0001"});
+  EXPECT_TRUE(Traced("PrintChartSolen = 110"));
+
+  // A range outside the measured days is neither drawn nor printed.
+  boxes_->Clear();
+  view_.chartTo = "2024/04/30";
+  chart_.PrintReport();
+  EXPECT_TRUE(boxes_->Keys().empty());
+  EXPECT_TRUE(view_.chartAreaEnabled);
+}
+
+TEST_F(TerminalChartTest, TheWeightLossButtonOpensItsDialogAndPutsTheKindTitleBack) {
+  chart_.InitChartView();
+  chart_.KindPressed(kKindSteps, kLeftMouseButton);
+  chart_.SimulationClicked();
+  EXPECT_EQ(view_.simulations, 1);
+  EXPECT_EQ(view_.title, "imgSteps");
+  EXPECT_FALSE(view_.busy);
+}
+
+}  // namespace
