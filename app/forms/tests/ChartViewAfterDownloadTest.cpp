@@ -9,7 +9,7 @@
 
 #include "DownloadFixture.h"
 #include "chartdata/GraphMakeSolen.h"
-#include "core/DateRangeCommon.h"
+#include "forms/DateRangeCommon.h"
 #include "core/FileSize.h"
 #include "core/OSCheck.h"
 #include "core/QVFormCommonSln.h"
