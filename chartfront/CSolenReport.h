@@ -1,5 +1,5 @@
 #pragma once
-// This edition's printed page: one landscape page with the person's header
+// The printed page: one landscape page with the person's header
 // block at the top and the chart of the interface file below it.
 #include "CReport.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// This edition's header block above a printed chart: two rows, the name and
+// The header block above a printed chart: two rows, the name and
 // the date of printing in the first, age, sex, height and weight in the
 // second, each value beside its label in a black cell.
 #include "CReportHeader.h"

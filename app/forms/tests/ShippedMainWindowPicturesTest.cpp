@@ -1,6 +1,6 @@
 // Every picture the resource INI names for the main window and its small
 // windows is shipped in the staged tree, readable, and, where it has words
-// on it, in both language editions; the user's guide in both languages.
+// on it, in both languages; the user's guide in both languages.
 #include <gtest/gtest.h>
 
 #include <QImage>
