@@ -33,6 +33,16 @@ QLabel* RecvRoadDialog::AddLabel(const char* name, const char* key, QWidget* par
   return label;
 }
 
+void RecvRoadDialog::AddNameLabels() {
+  AddLabel("lblFN", "CAPTION_LBLFN");
+  AddLabel("lblMN", "CAPTION_LBLMN");
+  AddLabel("lblLN", "CAPTION_LBLLN");
+  AddLabel("lblFNData", "");
+  AddLabel("lblMNData", "");
+  AddLabel("lblLNData", "");
+  AddLabel("lblSama", "CAPTION_LBLSAMA")->hide();
+}
+
 QPushButton* RecvRoadDialog::AddButton(const char* name, const char* key) {
   auto* button = new QPushButton(QString::fromStdString(Caption(key)), this);
   button->setObjectName(name);

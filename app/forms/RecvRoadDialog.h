@@ -44,6 +44,9 @@ class RecvRoadDialog : public QDialog {
   // with the caption of `key` ("" for none).
   QLabel* AddLabel(const char* name, const char* key, QWidget* parent = nullptr);
   QPushButton* AddButton(const char* name, const char* key);
+  // The user's three name rows (captions and data) and the honorific,
+  // hidden until the name layout shows it.
+  void AddNameLabels();
   // Places the controls and puts the common look on them.
   void Lay(const FormGeometry& geometry);
   // Language "0": the two buttons move to `top` (twips) and the window's

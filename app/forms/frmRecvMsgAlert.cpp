@@ -65,13 +65,7 @@ frmRecvMsgAlertReset::frmRecvMsgAlertReset(QWidget* parent)
     : RecvRoadDialog(kFormAlertReset, "USINGALART_RESET", parent) {
   AddLabel("lblRegist", "CAPTION_LBLREGIST");
   AddLabel("lblChange", "CAPTION_LBLCHANGE");
-  AddLabel("lblFN", "CAPTION_LBLFN");
-  AddLabel("lblMN", "CAPTION_LBLMN");
-  AddLabel("lblLN", "CAPTION_LBLLN");
-  AddLabel("lblFNData", "");
-  AddLabel("lblMNData", "");
-  AddLabel("lblLNData", "");
-  AddLabel("lblSama", "CAPTION_LBLSAMA")->hide();
+  AddNameLabels();
   auto* btnReceive = AddButton("btnReceive", "CAPTION_BTNRECEIVE");
   auto* btnCancel = AddButton("btnUsingAlertCancel", "CAPTION_BTNCANCEL");
   Lay(kAlertResetGeometry);

@@ -8,13 +8,7 @@
 frmRecvMsgNewCPUSelectUser::frmRecvMsgNewCPUSelectUser(QWidget* parent)
     : RecvRoadDialog(kFormNewCPUSelectUser, "NEWCPUSETUSER", parent) {
   AddLabel("lblRegist", "CAPTION_LBLREGIST");
-  AddLabel("lblFN", "CAPTION_LBLFN");
-  AddLabel("lblMN", "CAPTION_LBLMN");
-  AddLabel("lblLN", "CAPTION_LBLLN");
-  AddLabel("lblFNData", "");
-  AddLabel("lblMNData", "");
-  AddLabel("lblLNData", "");
-  AddLabel("lblSama", "CAPTION_LBLSAMA")->hide();
+  AddNameLabels();
   auto* btnReceive = AddButton("btnReceive", "CAPTION_BTNRECEIVE");
   auto* btnCancel = AddButton("btnCancel", "CAPTION_BTNCANCEL");
   Lay(kNewCPUSelectUserGeometry);
