@@ -20,14 +20,16 @@ MARLUNE_EXPORT int PrintChartSolen(const char* headerFile, const char* interface
 MARLUNE_EXPORT int ChartPrinterSolen(const char* headerFile, const char* interfaceFile, const char* printer,
                                      int paperSize);
 MARLUNE_EXPORT int HardCopySolen(gdi::HWND wnd, const char* printer, int paperSize);
-// Not available in this build: they log the call and answer kBitmapNotAvailable.
+// A chart of a chart interface file (any served type) or of the
+// body-mass-index file, drawn into a bitmap file of the window's client
+// size: 0 written, 210 the input cannot be opened, kBitmapFileNotWritten.
 MARLUNE_EXPORT int CreateGraphBMPSolen(gdi::HWND wnd, const char* interfaceFile, const char* bitmapFile);
 MARLUNE_EXPORT int CreateBMIGraphSolen(gdi::HWND wnd, const char* chartFile, const char* bitmapFile);
 
 // Results of the entry points.
 constexpr int kResultOk = 0;
-constexpr int kPrintFailed = 110;          // no printer name, no printer, or the page failed
-constexpr int kChartFileUnreadable = 210;  // the chart interface file cannot be read
-constexpr int kNoChartData = 1140;         // no day of the chart holds data
-constexpr int kLibraryException = 1200;    // an exception inside the library
-constexpr int kBitmapNotAvailable = kLibraryException;
+constexpr int kPrintFailed = 110;           // no printer name, no printer, or the page failed
+constexpr int kChartFileUnreadable = 210;   // the chart interface file cannot be read
+constexpr int kBitmapFileNotWritten = 220;  // the bitmap file cannot be created or written
+constexpr int kNoChartData = 1140;          // no day of the chart holds data
+constexpr int kLibraryException = 1200;     // an exception inside the library

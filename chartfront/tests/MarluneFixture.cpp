@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ReferencePicture.h"
 #include "dynlib/SharedLibrary.h"
 
 using vt::test::ReadFile;
@@ -58,6 +59,9 @@ const MarluneApi& Front() {
         platform::FindSymbol(lib, "PrintChartSolen"));
     a.hardCopy =
         reinterpret_cast<int (*)(gdi::HWND, const char*, int)>(platform::FindSymbol(lib, "HardCopySolen"));
+    using BitmapFn = int (*)(gdi::HWND, const char*, const char*);
+    a.bitmap = reinterpret_cast<BitmapFn>(platform::FindSymbol(lib, "CreateGraphBMPSolen"));
+    a.bmiBitmap = reinterpret_cast<BitmapFn>(platform::FindSymbol(lib, "CreateBMIGraphSolen"));
     return a;
   }();
   return api;
@@ -78,6 +82,29 @@ TestWindow::~TestWindow() { gdi::UnregisterSurface(wnd_); }
 
 std::string Golden(const std::string& name) {
   return (SourceDir() / "chartfront/tests/data/golden" / name).string();
+}
+
+QImage BitmapPicture(int (*MarluneApi::*entry)(gdi::HWND, const char*, const char*), const std::string& golden,
+                     int width, int height) {
+  TestWindow window(width, height);
+  const std::filesystem::path out = Tree().Root() / "temp" / (std::filesystem::path(golden).stem().string() + ".bmp");
+  std::filesystem::create_directories(out.parent_path());
+  if ((Front().*entry)(window.Handle(), Golden(golden).c_str(), out.c_str()) != 0) return {};
+  return QImage(QString::fromStdString(out.string()), "BMP").convertToFormat(QImage::Format_RGB32);
+}
+
+void ExpectBitmapReferences(const std::filesystem::path& referenceDir) {
+  const struct {
+    const char* name;
+    int (*MarluneApi::*entry)(gdi::HWND, const char*, const char*);
+    int width, height;
+  } charts[] = {{"type801", &MarluneApi::bitmap, 640, 400},
+                {"type802", &MarluneApi::bitmap, 640, 400},
+                {"bmi700", &MarluneApi::bmiBitmap, 500, 120},
+                {"bmi701", &MarluneApi::bmiBitmap, 500, 120}};
+  for (const auto& c : charts)
+    vt::test::ExpectMatchesReference(BitmapPicture(c.entry, std::string(c.name) + ".txt", c.width, c.height),
+                                     referenceDir / (std::string(c.name) + ".png"));
 }
 
 std::string ChartLog() {

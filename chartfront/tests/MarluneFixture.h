@@ -24,6 +24,8 @@ struct MarluneApi {
   int (*finish)() = nullptr;
   int (*print)(const char*, const char*, const char*, int) = nullptr;
   int (*hardCopy)(gdi::HWND, const char*, int) = nullptr;
+  int (*bitmap)(gdi::HWND, const char*, const char*) = nullptr;     // CreateGraphBMPSolen
+  int (*bmiBitmap)(gdi::HWND, const char*, const char*) = nullptr;  // CreateBMIGraphSolen
 };
 
 // Loads the library on first use; the tree lives until the process ends.
@@ -46,5 +48,14 @@ class TestWindow {
 };
 
 std::string Golden(const std::string& name);  // path of a golden interface file
+// A golden chart file rendered by a bitmap entry point (`api.bitmap` or
+// `api.bmiBitmap`) for a window of the given size, read back from the
+// bitmap file; a null image when the call failed.
+QImage BitmapPicture(int (*MarluneApi::*entry)(gdi::HWND, const char*, const char*), const std::string& golden,
+                     int width, int height);
+// The weight-plan (801, 802) and body-mass-index (700, 701) charts as the
+// bitmap files take them, each compared with its reference picture of the
+// same name in `referenceDir`.
+void ExpectBitmapReferences(const std::filesystem::path& referenceDir);
 std::string ChartLog();                        // text of ..\log\graph.log (NULs dropped)
 void ClearChartLog();
