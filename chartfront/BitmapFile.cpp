@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "fs/NativePath.h"
@@ -65,6 +66,8 @@ bool WriteBitmapFile(const std::string& path, const QImage& image, std::string* 
     ok = false;
     *error = std::strerror(errno);
   }
-  if (!ok) std::remove(native.c_str());
+  // Only a file of our own goes again (never a device written through).
+  std::error_code ec;
+  if (!ok && std::filesystem::is_regular_file(native, ec)) std::filesystem::remove(native, ec);
   return ok;
 }

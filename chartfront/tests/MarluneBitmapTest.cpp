@@ -152,6 +152,13 @@ TEST(BitmapFile, FailuresAreReportedAndLogged) {
   EXPECT_NE(JoinedLog().find("cannot write [" + nowhere + "]"), std::string::npos);
   EXPECT_NE(ChartLog().find("CODE = [220]"), std::string::npos);
   EXPECT_EQ(Front().bmiBitmap(window.Handle(), Golden("bmi700.txt").c_str(), nowhere.c_str()), 220);
+  // One that opens but cannot take the pixels: no room left on the device.
+  if (std::filesystem::exists("/dev/full")) {
+    ClearChartLog();
+    EXPECT_EQ(Front().bitmap(window.Handle(), Golden("type801.txt").c_str(), "/dev/full"), 220);
+    EXPECT_NE(JoinedLog().find("cannot write [/dev/full]"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+  }
 
   // A type without a chart: the file is still written, with nothing drawn.
   Tree().Write("temp/type999.txt", "999\r\n");
