@@ -46,6 +46,7 @@ bool WriteBitmapFile(const std::string& path, const QImage& image, std::string* 
     *error = std::strerror(errno);
     return false;
   }
+  std::setvbuf(f, nullptr, _IOFBF, 1 << 18);  // a few large writes, not one per row
   const QImage pixels = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
   const int width = pixels.width(), height = pixels.height();
   const std::vector<unsigned char> headers = Headers(width, height);
