@@ -115,8 +115,11 @@ TEST(CBMIGraph, EmptyOrMissingValues) {
   ASSERT_EQ(b.Draw(""), 0);
   EXPECT_EQ(b.chart->ValueText(), "");
   EXPECT_TRUE(b.Bars().empty());
-  for (const Record& r : b.rec->Find("DrawTextLine"))
-    if (!r.text.empty()) EXPECT_EQ(r.text, "NO RECORDS");  // painted over by the canvas
+  for (const Record& r : b.rec->Find("DrawTextLine")) {
+    if (!r.text.empty()) {
+      EXPECT_EQ(r.text, "NO RECORDS");  // painted over by the canvas
+    }
+  }
 
   // A file that cannot be opened answers 101 and keeps the last value.
   ASSERT_EQ(b.Draw("30.2"), 0);
