@@ -4,35 +4,18 @@
 
 #include "GraphLog.h"
 #include "GraphText.h"
+#include "MarluneCall.h"
 #include "MarluneExports.h"
 #include "MarluneLibrary.h"
 #include "profile/ProfileFile.h"
 
 namespace {
 
-int LogException(const std::exception& e) {
-  writeLog(kGraphLogPath, "%s", CutText(e.what(), 255).c_str());
-  return chart::kLibraryException;
-}
-
 int ScaleNumber(const char* file, const char* key) {
   const std::string text = platform::ProfileGetString(file ? file : "", "scale", key, "", 1024);
   const long n = std::strtol(text.c_str(), nullptr, 10);
   return n == 0 ? 1 : static_cast<int>(n);
 }
-
-// The window's device context for the length of one call.
-struct WindowDC {
-  gdi::HWND wnd;
-  gdi::HDC dc;
-  explicit WindowDC(gdi::HWND w) : wnd(w), dc(gdi::GetDC(w)) {}
-  ~WindowDC() { gdi::ReleaseDC(wnd, dc); }
-  gdi::RECT Client() const {
-    gdi::RECT rc{0, 0, 0, 0};
-    gdi::GetClientRect(wnd, &rc);
-    return rc;
-  }
-};
 
 gdi::POINT CursorInClient(gdi::HWND wnd) {
   gdi::POINT p;

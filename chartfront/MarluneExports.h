@@ -21,9 +21,13 @@ MARLUNE_EXPORT int PrintChartSolen(const char* headerFile, const char* interface
 MARLUNE_EXPORT int ChartPrinterSolen(const char* headerFile, const char* interfaceFile, const char* printer,
                                      int paperSize);
 MARLUNE_EXPORT int HardCopySolen(gdi::HWND wnd, const char* printer, int paperSize);
-// Not available in this build: they log the call and answer chart::kLibraryException.
+// A chart of a chart interface file (any served type) or of the
+// body-mass-index file, drawn into a bitmap file of the window's client
+// size: chart::kOk written, kInterfaceFileNotRead the input cannot be
+// opened, kBitmapFileNotWritten the file cannot be created or written.
 MARLUNE_EXPORT int CreateGraphBMPSolen(gdi::HWND wnd, const char* interfaceFile, const char* bitmapFile);
 MARLUNE_EXPORT int CreateBMIGraphSolen(gdi::HWND wnd, const char* chartFile, const char* bitmapFile);
 
 // Their results are the chart result codes of ChartCodes.h (chart::kOk,
-// kPrintFailed, kInterfaceFileNotRead, kNoDayWithData, kLibraryException).
+// kPrintFailed, kInterfaceFileNotRead, kBitmapFileNotWritten,
+// kNoDayWithData, kLibraryException).

@@ -3,13 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "CExpenditureGraph.h"
-#include "CSolenActivityMinuteGraph.h"
-#include "CSolenDataView.h"
-#include "CSolenDistanceGraph.h"
-#include "CSolenExerciseGraph.h"
-#include "CSolenExpenditureGraph.h"
-#include "CSolenStepGraph.h"
+#include "MarluneChartKinds.h"
 #include "fs/NativePath.h"
 
 namespace {
@@ -32,52 +26,30 @@ MarluneLibrary& MarluneLibrary::Get() {
 }
 
 MarluneLibrary::MarluneLibrary() {
-  // Kinds without a window chart object in this build (weight plan
-  // charts) draw nothing.
-  circadian_ = std::make_unique<CWeeklyCircadian>(nullptr, nullptr, "CIRCADIAN", nullptr, nullptr, nullptr);
-  dataView_ = std::make_unique<CSolenDataView>(nullptr, nullptr, "SOLEN_DATAVIEW", nullptr, nullptr, nullptr);
-  step_ = std::make_unique<CSolenStepGraph>(nullptr, nullptr, "SOLEN_STEP", nullptr, nullptr, nullptr);
-  activityCal_ = std::make_unique<CActivityCalGraph>(nullptr, nullptr, "SOLEN_ACTIVITYCAL", nullptr, nullptr, nullptr);
-  expenditure_ =
-      std::make_unique<CSolenExpenditureGraph>(nullptr, nullptr, "SOLEN_EXPENDITURE", nullptr, nullptr, nullptr);
-  distance_ = std::make_unique<CSolenDistanceGraph>(nullptr, nullptr, "SOLEN_DISTANCE", nullptr, nullptr, nullptr);
-  activityMinute_ =
-      std::make_unique<CSolenActivityMinuteGraph>(nullptr, nullptr, "SOLEN_ACTIVITYMINUTE", nullptr, nullptr, nullptr);
-  exercise_ = std::make_unique<CSolenExerciseGraph>(nullptr, nullptr, "SOLEN_EXERCISE", nullptr, nullptr, nullptr);
+  circadian_ = std::make_unique<CWeeklyCircadian>(nullptr, nullptr, kWeekChartSection, nullptr, nullptr, nullptr);
+  for (const ChartKind& kind : ChartKinds())
+    windowCharts_.push_back(kind.inWindow ? kind.Make(nullptr, nullptr, nullptr, nullptr, nullptr) : nullptr);
 }
 
 MarluneLibrary::~MarluneLibrary() {
-  exercise_.reset();
-  activityMinute_.reset();
-  distance_.reset();
-  expenditure_.reset();
-  activityCal_.reset();
-  step_.reset();
-  dataView_.reset();
+  while (!windowCharts_.empty()) windowCharts_.pop_back();  // the reverse of the building order
   circadian_.reset();
   FreeSurfaces();
 }
 
+CGraph* MarluneLibrary::ChartFor(int chartType) const {
+  const ChartKind* kind = ChartKindFor(chartType);
+  return kind ? windowCharts_[static_cast<std::size_t>(kind - ChartKinds().data())].get() : nullptr;
+}
+
 CBarGraph* MarluneLibrary::BarChartFor(int chartType) const {
-  if (chart::ChartPeriod(chartType) > chart::kSixMonthsBy28Days) return nullptr;
-  switch (chart::ChartFamily(chartType)) {
-    case chart::kSteps: return step_.get();
-    case chart::kActivityCal: return activityCal_.get();
-    case chart::kActivityMinutes: return activityMinute_.get();
-    case chart::kTotalExpenditure: return expenditure_.get();
-    case chart::kDistance: return distance_.get();
-    case chart::kExercise: return exercise_.get();
-    default: return nullptr;
-  }
+  // Clicks and balloons belong to the bar-shaped kinds only: not the data
+  // view's table, and the body-mass-index charts have no window object.
+  return dynamic_cast<CBarGraph*>(ChartFor(chartType));
 }
 
 CWeeklyCircadian* MarluneLibrary::WeekChartFor(int chartType) const {
-  return chartType == chart::kOneDayActivity ? circadian_.get() : nullptr;
-}
-
-CGraph* MarluneLibrary::ChartFor(int chartType) const {
-  if (chart::IsChartOfFamily(chartType, chart::kDataView)) return dataView_.get();
-  return BarChartFor(chartType);
+  return IsWeekChartType(chartType) ? circadian_.get() : nullptr;
 }
 
 void MarluneLibrary::FreeSurface(Surface& s) {

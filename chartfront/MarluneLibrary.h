@@ -4,6 +4,7 @@
 // the start-up settings.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CBarGraph.h"
 #include "CWeeklyCircadian.h"
@@ -58,9 +59,8 @@ class MarluneLibrary {
   Surface mem_{&memDC};
   Surface balloon_{&memDCBalloon};
   std::unique_ptr<CWeeklyCircadian> circadian_;
-  std::unique_ptr<CGraph> dataView_;
-  std::unique_ptr<CBarGraph> step_, activityCal_, expenditure_, distance_, activityMinute_;
-  std::unique_ptr<CBarGraph> exercise_;
+  // One object per window kind of ChartKinds(), null for the other kinds.
+  std::vector<std::unique_ptr<CGraph>> windowCharts_;
 };
 
 // The chart type from the first line of a chart interface file (at most 63

@@ -6,7 +6,7 @@
 #include "CSolenReport.h"
 #include "GraphCsv.h"
 #include "GraphLog.h"
-#include "GraphText.h"
+#include "MarluneCall.h"
 #include "MarluneExports.h"
 #include "MarluneLibrary.h"
 #include "print/PrinterDC.h"
@@ -18,11 +18,6 @@ const char* Text(const char* s) { return s ? s : ""; }
 int Answer(int code) {
   writeLogCode(kGraphLogPath, code);
   return code;
-}
-
-int LogException(const std::exception& e) {
-  writeLog(kGraphLogPath, "%s", CutText(e.what(), 255).c_str());
-  return chart::kLibraryException;
 }
 
 int PrintChart(const char* headerFile, const char* interfaceFile, const char* printer, int paperSize) {

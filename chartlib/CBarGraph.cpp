@@ -178,12 +178,6 @@ long CBarGraph::Draw(CRect rect, const std::string& path) {
   return 0;
 }
 
-HFONT CBarGraph::PointFont(int points, int escapement, int weight) const {
-  const int height = -ChartMulDiv(points, GetDeviceCaps(m_dc, LOGPIXELSY), 72);
-  return CreateFontA(height, 0, escapement, escapement, weight, 0, 0, 0, static_cast<DWORD>(m_charSet), 0, 0, 2,
-                     49, m_face.c_str());
-}
-
 void CBarGraph::SetCanvasRect() {
   CGraph::SetCanvasRect();
   if (!m_hLabel.empty()) {
@@ -231,7 +225,7 @@ long CBarGraph::DrawCanvasMeasure() {
   HGDIOBJ oldPen = SelectObject(m_dc, pen);
   SelectedObject font(m_dc, PointFont(m_scaleLabelSize));
   SetBkMode(m_dc, TRANSPARENT);
-  if (m_interval <= 0) m_interval = 10;
+  m_interval = GridInterval();
   const CRect& c = m_canvasRect;
   int k = 0;
   for (double v = m_min; v <= m_max; v += m_interval, ++k) {

@@ -60,10 +60,10 @@ class CBarGraph : public CGraph {
   int SlotLeft(int day) const;  // CL + CW * d / N
   int BarLeft(int day) const;
   int BarWidth() const;
+  // The grid step the scale is drawn with: a non-positive interval draws as 10.
+  double GridInterval() const { return m_interval > 0 ? m_interval : 10; }
   int DayCount() const { return static_cast<int>(m_dates.size()); }
   double DaySum(int day) const;
-  // A font of `points` (through ChartMulDiv) in the chart's face.
-  HFONT PointFont(int points, int escapement = 0, int weight = gdi::FW_NORMAL) const;
   // Draws the legend lines and the slot-wide target lines for k = -2..1.
   void DrawTargetLines(const CRect& legend, int legendDirection, bool integerScale);
   void DrawAverageLines(const CRect& legend, int legendDirection);

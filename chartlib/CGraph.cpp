@@ -164,10 +164,18 @@ void CGraph::SetTitleRect() {
   m_titleRect = CRect(m_sideBarRect.right + 1, m_drawRect.top + 1, m_drawRect.left + 30, m_drawRect.bottom - 1);
 }
 
-HFONT CGraph::MakeFont(int points, int weight, const std::string& face, int escapement) const {
-  const int height = -gdi::MulDiv(points, gdi::GetDeviceCaps(m_dc, gdi::LOGPIXELSY), 72);
+HFONT CGraph::FontOfHeight(int height, int weight, const std::string& face, int escapement) const {
   return gdi::CreateFontA(height, 0, escapement, escapement, weight, 0, 0, 0, static_cast<DWORD>(m_charSet), 0, 0,
                           2, 49, face.c_str());
+}
+
+HFONT CGraph::MakeFont(int points, int weight, const std::string& face, int escapement) const {
+  return FontOfHeight(-gdi::MulDiv(points, gdi::GetDeviceCaps(m_dc, gdi::LOGPIXELSY), 72), weight, face, escapement);
+}
+
+HFONT CGraph::PointFont(int points, int escapement, int weight) const {
+  return FontOfHeight(-ChartMulDiv(points, gdi::GetDeviceCaps(m_dc, gdi::LOGPIXELSY), 72), weight, m_face,
+                      escapement);
 }
 
 void CGraph::DrawTitle() {

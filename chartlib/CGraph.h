@@ -79,6 +79,8 @@ class CGraph {
   // span ("from<span>" / "to"), one date before its weekday ("mm/dd" /
   // "(weekday)"); a label without either stays on one line.
   std::string TwoLineLabel(const std::string& label) const;
+  // A font of `points` (through ChartMulDiv) in the chart's face.
+  HFONT PointFont(int points, int escapement = 0, int weight = gdi::FW_NORMAL) const;
 
   std::string m_noRecordsMessage;
   COLORREF m_noRecordsColour = 0;
@@ -132,6 +134,7 @@ class CGraph {
   HDC GMemDCBalloon = nullptr;
 
  private:
+  HFONT FontOfHeight(int height, int weight, const std::string& face, int escapement) const;
   void FreeDrawingContext();
   void EvaluateDayStatuses();
   long ReadRootIni(const std::string& path);

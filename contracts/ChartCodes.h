@@ -46,6 +46,7 @@ constexpr int kScaleFallback = 340;
 // The front end's entry points.
 constexpr int kPrintFailed = 110;
 constexpr int kInterfaceFileNotRead = 210;
+constexpr int kBitmapFileNotWritten = 220;  // cannot be created or written whole
 constexpr int kNoDayWithData = 1140;
 constexpr int kLibraryException = 1200;
 

@@ -301,10 +301,11 @@ TEST_P(EveryChartType, PrintsOnePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Served, EveryChartType,
-                         ::testing::Values("type5_week.txt", "type100.txt", "type101.txt", "type102.txt",
-                                           "type900.txt", "type901.txt", "type902.txt", "type201.txt", "type202.txt", "type300.txt", "type301.txt", "type302.txt",
-                                           "type400.txt", "type401.txt", "type402.txt", "type501.txt",
-                                           "type502.txt", "type600.txt", "type601.txt", "type602.txt"),
+                         ::testing::Values("type5_week.txt", "type100.txt", "type101.txt", "type102.txt", "type900.txt",
+                                           "type901.txt", "type902.txt", "type201.txt", "type202.txt", "type300.txt",
+                                           "type301.txt", "type302.txt", "type400.txt", "type401.txt", "type402.txt",
+                                           "type501.txt", "type502.txt", "type600.txt", "type601.txt", "type602.txt",
+                                           "type801.txt"),
                          [](const auto& info) {
                            const std::string name = info.param;
                            return name.substr(0, name.find_first_of("_."));

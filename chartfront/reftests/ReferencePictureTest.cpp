@@ -1,6 +1,7 @@
 // Every chart type rendered through the real library, in the shipped
 // Japanese look, from a golden interface file and compared with its
-// committed reference picture, so a change that moves the picture is seen.
+// committed reference picture, so a change that moves the picture is seen;
+// the weight-plan and body-mass-index charts as the bitmap files take them.
 // VT_UPDATE_REFERENCES=1 rewrites the references (then look at them before
 // committing).
 #include <gtest/gtest.h>
@@ -38,3 +39,7 @@ INSTANTIATE_TEST_SUITE_P(BarTypes, ReferencePicture,
                          ::testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(DataViewAndExercise, ReferencePicture, ::testing::Values(100, 101, 102, 900, 901, 902),
                          ::testing::PrintToStringParamName());
+
+TEST(BitmapReferencePicture, WeightPlanAndBodyMassIndex) {
+  ExpectBitmapReferences(vt::test::SourceDir() / "chartfront/tests/data/ref");
+}

@@ -1,6 +1,7 @@
 // The data view and exercise charts in the shipped English look (their
-// English layout, effort words and labels), compared with their committed
-// reference pictures. A process of its own: the library reads graph.cnf
+// English layout, effort words and labels), and the weight-plan and
+// body-mass-index charts as the bitmap files take them, compared with
+// their committed reference pictures. A process of its own: the library reads graph.cnf
 // once, when it is loaded.
 #include <gtest/gtest.h>
 
@@ -26,3 +27,7 @@ TEST_P(EnglishReferencePicture, MatchesTheCommittedPicture) {
 
 INSTANTIATE_TEST_SUITE_P(DataViewAndExercise, EnglishReferencePicture,
                          ::testing::Values(100, 101, 102, 900, 901, 902));
+
+TEST(EnglishBitmapReferencePicture, WeightPlanAndBodyMassIndex) {
+  ExpectBitmapReferences(vt::test::SourceDir() / "chartfront/tests/data/ref/en");
+}

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ReferencePicture.h"
 #include "dynlib/BoundLibrary.h"
 
 using vt::test::ReadFile;
@@ -53,6 +54,8 @@ const MarluneApi& Front() {
     a.finish = lib.Entry<decltype(a.finish)>("ChartFinishSolen");
     a.print = lib.Entry<decltype(a.print)>("PrintChartSolen");
     a.hardCopy = lib.Entry<decltype(a.hardCopy)>("HardCopySolen");
+    a.bitmap = lib.Entry<decltype(a.bitmap)>("CreateGraphBMPSolen");
+    a.bmiBitmap = lib.Entry<decltype(a.bmiBitmap)>("CreateBMIGraphSolen");
     return a;
   }();
   return api;
@@ -73,6 +76,28 @@ TestWindow::~TestWindow() { gdi::UnregisterSurface(wnd_); }
 
 std::string Golden(const std::string& name) {
   return (SourceDir() / "chartfront/tests/data/golden" / name).string();
+}
+
+QImage BitmapPicture(BitmapEntry entry, const std::string& golden, int width, int height) {
+  TestWindow window(width, height);
+  const std::filesystem::path out = Tree().Root() / "temp" / (std::filesystem::path(golden).stem().string() + ".bmp");
+  std::filesystem::create_directories(out.parent_path());
+  if ((Front().*entry)(window.Handle(), Golden(golden).c_str(), out.c_str()) != 0) return {};
+  return QImage(QString::fromStdString(out.string()), "BMP").convertToFormat(QImage::Format_RGB32);
+}
+
+void ExpectBitmapReferences(const std::filesystem::path& referenceDir) {
+  const struct {
+    const char* name;
+    BitmapEntry entry;
+    int width, height;
+  } charts[] = {{"type801", &MarluneApi::bitmap, 640, 400},
+                {"type802", &MarluneApi::bitmap, 640, 400},
+                {"bmi700", &MarluneApi::bmiBitmap, 500, 120},
+                {"bmi701", &MarluneApi::bmiBitmap, 500, 120}};
+  for (const auto& c : charts)
+    vt::test::ExpectMatchesReference(BitmapPicture(c.entry, std::string(c.name) + ".txt", c.width, c.height),
+                                     referenceDir / (std::string(c.name) + ".png"));
 }
 
 std::string ChartLog() {

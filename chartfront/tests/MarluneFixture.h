@@ -26,7 +26,11 @@ struct MarluneApi {
   decltype(&::ChartFinishSolen) finish = nullptr;
   decltype(&::PrintChartSolen) print = nullptr;
   decltype(&::HardCopySolen) hardCopy = nullptr;
+  decltype(&::CreateGraphBMPSolen) bitmap = nullptr;
+  decltype(&::CreateBMIGraphSolen) bmiBitmap = nullptr;
 };
+// One of the two bitmap entry points of MarluneApi.
+using BitmapEntry = decltype(MarluneApi::bitmap) MarluneApi::*;
 
 // Loads the library on first use; the tree lives until the process ends.
 const MarluneApi& Front();
@@ -48,5 +52,13 @@ class TestWindow {
 };
 
 std::string Golden(const std::string& name);  // path of a golden interface file
+// A golden chart file rendered by a bitmap entry point (`api.bitmap` or
+// `api.bmiBitmap`) for a window of the given size, read back from the
+// bitmap file; a null image when the call failed.
+QImage BitmapPicture(BitmapEntry entry, const std::string& golden, int width, int height);
+// The weight-plan (801, 802) and body-mass-index (700, 701) charts as the
+// bitmap files take them, each compared with its reference picture of the
+// same name in `referenceDir`.
+void ExpectBitmapReferences(const std::filesystem::path& referenceDir);
 std::string ChartLog();                        // text of ..\log\graph.log (NULs dropped)
 void ClearChartLog();

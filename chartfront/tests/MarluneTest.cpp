@@ -227,6 +227,19 @@ TEST(Marlune, DataViewAndExerciseTypesReachTheirCharts) {
   EXPECT_NE(ChartLog().find("valmax["), std::string::npos);
 }
 
+TEST(Marlune, WeightPlanChartsTakeNoClicksButShowBalloons) {
+  TestWindow window(700, 420);
+  ASSERT_EQ(Front().draw(window.Handle(), Golden("type801.txt").c_str()), 0);
+  int bottom;
+  const std::vector<BarRun> bars = BarsAtBottom(window.Image(), &bottom);
+  ASSERT_EQ(bars.size(), 5u);  // five weeks of activity energy
+  gdi::POINT onBar{bars[2].Centre(), bottom - 5};
+  gdi::SetCursorOverride(&onBar);
+  EXPECT_EQ(Front().click(window.Handle(), 801), -1);
+  EXPECT_EQ(Front().balloon(window.Handle(), 801), 2);
+  gdi::SetCursorOverride(nullptr);
+}
+
 TEST(Marlune, PreparesWithUnreadableScaleNumbers) {
   Tree().Write("conf/scale.ini", "[scale]\nACTIVITY_LEVEL_AVERAGE=-5\nACTIVITY_LEVEL_MAX=abc\n");
   EXPECT_EQ(Front().prepare("..\\conf\\scale.ini"), 0);

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "CGraph.h"
+#include "ReferencePicture.h"
 #include "TempTree.h"
 #include "gdi/Recorder.h"
 
@@ -42,11 +43,7 @@ struct Screen {
 };
 
 bool HasColour(const QImage& img, COLORREF c) {
-  const QRgb want = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x)
-      if (img.pixel(x, y) == want) return true;
-  return false;
+  return vt::test::HasColour(img, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
 }
 
 }  // namespace

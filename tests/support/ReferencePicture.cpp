@@ -6,6 +6,13 @@
 
 namespace vt::test {
 
+bool HasColour(const QImage& image, QRgb colour) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == colour) return true;
+  return false;
+}
+
 double DifferentShare(const QImage& a, const QImage& b, int tolerance) {
   long different = 0;
   for (int y = 0; y < a.height(); ++y)

@@ -8,6 +8,9 @@
 
 namespace vt::test {
 
+// Whether any pixel of the picture has exactly this colour.
+bool HasColour(const QImage& image, QRgb colour);
+
 // Share of pixels whose colour differs by more than `tolerance` in a channel.
 double DifferentShare(const QImage& a, const QImage& b, int tolerance);
 

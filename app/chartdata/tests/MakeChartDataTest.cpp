@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <filesystem>
 
 #include "ChartDbFixture.h"
@@ -24,6 +25,30 @@ using chartfix::ExecSql;
 using chartfix::Fields;
 using chartfix::Lines;
 using chartfix::StoredDay;
+
+// A program window of a fixed client size, registered for the length of a
+// test, with the chart front end found in the staged program folder.
+class ProgramWindow {
+ public:
+  ProgramWindow(int width, int height) : width_(width), height_(height) {
+    setenv("VANTREL_LIB_DIR", (std::string(VT_STAGE_DIR) + "/app").c_str(), 1);
+    VtSurfaceCallbacks cb;
+    cb.user = this;
+    cb.clientSize = [](void* self, int* w, int* h) {
+      *w = static_cast<ProgramWindow*>(self)->width_;
+      *h = static_cast<ProgramWindow*>(self)->height_;
+    };
+    wnd_ = gdi::RegisterSurface(cb);
+  }
+  ~ProgramWindow() { gdi::UnregisterSurface(wnd_); }
+  ProgramWindow(const ProgramWindow&) = delete;
+  ProgramWindow& operator=(const ProgramWindow&) = delete;
+  gdi::VtSurface* Handle() const { return wnd_; }
+
+ private:
+  int width_, height_;
+  gdi::VtSurface* wnd_;
+};
 
 class MakeChartDataTest : public ::testing::Test {
  protected:
@@ -158,6 +183,27 @@ TEST_F(MakeChartDataTest, WeightPlanChartWritesTheWeightDataFile) {
 
   ASSERT_TRUE(Make(301, "2018/03/01", "2018/03/31"));
   EXPECT_EQ(Content(interfaceFile + ".sim"), "");
+}
+
+TEST_F(MakeChartDataTest, WeightPlanChartFilesRenderIntoABitmapFile) {
+  chartfix::InsertUser(user);
+  chartfix::InsertPlan(user.userId, chartfix::Plan("20180305", "20180325", "80", "74"));
+  chartfix::InsertDays(user.userId, {StoredDay("2018/03/06", 5000), StoredDay("2018/03/20", 9000)});
+  ASSERT_TRUE(Make(801, "2018/03/01", "2018/03/31"));
+  // The program's own files, through its binding of the chart front end,
+  // into the bitmap file its simulation window loads.
+  {
+    ProgramWindow window(480, 320);
+    ASSERT_EQ(GraphMakeSolen::CreateGraphBMPSolen(window.Handle(), interfaceFile, "..\\temp\\simulation.bmp"), 0);
+  }
+  const QImage picture(QString::fromStdString((db.Tree().Root() / "temp/simulation.bmp").string()), "BMP");
+  ASSERT_EQ(picture.size(), QSize(480, 320));
+  // The shipped look: the plan line (80 down to 74 kg) across the canvas,
+  // below the title and legend line.
+  int plan = 0;
+  for (int y = 60; y < 260; ++y)
+    for (int x = 0; x < picture.width(); ++x) plan += picture.pixel(x, y) == qRgb(40, 60, 110);
+  EXPECT_GT(plan, 100);
 }
 
 TEST_F(MakeChartDataTest, HeaderFileForMetricImperialAndInstructor) {
@@ -308,17 +354,10 @@ TEST_F(MakeChartDataTest, OneDayChartWeekDrawsThroughTheLibrary) {
   chartfix::InsertDays(user.userId, days);
   ASSERT_TRUE(Make(5, "2018/03/12", "2018/03/14"));
 
-  setenv("VANTREL_LIB_DIR", (std::string(VT_STAGE_DIR) + "/app").c_str(), 1);
   constexpr int kFrameWidth = 400, kFrameHeight = 240;
-  VtSurfaceCallbacks cb;
-  cb.clientSize = [](void*, int* w, int* h) {
-    *w = kFrameWidth;
-    *h = 7 * kFrameHeight;
-  };
-  gdi::VtSurface* wnd = gdi::RegisterSurface(cb);
-  ASSERT_EQ(GraphMakeSolen::Marlune(wnd, interfaceFile), 0);
-  const QImage image = gdi::SurfaceImage(wnd)->convertToFormat(QImage::Format_RGB32);
-  gdi::UnregisterSurface(wnd);
+  ProgramWindow window(kFrameWidth, 7 * kFrameHeight);
+  ASSERT_EQ(GraphMakeSolen::Marlune(window.Handle(), interfaceFile), 0);
+  const QImage image = gdi::SurfaceImage(window.Handle())->convertToFormat(QImage::Format_RGB32);
   const QRgb polygon = qRgb(126, 172, 226), base = qRgb(255, 255, 255);  // the shipped look
   for (int row = 0; row < 7; ++row) {
     bool hasPolygon = false, blank = true;

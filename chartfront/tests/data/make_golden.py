@@ -206,3 +206,51 @@ for kind in (100, 900):
     write_full(kind, *full_daily(dt.date(2024, 5, 13), 7))
     write_full(kind + 1, *full_weeks(dt.date(2024, 4, 29), 5))
     write_full(kind + 2, *full_periods(START, 6))
+
+# Weight-loss plan charts: the activity-energy lines of the 300 family and a
+# weight data file beside each (one point a week on the weekday of the last
+# day, and one on the day before the last day).
+PLAN_START, PLAN_GOAL = dt.date(2024, 4, 22), dt.date(2024, 9, 30)
+START_WEIGHT, TARGET_WEIGHT = "72.4", "66"
+wrng = random.Random(20240422)
+measured = {}
+w = 72.9
+for i in range(200):
+    d = PLAN_START + dt.timedelta(days=i)
+    w += -0.045 + wrng.uniform(-0.12, 0.12)
+    if wrng.random() < 0.6:
+        measured[d] = "%.1f" % w
+
+
+def plan_weight(d):
+    if d <= PLAN_START:
+        return START_WEIGHT
+    if d >= PLAN_GOAL:
+        return TARGET_WEIGHT
+    total = (PLAN_GOAL - PLAN_START).days
+    v = ((d - PLAN_START).days * float(TARGET_WEIGHT) + (PLAN_GOAL - d).days * float(START_WEIGHT)) / total
+    return "%.1f" % v
+
+
+def write_weights(name, first, last):
+    lines = ["900", ",".join([ymd(PLAN_START), START_WEIGHT, ymd(PLAN_GOAL), TARGET_WEIGHT])]
+    latest = ""
+    d = first
+    while d < last:
+        latest = measured.get(d, latest)
+        if d.weekday() == last.weekday() or d == last - dt.timedelta(days=1):
+            lines.append(",".join([ymd(d), latest, plan_weight(d)]))
+            latest = ""
+        d += dt.timedelta(days=1)
+    (OUT / name).write_bytes(("\r\n".join(lines) + "\r\n").encode())
+
+
+for code, (first, last, lines) in ((800, daily(800, dt.date(2024, 5, 13), 7)),
+                                   (801, grouped(dt.date(2024, 4, 29), 5, 7)),
+                                   (802, grouped(START, 6, 28))):
+    write(code, first, last, lines)
+    write_weights("type%d.txt.sim" % code, first, last)
+
+# Body-mass-index chart files.
+(OUT / "bmi700.txt").write_bytes(b"700\r\n23.4\r\n")
+(OUT / "bmi701.txt").write_bytes(b"701\r\n12.5\r\n")
