@@ -8,6 +8,7 @@
 #include "core/UtilCommon.h"
 #include "fs/NativePath.h"
 
+#include <QImage>
 #include <QPalette>
 #include <QPixmap>
 
@@ -98,6 +99,10 @@ void SetBackgroundPicture(QWidget* window, const char* section, const char* key)
   p.setBrush(QPalette::Window, picture.scaled(window->size()));
   window->setPalette(p);
   window->setAutoFillBackground(true);
+}
+
+void ShowPictureFile(QLabel* label, const std::string& path) {
+  label->setPixmap(path.empty() ? QPixmap() : QPixmap::fromImage(QImage(QString::fromStdString(path))));
 }
 
 std::string Caption(const char* section, const char* key) { return GetIniCaption(section, key); }

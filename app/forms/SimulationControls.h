@@ -34,6 +34,11 @@ void SetDate(QDateEdit* picker, const QDate& date);
 // The window's background picture from a section key; a missing file is
 // traced under SetIniPicture and leaves the background as it was.
 void SetBackgroundPicture(QWidget* window, const char* section, const char* key);
+// The picture of a chart bitmap file as the file stands now, none for "".
+// (QPixmap's own file loading keeps pictures by path, size and second of
+// change, so a chart rewritten within the same second would show the
+// earlier one.)
+void ShowPictureFile(QLabel* label, const std::string& path);
 // A caption of a section, "" when missing.
 std::string Caption(const char* section, const char* key);
 

@@ -3,7 +3,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -134,7 +133,7 @@ void frmSimulationGraph::Refresh() {
   cmdPrevious->setEnabled(f.previousEnabled);
   cmdNext->setEnabled(f.nextEnabled);
   imgChart->setGeometry(0, 0, pictureContena->width(), pictureContena->height());
-  imgChart->setPixmap(f.picture.empty() ? QPixmap() : QPixmap(QString::fromStdString(f.picture)));
+  ShowPictureFile(imgChart, f.picture);
 }
 
 void* frmSimulationGraph::ChartWindow() { return pictureContena->Handle(); }

@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -448,7 +447,7 @@ void frmSimulationWeight::Refresh() {
   btnCancel->setEnabled(f.cancelEnabled);
 
   imgBmi->setGeometry(0, 0, pictureContena->width(), pictureContena->height());
-  imgBmi->setPixmap(f.bmiPicture.empty() ? QPixmap() : QPixmap(QString::fromStdString(f.bmiPicture)));
+  ShowPictureFile(imgBmi, f.bmiPicture);
 }
 
 void frmSimulationWeight::SetBusy(bool busy) {

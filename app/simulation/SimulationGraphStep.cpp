@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ChartCodes.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "chartdata/QVChartDataCalc.h"
 #include "core/QVCommon.h"
@@ -23,8 +24,8 @@ constexpr const char* kChartFile = "../temp/simulation.txt";
 constexpr const char* kHeaderFile = "../temp/simulationHeader.txt";
 constexpr const char* kChartBitmap = "../temp/simulation.bmp";
 
-constexpr std::int16_t kMonthChart = 801;
-constexpr std::int16_t kSixMonthChart = 802;
+constexpr std::int16_t kMonthChart = chart::kWeightPlan + chart::kMonthByWeek;
+constexpr std::int16_t kSixMonthChart = chart::kWeightPlan + chart::kSixMonthsBy28Days;
 
 }  // namespace
 
@@ -95,12 +96,17 @@ void SimulationGraphStep::DrawSimulationChart() {
   std::error_code ignored;
   std::filesystem::remove(kChartBitmap, ignored);
   form_.picture.clear();
+  // Only a picture the library reports written is shown; the window stays
+  // usable, without a chart, otherwise.
   try {
-    GraphMakeSolen::CreateGraphBMPSolen(view_.ChartWindow(), chartDataFile_, kChartBitmap);
+    const int result = GraphMakeSolen::CreateGraphBMPSolen(view_.ChartWindow(), chartDataFile_, kChartBitmap);
+    if (result == chart::kOk && std::filesystem::is_regular_file(kChartBitmap))
+      form_.picture = std::filesystem::absolute(kChartBitmap).string();
+    else
+      WriteTraceLog("1", kSimulationGraphFormName, "CreateGraphBMPSolen: " + std::to_string(result));
   } catch (const std::exception& e) {
     WriteTraceLog("1", kSimulationGraphFormName, std::string("CreateGraphBMPSolen: ") + e.what());
   }
-  if (std::filesystem::exists(kChartBitmap)) form_.picture = std::filesystem::absolute(kChartBitmap).string();
 }
 
 void SimulationGraphStep::SetPageButtonEnabled() {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ChartCodes.h"
 #include "chartdata/ChartDataHelpers.h"
 #include "chartdata/ChartDayValues.h"
 #include "chartdata/GraphMakeSolen.h"
@@ -493,9 +494,10 @@ void SimulationWeightStep::CalcBMI() {
     std::error_code ignored;
     std::filesystem::remove(platform::NativePath(bitmap), ignored);
     form_.bmiPicture.clear();
-    GraphMakeSolen::CreateBMIGraphSolen(view_.BmiChartWindow(), dataFile, bitmap);
+    const int result = GraphMakeSolen::CreateBMIGraphSolen(view_.BmiChartWindow(), dataFile, bitmap);
     const std::string drawn = platform::NativePath(bitmap);
-    if (!std::filesystem::exists(drawn)) throw std::runtime_error("the BMI chart was not drawn: " + bitmap);
+    if (result != chart::kOk || !std::filesystem::is_regular_file(drawn))
+      throw std::runtime_error("the BMI chart was not drawn (" + std::to_string(result) + "): " + bitmap);
     form_.bmiPicture = std::filesystem::absolute(drawn).string();
   } catch (const std::exception& e) {
     ShowFailure(e.what());

@@ -15,11 +15,14 @@
 #include <filesystem>
 
 #include "ReferencePicture.h"
+#include "TempTree.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
-#include "TempTree.h"
+#include "core/QVIniAccess.h"
 #include "forms/frmSimulationGraph.h"
 #include "forms/frmSimulationWeight.h"
+#include "fs/NativePath.h"
+#include "gdi/Gdi.h"
 #include "seams/ModalDialogs.h"
 #include "simulation/tests/SimulationFixture.h"
 
@@ -41,6 +44,12 @@ QImage Picture(QWidget& window) {
   return window.screen()->grabWindow(window.winId()).toImage();
 }
 
+// A bitmap file's picture, and a label's picture, in one format to compare.
+QImage FilePicture(const std::filesystem::path& file) {
+  return QImage(QString::fromStdString(file.string()), "BMP").convertToFormat(QImage::Format_RGB32);
+}
+QImage Shown(const QLabel* label) { return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+
 std::filesystem::path Reference(const char* name) {
   return vt::test::SourceDir() / "app" / "forms" / "tests" / "data" / name;
 }
@@ -53,11 +62,19 @@ class SimulationWindowsTest : public simtest::SimulationTest {
     std::filesystem::copy(vt::test::StageDir() / "app" / "picture", db.Tree().App() / "picture",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     mainWindow.setGeometry(100, 100, 1000, 800);
+    // The charts' look follows the desktop's work area: one wide desktop
+    // for the offscreen and the X server runs alike.
+    static const gdi::RECT kWide{0, 0, 1280, 1024};
+    gdi::SetWorkAreaOverride(&kWide);
   }
-  // Days from 2012/03/01 to 2012/03/15, with activity that varies.
-  void StoreFortnight(bool pounds) {
+  void TearDown() override {
+    gdi::SetWorkAreaOverride(nullptr);
+    SimulationTest::TearDown();
+  }
+  // Days from 2012/03/01 to 2012/03/29, with activity that varies.
+  void StoreMarch(bool pounds) {
     std::vector<ChartDayRecord> days;
-    for (int d = 1; d <= 15; ++d) {
+    for (int d = 1; d <= 29; ++d) {
       char ymd[9];
       std::snprintf(ymd, sizeof ymd, "201203%02d", d);
       ChartDayRecord r = pounds ? PoundDay(ymd) : MetricDay(ymd, std::to_string(180 + 7 * d));
@@ -82,7 +99,7 @@ class SimulationWindowsTest : public simtest::SimulationTest {
 };
 
 TEST_F(SimulationWindowsTest, EnglishLayoutInKilograms) {
-  StoreFortnight(false);
+  StoreMarch(false);
   {
     frmSimulationWeight dialog(&mainWindow);
     EXPECT_EQ(GetDialogOpen(), kTrue);
@@ -93,6 +110,11 @@ TEST_F(SimulationWindowsTest, EnglishLayoutInKilograms) {
     EXPECT_EQ(Find<QLabel>(dialog, "txtUserWeight")->text(), "65.2");
     EXPECT_EQ(Find<QComboBox>(dialog, "cmbDietPeriod")->currentIndex(), 2);
     EXPECT_TRUE(Find<QComboBox>(dialog, "cmbAverage")->isVisibleTo(&dialog));
+    // The BMI chart drawn at the picture box's size, shown from its file.
+    const QImage bmi = FilePicture(platform::NativePath(Ini_GetTempDataPath() + "bmi.bmp"));
+    EXPECT_EQ(bmi.size(), Find<QWidget>(dialog, "pictureContena")->size());
+    EXPECT_EQ(Shown(Find<QLabel>(dialog, "imgBmi")), bmi);
+    EXPECT_TRUE(Keys().empty());
     vt::test::ExpectMatchesReference(Picture(dialog), Reference("simulation-weight-en.png"));
 
     // Kilograms: a letter stays until the box is left, which refuses it.
@@ -108,7 +130,7 @@ TEST_F(SimulationWindowsTest, EnglishLayoutInKilograms) {
 
 TEST_F(SimulationWindowsTest, JapaneseLayoutInPounds) {
   SetLanguage("0");
-  StoreFortnight(true);
+  StoreMarch(true);
   frmSimulationWeight dialog(&mainWindow);
   EXPECT_FALSE(dialog.GetEngFlag());
   EXPECT_TRUE(dialog.GetUnitFlag());
@@ -126,7 +148,7 @@ TEST_F(SimulationWindowsTest, JapaneseLayoutInPounds) {
 }
 
 TEST_F(SimulationWindowsTest, MissingBackgroundIsTracedAndTheDialogOpens) {
-  StoreFortnight(false);
+  StoreMarch(false);
   std::filesystem::remove(db.Tree().App() / "picture" / "simulation" / "background.png");
   frmSimulationWeight dialog(&mainWindow);
   EXPECT_EQ(Find<QLabel>(dialog, "txtUserWeight")->text(), "65.2");
@@ -136,7 +158,7 @@ TEST_F(SimulationWindowsTest, MissingBackgroundIsTracedAndTheDialogOpens) {
 }
 
 TEST_F(SimulationWindowsTest, SavedPlanChartWindow) {
-  StoreFortnight(false);
+  StoreMarch(false);
   // A picture left from an earlier chart never stands in for a new one.
   const auto stale = db.Tree().Root() / "temp" / "simulation.bmp";
   vt::test::WriteFile(stale, "stale");
@@ -164,13 +186,16 @@ void SimulationWindowsTest::CheckChartWindow(frmSimulationGraph& chart) {
   EXPECT_EQ(vt::test::ReadFile(db.Tree().Root() / "temp" / "sim.txt"), "20120402,65.2\r\n20120701,64.2\r\n");
   EXPECT_EQ(Find<QLabel>(chart, "txtWeightStart")->text(), "65.2kg");
   EXPECT_EQ(Find<QLabel>(chart, "txtBMINow")->text(), "0.0kg");
-  EXPECT_EQ(Find<QLabel>(chart, "lblDateRange")->text(), "From  2012/03/16  To  2012/03/29");
+  EXPECT_EQ(Find<QLabel>(chart, "lblDateRange")->text(), "From  2012/03/16  To  2012/04/12");
   EXPECT_FALSE(Find<QPushButton>(chart, "cmdPrevious")->isEnabled());
   EXPECT_TRUE(Find<QPushButton>(chart, "cmdNext")->isEnabled());
   EXPECT_EQ(Find<QLabel>(chart, "txtBMIStart")->text(), "22.6");
+  // The plan chart drawn at the picture box's size, shown from its file.
   const auto bitmap = db.Tree().Root() / "temp" / "simulation.bmp";
-  EXPECT_NE(vt::test::ReadFile(bitmap), "stale");
-  EXPECT_EQ(chart.Step().Form().picture.empty(), !std::filesystem::exists(bitmap));
+  const QImage first = FilePicture(bitmap);
+  EXPECT_EQ(first.size(), Find<QWidget>(chart, "pictureContena")->size());
+  QLabel* shown = Find<QLabel>(chart, "imgChart");
+  EXPECT_EQ(Shown(shown), first);
   // A press and release that resized the window makes the next chart anew.
   chart.Step().MousePressed(760, 600);
   chart.Step().MouseReleased(760, 600);
@@ -178,6 +203,23 @@ void SimulationWindowsTest::CheckChartWindow(frmSimulationGraph& chart) {
   chart.Step().MouseReleased(800, 600);
   EXPECT_TRUE(chart.Step().Redraw());
   vt::test::ExpectMatchesReference(Picture(chart), Reference("simulation-graph.png"));
+
+  // The next week, drawn into the same file within the same second, shows
+  // the new picture.
+  Find<QPushButton>(chart, "cmdNext")->click();
+  const QImage next = FilePicture(bitmap);
+  EXPECT_NE(next, first);
+  EXPECT_EQ(Shown(shown), next);
+  // A chart that cannot be written shows no picture, never the older one.
+  std::filesystem::remove(bitmap);
+  std::filesystem::create_directories(bitmap / "taken");
+  ASSERT_TRUE(Find<QPushButton>(chart, "cmdNext")->isEnabled());
+  Find<QPushButton>(chart, "cmdNext")->click();
+  EXPECT_TRUE(chart.Step().Form().picture.empty());
+  EXPECT_TRUE(shown->pixmap().isNull());
+  EXPECT_NE(vt::test::ReadFile(db.Tree().Root() / "log" / "trace.log").find("CreateGraphBMPSolen: 220"),
+            std::string::npos);
+  std::filesystem::remove_all(bitmap);
 }
 
 }  // namespace

@@ -107,14 +107,11 @@ class SimulationTest : public ::testing::Test {
     return rows;
   }
 
-  // The message keys shown, leaving out the notice that the BMI chart could
-  // not be drawn while the chart library of this build draws none.
+  // The message keys shown; a plain box as "<its text>".
   std::vector<std::string> Keys() {
     std::vector<std::string> keys;
-    for (const platform::BoxRequest& box : boxes->Shown()) {
-      if (box.key.empty() && box.text.rfind("the BMI chart was not drawn", 0) == 0) continue;
+    for (const platform::BoxRequest& box : boxes->Shown())
       keys.push_back(box.key.empty() ? "<" + box.text + ">" : box.key);
-    }
     return keys;
   }
 

@@ -1,6 +1,8 @@
 // The weight-loss dialog's step on a real database: the filling for the
 // current user in kilograms and pounds, the saved plan, the weight boxes,
 // the recalculation with the stored days and the BMI file.
+#include <QImage>
+
 #include <filesystem>
 
 #include "SimulationFixture.h"
@@ -45,6 +47,30 @@ TEST_F(SimulationWeightStepTest, FillsFromTheLatestDayInKilograms) {
   EXPECT_FALSE(f.saveEnabled);
   EXPECT_FALSE(f.graphEnabled);
   EXPECT_EQ(vt::test::ReadFile(platform::NativePath(Ini_GetTempDataPath() + "bmi.txt")), "700\r\n22.6\r\n");
+}
+
+TEST_F(SimulationWeightStepTest, BmiChartIsDrawnIntoItsBitmapAndAFailedOneShowsNone) {
+  Store({MetricDay("20120315")});
+  const std::filesystem::path bitmap = platform::NativePath(Ini_GetTempDataPath() + "bmi.bmp");
+  std::filesystem::create_directories(bitmap.parent_path());
+  vt::test::WriteFile(bitmap, "stale");
+  SimulationWeightStep step(view);
+  step.Load();
+  EXPECT_TRUE(Keys().empty());
+  ASSERT_EQ(step.Form().bmiPicture, std::filesystem::absolute(bitmap).string());
+  // The chart window's size; 22.6 draws a bar in the colour of class 1.
+  const QImage picture = QImage(QString::fromStdString(bitmap.string()), "BMP").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(picture.size(), QSize(300, 300));
+  EXPECT_EQ(picture.pixel(20, 150), qRgb(80, 165, 100));
+
+  // A bitmap that cannot be written: a plain box, and no picture at all.
+  std::filesystem::remove(bitmap);
+  std::filesystem::create_directories(bitmap / "taken");
+  step.BMI();
+  ASSERT_EQ(Keys().size(), 1u);
+  EXPECT_EQ(Keys()[0].rfind("<the BMI chart was not drawn (220)", 0), 0u) << Keys()[0];
+  EXPECT_EQ(step.Form().bmiPicture, "");
+  std::filesystem::remove_all(bitmap);
 }
 
 TEST_F(SimulationWeightStepTest, FillsFromTheLatestDayInPounds) {
