@@ -73,6 +73,28 @@ double LenientNumber(const std::string& text) {
   return value;
 }
 
+std::int32_t CheckTextLength(const std::string& text, std::int32_t maxLength, std::int32_t minLength) {
+  const auto n = QString::fromStdString(text).size();  // UTF-16 code units
+  if (n > maxLength) return 1;
+  if (n < minLength) return 2;
+  return 0;
+}
+
+std::int32_t CheckTextValue(const std::string& text, std::int32_t maxValue, std::int32_t minValue) {
+  const double v = LenientNumber(text);
+  if (v > maxValue) return 3;
+  if (v < minValue) return 4;
+  return 0;
+}
+
+std::int32_t CheckText(const std::string& text, std::int32_t mode, std::int32_t maxLength, std::int32_t minLength,
+                       std::optional<std::int32_t> maxValue, std::optional<std::int32_t> minValue) {
+  const std::int32_t length = CheckTextLength(text, maxLength, minLength);
+  if (length != 0) return length;
+  if (mode == 1 && maxValue) return CheckTextValue(text, *maxValue, minValue.value_or(0));
+  return 0;
+}
+
 Flag IsNumberBoxText(const std::string& text, Flag minusAllowed) {
   return ToFlag(IsNumberText(QString::fromStdString(text), minusAllowed != kFalse, true));
 }

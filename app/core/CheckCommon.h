@@ -3,6 +3,7 @@
 // Characters are UTF-16 code units; lengths count them. The text box side
 // (range checks and number filters of QLineEdits) is forms/TextBoxInput.h.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <QChar>
@@ -14,6 +15,16 @@
 // as decimal separator, reading stops at the first character that cannot
 // continue the number; no number at the start reads as 0.
 double LenientNumber(const std::string& text);
+
+// Range checks of a box's text: 0 passes, 1 longer than maxLength, 2
+// shorter than minLength, 3 number above maxValue, 4 below minValue. Values
+// are tested only in mode 1 with a maximum value given (an absent minimum
+// counts as 0). forms/TextBoxInput.h runs them on a box.
+std::int32_t CheckText(const std::string& text, std::int32_t mode, std::int32_t maxLength, std::int32_t minLength,
+                       std::optional<std::int32_t> maxValue = std::nullopt,
+                       std::optional<std::int32_t> minValue = std::nullopt);
+std::int32_t CheckTextLength(const std::string& text, std::int32_t maxLength, std::int32_t minLength);
+std::int32_t CheckTextValue(const std::string& text, std::int32_t maxValue, std::int32_t minValue);
 
 // Number tests. The text box test rejects a leading zero before a digit;
 // the string test accepts it (times of day such as 0830).

@@ -50,6 +50,8 @@ void SetSortOrder(std::int16_t order);
 std::int16_t GetSortOrder();
 void SetChartPeriod(const std::string& from, const std::string& to);
 void GetChartPeriod(std::string& from, std::string& to);
+// The group every user of this program belongs to.
+inline constexpr char kDefaultGroupId[] = "G000000001";
 void SetCurrentGroup(const std::string& id, const std::string& name);
 std::string GetCurrentGroupID();
 std::string GetCurrentGroupName();

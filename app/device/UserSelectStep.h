@@ -14,7 +14,6 @@
 #include "device/RecvManagementStep.h"
 
 inline constexpr char kFormUserSelect[] = "frmUserSelectDialog";
-inline constexpr char kDefaultGroupId[] = "G000000001";
 
 class UserSelectStep {
  public:

@@ -16,25 +16,16 @@ void RemoveAt(QLineEdit* box, int i) {
 }  // namespace
 
 std::int32_t CheckTextLength(const QLineEdit* box, std::int32_t maxLength, std::int32_t minLength) {
-  const auto n = box->text().size();
-  if (n > maxLength) return 1;
-  if (n < minLength) return 2;
-  return 0;
+  return CheckTextLength(box->text().toStdString(), maxLength, minLength);
 }
 
 std::int32_t CheckTextValue(const QLineEdit* box, std::int32_t maxValue, std::int32_t minValue) {
-  const double v = LenientNumber(box->text().toStdString());
-  if (v > maxValue) return 3;
-  if (v < minValue) return 4;
-  return 0;
+  return CheckTextValue(box->text().toStdString(), maxValue, minValue);
 }
 
 std::int32_t CheckText(const QLineEdit* box, std::int32_t mode, std::int32_t maxLength, std::int32_t minLength,
                        std::optional<std::int32_t> maxValue, std::optional<std::int32_t> minValue) {
-  const std::int32_t length = CheckTextLength(box, maxLength, minLength);
-  if (length != 0) return length;
-  if (mode == 1 && maxValue) return CheckTextValue(box, *maxValue, minValue.value_or(0));
-  return 0;
+  return CheckText(box->text().toStdString(), mode, maxLength, minLength, maxValue, minValue);
 }
 
 Flag FilterIntegerInput(QLineEdit* box, Flag minusAllowed) {

@@ -9,9 +9,7 @@
 
 class QLineEdit;
 
-// 0 passes, 1 longer than maxLength, 2 shorter than minLength, 3 number above
-// maxValue, 4 below minValue. Values are tested only in mode 1 with a
-// maximum value given (an absent minimum counts as 0).
+// The range checks of core/CheckCommon.h on the box's text.
 std::int32_t CheckText(const QLineEdit* box, std::int32_t mode, std::int32_t maxLength, std::int32_t minLength,
                        std::optional<std::int32_t> maxValue = std::nullopt,
                        std::optional<std::int32_t> minValue = std::nullopt);

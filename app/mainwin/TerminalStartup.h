@@ -12,7 +12,6 @@ constexpr const char* kStartupDatabasePath = "..\\data\\mdb\\ZOLT.mdb";
 constexpr int kRequiredFreeGiB = 8;
 constexpr const char* kDamagedDatabaseHelp = "../help/ERROR_DB.pdf";
 constexpr int kHelpOpenAttempts = 10;
-constexpr const char* kDefaultGroupId = "G000000001";
 constexpr const char* kPreviousDatabasePath = "C:\\\\Program Files\\\\halvorin\\\\Quorvel03\\\\Solen\\\\data\\\\mdb\\\\ZOLT.mdb";
 constexpr int kDefaultPollingIntervalMs = 1000;
 
