@@ -12,8 +12,8 @@
 #include "seams/ModalDialogs.h"
 
 namespace {
-std::function<void()>& Registration() {
-  static std::function<void()> registration;
+std::function<RecvNext()>& Registration() {
+  static std::function<RecvNext()> registration;
   return registration;
 }
 
@@ -37,11 +37,12 @@ void RunRecvRoad(RecvNext next) {
       return;
     }
     if (next == RecvNext::UserRegist) {
-      if (Registration())
-        Registration()();
-      else
+      if (!Registration()) {
         CancelReceive(kFalse);  // nobody to register the device to
-      return;
+        return;
+      }
+      next = Registration()();
+      continue;
     }
     std::unique_ptr<RecvRoadDialog> dialog = RoadDialog(next);
     if (!dialog) return;
@@ -50,8 +51,6 @@ void RunRecvRoad(RecvNext next) {
   }
 }
 
-void SetNewDeviceRegistration(std::function<void()> registration) { Registration() = std::move(registration); }
+void SetNewDeviceRegistration(std::function<RecvNext()> registration) { Registration() = std::move(registration); }
 
 bool HasNewDeviceRegistration() { return static_cast<bool>(Registration()); }
-
-void ShowNewDeviceQuestion() { RunRecvRoad(RecvNext::NewCPU); }

@@ -7,9 +7,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QRegularExpression>
-#include <QSignalBlocker>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
 #include <exception>
@@ -17,27 +16,30 @@
 
 #include "chartdata/GraphMakeSolen.h"
 #include "core/DateText.h"
-#include "forms/DateRangeCommon.h"
-#include "forms/ListViewCommon.h"
-#include "forms/frmPrinterSetup.h"
-#include "gdi/SurfaceWidget.h"
+#include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
-#include "forms/FormLook.h"
 #include "core/QVMenuResource.h"
 #include "core/QVMessageDialog.h"
-#include "core/IniFileAccess.h"
 #include "core/UtilCommon.h"
-#include "forms/WindowSubclass.h"
+#include "forms/DateRangeCommon.h"
+#include "forms/FormLook.h"
+#include "forms/ListViewCommon.h"
 #include "forms/PictureButton.h"
+#include "forms/RecvRoad.h"
+#include "forms/TerminalReceive.h"
+#include "forms/UserFormDialog.h"
 #include "forms/UserIconList.h"
+#include "forms/WindowSubclass.h"
+#include "forms/frmPrinterSetup.h"
 #include "forms/frmProgressBar.h"
 #include "forms/frmSimulationWeight.h"
 #include "forms/frmSplash.h"
+#include "forms/frmUserDelete.h"
 #include "forms/frmVersion.h"
-#include "mainwin/MainWindowLayout.h"
-#include "forms/TerminalReceive.h"
-#include "mainwin/TerminalStartup.h"
 #include "fs/NativePath.h"
+#include "gdi/SurfaceWidget.h"
+#include "mainwin/MainWindowLayout.h"
+#include "mainwin/TerminalStartup.h"
 #include "seams/ModalDialogs.h"
 #include "seams/ScreenInfo.h"
 
@@ -81,14 +83,6 @@ const std::vector<MenuTable>& Menus() {
 // The sort item of each sort order (0 to 3).
 const char* const kSortItems[] = {"mnuRegistAscend", "mnuRegistDescend", "mnuNameAscend", "mnuNameDescend"};
 
-// A menu caption as a plain name: without its access key and ellipsis.
-std::string PlainCaption(QString caption) {
-  caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
-  caption.remove(QLatin1Char('&'));
-  caption.remove(QStringLiteral("..."));
-  return caption.trimmed().toStdString();
-}
-
 }  // namespace
 
 frmTerminal::frmTerminal(QWidget* parent) : QMainWindow(parent), c_(MakeTerminalControls(this)) {
@@ -97,6 +91,9 @@ frmTerminal::frmTerminal(QWidget* parent) : QMainWindow(parent), c_(MakeTerminal
   MakeMenus();
   timerPolling = new QTimer(this);
   timerPolling->setObjectName("timerPolling");
+  connect(timerPolling, &QTimer::timeout, this, [this] { PollingTick(*this); });
+  // An unregistered device's download goes on through a new user.
+  SetNewDeviceRegistration([this] { return ShowUserRegist(this); });
   ConnectControls();
   ConnectChartView();
   SetMainWindowProcHandlers([this] { Form_Resize(); }, [this] { ReDrawChart(); });
@@ -105,7 +102,10 @@ frmTerminal::frmTerminal(QWidget* parent) : QMainWindow(parent), c_(MakeTerminal
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
 }
 
-frmTerminal::~frmTerminal() { SetMainWindowProcHandlers(nullptr, nullptr); }
+frmTerminal::~frmTerminal() {
+  SetMainWindowProcHandlers(nullptr, nullptr);
+  SetNewDeviceRegistration({});
+}
 
 void frmTerminal::MakeMenus() {
   QMenuBar* bar = menuBar();
@@ -143,7 +143,7 @@ void frmTerminal::ConnectControls() {
   on("mnuEditUser", [this] { screen_.EditUser(); });
   on("mnuDeleteUser", [this] { screen_.DeleteUser(); });
   for (std::int16_t order = 0; order < 4; ++order) on(kSortItems[order], [this, order] { screen_.SortBy(order); });
-  on("mnuReceive", [this] { screen_.Receive(); });
+  on("mnuReceive", [this] { ReceiveCommand(*this); });
   on("mnuReport", [this] { screen_.Report(); });
   on("mnuUserList", [this] { screen_.UserList(); });
   on("mnuBack", [this] { screen_.Back(); });
@@ -155,7 +155,7 @@ void frmTerminal::ConnectControls() {
   connect(c_.btnBack, &PictureButton::clicked, this, [this] { screen_.UserList(); });
   connect(c_.btnUserNew, &PictureButton::clicked, this, [this] { screen_.NewUser(); });
   connect(c_.btnUserEdit, &PictureButton::clicked, this, [this] { screen_.EditUser(); });
-  connect(c_.btnReceive, &PictureButton::clicked, this, [this] { screen_.Receive(); });
+  connect(c_.btnReceive, &PictureButton::clicked, this, [this] { ReceiveCommand(*this); });
   connect(c_.btnPrint, &PictureButton::clicked, this, [this] { screen_.Report(); });
 
   connect(c_.lvUserList, &UserIconList::mouseDown, this,
@@ -310,6 +310,16 @@ void frmTerminal::FollowUserListSelection() {
 
 void frmTerminal::StartPolling(int intervalMs) { timerPolling->start(intervalMs); }
 void frmTerminal::StopPolling() { timerPolling->stop(); }
+void frmTerminal::StartPolling() { StartPolling(state_.pollingIntervalMs); }
+void frmTerminal::RefreshUserList() { screen_.RefreshUserList(GetCurrentGroupID()); }
+
+void frmTerminal::PrepareChartViewReceive() {
+  FocusPeriodArea();
+  SetWindowCaption(state_.chartViewTitle);
+}
+
+Flag frmTerminal::RunAutomaticDownload() { return ::RunAutomaticDownload(); }
+void frmTerminal::RunReceiveCommand() { ::RunReceiveCommand(); }
 
 void frmTerminal::ClearChartCache() { chart_.ClearChartCache(); }
 
@@ -413,25 +423,12 @@ void frmTerminal::ResetChartDates() {
     if (b->objectName() == "btnDateUpdate") b->hide();
 }
 
-// A window that this version does not have yet: the box says so, naming the
-// menu item's window.
-void frmTerminal::ShowStandIn(const char* menuItem) {
-  MessageDialog("USEL-I-0900", PlainCaption(menu_.at(menuItem)->text()), kFalse);
-}
-
 void frmTerminal::RunDialog(DialogCommand dialog) {
   switch (dialog) {
-    case DialogCommand::NewUser: ShowStandIn("mnuNewUser"); break;
-    case DialogCommand::EditUser: ShowStandIn("mnuEditUser"); break;
-    case DialogCommand::DeleteUser: ShowStandIn("mnuDeleteUser"); break;
+    case DialogCommand::NewUser: ShowUserRegist(this); break;
+    case DialogCommand::EditUser: ShowUserModify(this); break;
+    case DialogCommand::DeleteUser: ShowUserDelete(this); break;
     case DialogCommand::Version: ShowVersionWindow(this); break;
-    case DialogCommand::Receive:
-      try {
-        RunReceiveCommand();
-      } catch (const std::exception& e) {
-        MessageDialog("COMN-C-0001", e.what(), kFalse);
-      }
-      break;
   }
 }
 

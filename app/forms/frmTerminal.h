@@ -9,6 +9,7 @@
 #include "forms/FormBase.h"
 #include "forms/TerminalControls.h"
 #include "mainwin/ChartWindowView.h"
+#include "mainwin/DevicePolling.h"
 #include "mainwin/ScreenView.h"
 #include "mainwin/TerminalChart.h"
 #include "mainwin/TerminalScreen.h"
@@ -19,7 +20,11 @@ class QAction;
 class QMenu;
 class QTimer;
 
-class frmTerminal : public QMainWindow, public TerminalView, public ScreenView, public ChartWindowView {
+class frmTerminal : public QMainWindow,
+                    public TerminalView,
+                    public ScreenView,
+                    public PollingView,
+                    public ChartWindowView {
   Q_OBJECT
  public:
   explicit frmTerminal(QWidget* parent = nullptr);
@@ -91,6 +96,17 @@ class frmTerminal : public QMainWindow, public TerminalView, public ScreenView, 
   void DrawCurrentChart() override { chart_.DrawChart(chart_.GetChartType()); }
   void PrintReport() override { chart_.PrintReport(); }
 
+  // PollingView (SetReceiveEnabled and StopPolling serve both views)
+  bool IsMinimized() const override { return isMinimized(); }
+  void FollowDevicePresence() override { screen_.FollowDevicePresence(); }
+  void StartPolling() override;
+  void ClearUserNameLabel() override { screen_.SetUserNameLabel("", false); }
+  void RefreshUserList() override;
+  void OpenChartView() override { screen_.OpenChartView(); }
+  void PrepareChartViewReceive() override;
+  Flag RunAutomaticDownload() override;
+  void RunReceiveCommand() override;
+
   // ChartWindowView
   std::string ChartFromDate() override;
   std::string ChartToDate() override;
@@ -127,7 +143,6 @@ class frmTerminal : public QMainWindow, public TerminalView, public ScreenView, 
   void ConnectChartView();
   void PlaceChartArea();
   PictureButton* ChartButton(const std::string& name) const;
-  void ShowStandIn(const char* menuItem);
 
   TerminalControls c_;
   std::map<std::string, QAction*> menu_;

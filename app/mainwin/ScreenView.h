@@ -11,7 +11,7 @@
 #include "mainwin/MenuEnabling.h"
 #include "mainwin/UserListModel.h"
 
-enum class DialogCommand { NewUser, EditUser, DeleteUser, Version, Receive };
+enum class DialogCommand { NewUser, EditUser, DeleteUser, Version };
 
 class ScreenView {
  public:

@@ -43,6 +43,12 @@ void TerminalScreen::ChangeMenu(const std::string& state) {
 
 void TerminalScreen::EnableToolButtons() { view_.SetToolButtonsEnabled(ToolButtonEnabling(CurrentInputs(false))); }
 
+void TerminalScreen::FollowDevicePresence() {
+  EnableToolButtons();
+  ChangeMenu("");
+  CheckUserData();
+}
+
 void TerminalScreen::SetSortMenuCheck(std::int16_t order) { view_.SetSortChecks(order); }
 
 void TerminalScreen::ShowGroupList() {
@@ -269,11 +275,6 @@ void TerminalScreen::SortBy(std::int16_t order) {
   Ini_SetSortOrder(order);
   SetSortMenuCheck(order);
   RefreshUserList(GetCurrentGroupID());
-}
-
-void TerminalScreen::Receive() {
-  view_.RunDialog(DialogCommand::Receive);
-  if (IsUserListScreen()) RefreshUserList(GetCurrentGroupID());
 }
 
 void TerminalScreen::Report() {

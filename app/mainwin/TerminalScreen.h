@@ -18,6 +18,8 @@ class TerminalScreen {
   // Enabling after every change of screen, selection or device state.
   void ChangeMenu(const std::string& state);
   void EnableToolButtons();
+  // After the device appeared or disappeared: toolbar, menus, user data.
+  void FollowDevicePresence();
   void SetSortMenuCheck(std::int16_t order);
 
   // Filling and refreshing.
@@ -54,7 +56,6 @@ class TerminalScreen {
   void EditUser();
   void DeleteUser();
   void SortBy(std::int16_t order);
-  void Receive();
   void Report();
   void UserList();
   void Back();

@@ -4,14 +4,16 @@
 // What counts: which user the days are stored under, the bindings
 // afterwards, and an empty download context.
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <sstream>
 
 #include "DownloadFixture.h"
-#include "forms/frmRecvData.h"
 #include "core/UtilCommon.h"
 #include "forms/RecvRoad.h"
+#include "forms/UserFormDialog.h"
+#include "forms/frmRecvData.h"
 
 using devimage::Kind;
 using vt::test::DownloadTest;
@@ -57,7 +59,8 @@ void PickUser(QDialog& dialog, const std::string& userId, Qt::MouseButton button
 }
 
 // Actions on one dialog, separated by ";": click:<button>, close (the close
-// box), escape, pick:<user> (left button), rightpick:<user>.
+// box), escape, pick:<user> (left button), rightpick:<user>,
+// type:<box>=<text>.
 void Act(QDialog& dialog, const std::string& actions) {
   std::istringstream in(actions);
   std::string action;
@@ -72,6 +75,11 @@ void Act(QDialog& dialog, const std::string& actions) {
     } else if (verb == "escape") {
       QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
       QCoreApplication::sendEvent(&dialog, &escape);
+    } else if (verb == "type") {
+      const auto equals = arg.find('=');
+      auto* box = dialog.findChild<QLineEdit*>(QString::fromStdString(arg.substr(0, equals)));
+      ASSERT_NE(box, nullptr) << action;
+      box->setText(QString::fromStdString(arg.substr(equals + 1)));
     } else if (verb == "pick" || verb == "rightpick") {
       PickUser(dialog, arg, verb == "pick" ? Qt::LeftButton : Qt::RightButton);
     } else {
@@ -288,67 +296,71 @@ TEST_F(RecvRoad, OwnerAlertThatCannotReleaseABindingKeepsEveryBinding) {
   EXPECT_TRUE(ContextEmpty());
 }
 
-// The registration as the new-device question hands over to it: register a
-// user and go on with the day download, or go back to the question.
+// The registration dialog as the new-device question hands over to it:
+// register a user and go on with the day download, or go back to the
+// question.
 class NewDeviceRegistration : public RecvRoad {
  protected:
-  void Install(bool registers) {
-    SetNewDeviceRegistration([this, registers] {
-      callerWhileOpen_ = GetCallerForm();
-      if (!registers) {
-        SetCallerForm("");
-        ShowNewDeviceQuestion();
-        return;
-      }
-      AddUser("U000000009", "Chie", "Sato");
-      SetReceiveUserID("U000000009");
-      ShowRecvDataDialog();
-      SetCallerForm("");
-      SetCurrentUser("U000000009", "");
-    });
+  void SetUp() override {
+    RecvRoad::SetUp();
+    SetLogLevel("0");
+    SetNewDeviceRegistration([] { return ShowUserRegist(); });
   }
-  std::string callerWhileOpen_;
+  int UserRows() { return std::stoi(Scalar("SELECT count(*) FROM [USER] WHERE GROUP_ID = 'G000000001'")); }
 };
 
 TEST_F(NewDeviceRegistration, CreateThenRegisterStoresTheDaysUnderTheNewUser) {
-  Install(true);
   PluggedDevice device(devimage::BuildImage(Device()).memory);
-  EXPECT_EQ(RunScripted({{"frmRecvMsgNewCPU", "click:btnCreateUser"}}), kTrue);
-  EXPECT_EQ(callerWhileOpen_, "FORM_NEWCPU");
-  EXPECT_EQ(StoredUnder(), "U000000009");
-  EXPECT_EQ(Bindings(), "DX0001:U000000009");
+  EXPECT_EQ(RunScripted({{"frmRecvMsgNewCPU", "click:btnCreateUser"},
+                         {"frmUserRegist", "type:txtFN=Chie;click:btnUserRegist"}}),
+            kTrue)
+      << BoxesText();
+  EXPECT_EQ(dialogsShown_,
+            (std::vector<std::string>{"frmRecvManagement", "frmRecvMsgNewCPU", "frmUserRegist", "frmRecvData"}));
+  const std::string userId = Scalar("SELECT trim(USER_ID) FROM [USER] WHERE trim(FIRST_NAME) = 'Chie'");
+  ASSERT_EQ(userId.size(), 10u);
+  EXPECT_EQ(StoredUnder(), userId);
+  EXPECT_EQ(std::stoi(Scalar("SELECT count(*) FROM [DAY_MEASUREMENT]")), 6);
+  EXPECT_EQ(Bindings(), std::string(kCpu) + ":" + userId);
+  EXPECT_EQ(GetCurrentUserID(), userId);
   EXPECT_EQ(GetCallerForm(), "");
+  EXPECT_EQ(GetDialogOpen(), kFalse);
   EXPECT_TRUE(ContextEmpty());
+  EXPECT_TRUE(boxes_.Shown().empty()) << BoxesText();
+  // The registration's dialog has unloaded before the day download loads.
+  const std::string trace = db_->Tree().Read("log/trace.log");
+  const auto regist = trace.find("Regist UserID = " + userId);
+  ASSERT_NE(regist, std::string::npos) << trace;
+  const auto unload = trace.find("frmUserRegist       |Form_Unload Start", regist);
+  const auto data = trace.find("frmRecvData         |Form_Load Start", regist);
+  ASSERT_NE(unload, std::string::npos) << trace;
+  ASSERT_NE(data, std::string::npos) << trace;
+  EXPECT_LT(unload, data);
 }
 
 TEST_F(NewDeviceRegistration, CreateThenCancelReturnsToAFreshQuestion) {
-  SetLogLevel("0");
-  Install(false);
+  const int users = UserRows();
   std::vector<bool> selectEnabled;
-  std::vector<std::string> callerWhileShown;
   PluggedDevice device(devimage::BuildImage(Device()).memory);
   int shown = 0;
   EXPECT_EQ(Download([&](QDialog& dialog) {
-              if (dialog.objectName() != "frmRecvMsgNewCPU") return;
+              const std::string name = dialog.objectName().toStdString();
+              if (name == "frmUserRegist") return Act(dialog, "type:txtFN=Chie;click:btnUserRegistCancel");
+              if (name != "frmRecvMsgNewCPU") return;
               selectEnabled.push_back(dialog.findChild<QPushButton*>("btnSelectUser")->isEnabled());
-              callerWhileShown.push_back(GetCallerForm());
+              EXPECT_EQ(GetCallerForm(), "");
               Click(dialog, ++shown == 1 ? "btnCreateUser" : "btnNewCPUCancel");
             }),
             kFalse);
-  EXPECT_EQ(dialogsShown_, (std::vector<std::string>{"frmRecvManagement", "frmRecvMsgNewCPU", "frmRecvMsgNewCPU"}));
+  EXPECT_EQ(dialogsShown_,
+            (std::vector<std::string>{"frmRecvManagement", "frmRecvMsgNewCPU", "frmUserRegist", "frmRecvMsgNewCPU"}));
   EXPECT_EQ(selectEnabled, (std::vector<bool>{true, true}));
-  EXPECT_EQ(callerWhileShown, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(UserRows(), users);
   EXPECT_EQ(AllRows(), 0);
+  EXPECT_EQ(Bindings(), "");
   EXPECT_TRUE(ContextEmpty());
-  // The click, then this dialog's unload, and only then the next dialog.
-  const std::string trace = db_->Tree().Read("log/trace.log");
-  const auto click = trace.find("btnCreateUser_Click Start");
-  ASSERT_NE(click, std::string::npos) << trace;
-  const auto unload = trace.find("frmRecvMsgNewCPU    |Form_Unload Start", click);
-  const auto reload = trace.find("frmRecvMsgNewCPU    |Form_Load Start", click);
-  ASSERT_NE(unload, std::string::npos);
-  ASSERT_NE(reload, std::string::npos);
-  EXPECT_LT(unload, reload);
+  EXPECT_EQ(GetCallerForm(), "");
+  EXPECT_EQ(GetDialogOpen(), kFalse);
 }
 
 TEST_F(RecvRoad, NewDeviceWithoutARegistrationDialogOffersNoCreate) {

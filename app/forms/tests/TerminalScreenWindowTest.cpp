@@ -1,6 +1,7 @@
 // The main window's user list, menus and toolbar on a real installed tree
 // and database, driven with the mouse; its pictures and menu texts missing.
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "forms/UserIconList.h"
 #include "forms/frmTerminal.h"
 #include "mainwin/tests/MainWindowFixture.h"
+#include "seams/ModalDialogs.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +110,11 @@ TEST_F(TerminalScreenWindowTest, AToolbarButtonPressedDraggedOutAndBackClicksOnR
   auto* button = window.findChild<PictureButton*>("btnUserNew");
   ASSERT_TRUE(button->isEnabled());
   std::vector<ButtonLook> looks;
+  std::vector<std::string> dialogs;
+  platform::ScopedModalHook hook([&](QDialog& dialog) {
+    dialogs.push_back(dialog.objectName().toStdString());
+    dialog.reject();
+  });
   const QPoint inside(10, 10), outside(button->width() + 20, 10);
   Send(button, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
   looks.push_back(button->Look());
@@ -115,13 +122,12 @@ TEST_F(TerminalScreenWindowTest, AToolbarButtonPressedDraggedOutAndBackClicksOnR
   looks.push_back(button->Look());
   Send(button, QEvent::MouseMove, inside, Qt::NoButton, Qt::LeftButton);
   looks.push_back(button->Look());
-  EXPECT_TRUE(boxes_->Keys().empty());
+  EXPECT_TRUE(dialogs.empty());
   Send(button, QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
   looks.push_back(button->Look());
   EXPECT_EQ(looks, (std::vector<ButtonLook>{ButtonLook::Down, ButtonLook::Up, ButtonLook::Down, ButtonLook::Up}));
-  // The registration window is not in this version: its stand-in box names it.
-  ASSERT_EQ(boxes_->Keys(), (std::vector<std::string>{"USEL-I-0900"}));
-  EXPECT_NE(boxes_->Shown()[0].text.find("新規ユーザー登録"), std::string::npos) << boxes_->Shown()[0].text;
+  EXPECT_EQ(dialogs, std::vector<std::string>{"frmUserRegist"});
+  EXPECT_TRUE(boxes_->Keys().empty());
   EXPECT_TRUE(Traced("mnuNewUser_Click Start"));
 
   // Released outside: no click. A right press shows the up picture.
@@ -130,7 +136,7 @@ TEST_F(TerminalScreenWindowTest, AToolbarButtonPressedDraggedOutAndBackClicksOnR
   Send(button, QEvent::MouseButtonPress, inside, Qt::RightButton, Qt::RightButton);
   EXPECT_EQ(button->Look(), ButtonLook::Up);
   Send(button, QEvent::MouseButtonRelease, inside, Qt::RightButton, Qt::NoButton);
-  EXPECT_EQ(boxes_->Keys().size(), 1u);
+  EXPECT_EQ(dialogs.size(), 1u);
   window.CloseFromCode();
 }
 
