@@ -3,146 +3,54 @@
 // with the close box's request, and its shutdown checked in the trace log
 // and the database folder.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <regex>
-#include <thread>
-
-#include "ShellCommand.h"
-#include "TempTree.h"
-#include "core/QVCommon.h"
-#include "core/QVIniAccess.h"
-#include "chartdata/tests/ChartDayFixtures.h"
-#include "core/IniFileAccess.h"
-#include "chartdata/tests/ChartDbFixture.h"
-#include "db/tests/UserFixtures.h"
+#include "InstalledTree.h"
 #include "TiedProcess.h"
 #include "X11Session.h"
+#include "chartdata/tests/ChartDayFixtures.h"
+#include "chartdata/tests/ChartDbFixture.h"
+#include "core/QVIniAccess.h"
+#include "db/tests/UserFixtures.h"
 
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
+using namespace e2e;
 
 namespace {
-
-// The staged tree's program folder (linked, not copied), its settings,
-// pictures and help, with empty data/mdb, log and temp, and the database
-// made by the set-up tool as scripts/run makes it.
-class StagedCopy {
- public:
-  StagedCopy() {
-    root_ = dir_.Path();
-    const fs::path stage = vt::test::StageDir();
-    fs::copy(stage / "app", root_ / "app", fs::copy_options::recursive | fs::copy_options::create_hard_links);
-    fs::copy(stage / "conf", root_ / "conf", fs::copy_options::recursive);
-    fs::copy(stage / "help", root_ / "help", fs::copy_options::recursive);
-    for (const char* d : {"data/mdb", "log", "temp"}) fs::create_directories(root_ / d);
-    fs::remove(root_ / "conf/deploy.cnf");
-    std::string config = vt::test::ReadFile(root_ / "conf/config.cnf");
-    config = std::regex_replace(config, std::regex("LOG_LEVEL=1"), "LOG_LEVEL=0");
-    vt::test::WriteFile(root_ / "conf/config.cnf", config);
-  }
-  const fs::path& Root() const { return root_; }
-  fs::path Database() const { return root_ / "data/mdb/ZOLT.mdb"; }
-
- private:
-  vt::test::TempDir dir_;
-  fs::path root_;
-};
-
-// Runs a program to its end; its exit status, -1 when it did not end in time.
-int RunToEnd(pid_t pid, std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < until) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    std::this_thread::sleep_for(50ms);
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  return -1;
-}
-
-// The last line that a query prints on the tree's database, read with the
-// sqlcipher shell and the installation's key (handed over in a private
-// file, never on a command line).
-std::string Query(const fs::path& root, const std::string& sql) {
-  const std::string deploy = vt::test::ReadFile(root / "conf/deploy.cnf");
-  std::smatch key;
-  if (!std::regex_search(deploy, key, std::regex("DB_PASSWORD=([a-z]+)"))) return "no key";
-  const fs::path script = root / "temp/query.sql";
-  vt::test::WriteFile(script, "PRAGMA key='" + key[1].str() + "';\n" + sql + ";\n");
-  fs::permissions(script, fs::perms::owner_read | fs::perms::owner_write);
-  const auto result = vt::test::RunShellCommand("sqlcipher " + vt::test::ShellQuoted((root / "data/mdb/ZOLT.mdb").string()) +
-                                                " < " + vt::test::ShellQuoted(script.string()));
-  fs::remove(script);
-  std::string out = result.output;
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out.substr(out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1);
-}
-
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // Registers four users with different pictures in the tree's database, the
 // way the program reaches it from its own folder.
 void AddSampleUsers(const fs::path& root, bool japanese) {
-  const fs::path previous = fs::current_path();
-  fs::current_path(root / "app");
-  Ini_InitConfigPath();
-  std::string path, password;
-  ASSERT_EQ(QVDB_Open(path, password), 0);
-  const char* const names[][2] = {{"佐藤花子", "Hannah Sato"}, {"鈴木一郎", "Ichiro Suzuki"},
-                                  {"高橋美咲", "Misaki Takahashi"}, {"田中健", "Ken Tanaka"}};
-  for (int i = 0; i < 4; ++i) {
-    const std::string id = "U00000000" + std::to_string(i + 1);
-    const std::string name = names[i][japanese ? 0 : 1];
-    const auto blank = name.find(' ');
-    vt::test::AddUser({.id = id,
-                       .first = blank == std::string::npos ? name : name.substr(0, blank),
-                       .last = blank == std::string::npos ? "" : name.substr(blank + 1)});
-    const std::string icon = "UPDATE [USER] SET [ICONINDEX] = '" + std::to_string(i * 2 % 6 + 1) +
-                             "' WHERE [USER_ID] = '" + id + "'";
-    ASSERT_EQ(sqlite3_exec(DBConnection(), icon.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  }
-  QVDB_Close();
-  SetConfigPath("");
-  fs::current_path(previous);
+  const bool opened = WithTreeDatabase(root, [&] {
+    const char* const names[][2] = {{"佐藤花子", "Hannah Sato"},
+                                    {"鈴木一郎", "Ichiro Suzuki"},
+                                    {"高橋美咲", "Misaki Takahashi"},
+                                    {"田中健", "Ken Tanaka"}};
+    for (int i = 0; i < 4; ++i) {
+      const std::string id = "U00000000" + std::to_string(i + 1);
+      const std::string name = names[i][japanese ? 0 : 1];
+      const auto blank = name.find(' ');
+      vt::test::AddUser({.id = id,
+                         .first = blank == std::string::npos ? name : name.substr(0, blank),
+                         .last = blank == std::string::npos ? "" : name.substr(blank + 1)});
+      const std::string icon =
+          "UPDATE [USER] SET [ICONINDEX] = '" + std::to_string(i * 2 % 6 + 1) + "' WHERE [USER_ID] = '" + id + "'";
+      ASSERT_EQ(sqlite3_exec(DBConnection(), icon.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+  });
+  ASSERT_TRUE(opened);
 }
 
 // One user with seven weeks of stored days, the user the program starts on.
 void AddUserWithDays(const fs::path& root) {
-  const fs::path previous = fs::current_path();
-  fs::current_path(root / "app");
-  Ini_InitConfigPath();
-  std::string path, password;
-  ASSERT_EQ(QVDB_Open(path, password), 0);
   chartfix::StoredUser user;
-  chartfix::InsertUser(user);
-  std::vector<ChartDayRecord> days;
-  for (CalendarDate d = CalendarDate::Parse("2025/02/01"); d <= CalendarDate::Parse("2025/03/20"); d = d + 1)
-    days.push_back(chartfix::StoredDay(d.ToSlashYmd(), 4000 + (d.days * 389) % 9000));
-  chartfix::InsertDays(user.userId, days);
-  QVDB_Close();
-  WriteIniString(GetConfigPath(), "OTHER", "LAST_USER_ID", user.userId);
-  SetConfigPath("");
-  fs::current_path(previous);
+  const bool opened = WithTreeDatabase(root, [&] {
+    chartfix::InsertUser(user);
+    std::vector<ChartDayRecord> days;
+    for (CalendarDate d = CalendarDate::Parse("2025/02/01"); d <= CalendarDate::Parse("2025/03/20"); d = d + 1)
+      days.push_back(chartfix::StoredDay(d.ToSlashYmd(), 4000 + (d.days * 389) % 9000));
+    chartfix::InsertDays(user.userId, days);
+    WriteIniString(GetConfigPath(), "OTHER", "LAST_USER_ID", user.userId);
+  });
+  ASSERT_TRUE(opened);
 }
 
 }  // namespace
@@ -155,18 +63,12 @@ TEST(InstalledProgramTest, TheDamagedDatabaseHelpIsShippedAsAPdf) {
 
 TEST(InstalledProgramTest, StartsShowsTheUserListAndShutsDownThroughTheCloseBox) {
   StagedCopy tree;
-  ASSERT_EQ(vt::test::RunShellCommand("cd " + vt::test::ShellQuoted((tree.Root() / "app").string()) + " && ./dbsetup")
-                .status,
-            0);
+  ASSERT_TRUE(tree.MakeDatabase());
   const std::string tablesBefore = Query(tree.Root(), "SELECT count(*) FROM sqlite_master");
   const std::string groupsBefore = Query(tree.Root(), "SELECT sum(1) FROM [GROUP] NOT INDEXED");
   ASSERT_EQ(groupsBefore, "2");  // the default and the instructor group
-  vt::test::X11Session x(1280, 1024);
+  ProgramDisplay x(1280, 1024);
   ASSERT_TRUE(x.Ok()) << "Xvfb did not start";
-  vt::test::TempDir noDevices;
-  ScopedEnv display("DISPLAY", x.Display());
-  ScopedEnv platform("QT_QPA_PLATFORM", "xcb");
-  ScopedEnv devices("VANTREL_DEVICE_DIR", noDevices.Path().string());
 
   const auto started = std::chrono::steady_clock::now();
   const pid_t program = vt::test::StartTiedProcess({(tree.Root() / "app/Vantrel").string()});
@@ -228,20 +130,14 @@ TEST(InstalledProgramTest, TheUserListInEachSizeClassAndLanguage) {
     const std::string name = std::string("user-list-class") + c.cls + "-" + c.lang + ".png";
     SCOPED_TRACE(name);
     StagedCopy tree;
-    std::string config = vt::test::ReadFile(tree.Root() / "conf/config.cnf");
-    config = std::regex_replace(config, std::regex("COMPACT_DB=1"), "COMPACT_DB=0");
-    if (std::string(c.lang) == "en") config = std::regex_replace(config, std::regex("LANG=0"), "LANG=1");
-    vt::test::WriteFile(tree.Root() / "conf/config.cnf", config);
+    tree.Configure("COMPACT_DB", "0");
+    if (std::string(c.lang) == "en") tree.Configure("LANG", "1");
     const std::string hook = (vt::test::SourceDir() / "scripts/run.d/20-message-language.sh").string();
     ASSERT_EQ(std::system(("bash '" + hook + "' '" + tree.Root().string() + "'").c_str()), 0);
-    ASSERT_EQ(std::system(("cd '" + (tree.Root() / "app").string() + "' && ./dbsetup >/dev/null").c_str()), 0);
+    ASSERT_TRUE(tree.MakeDatabase());
     AddSampleUsers(tree.Root(), std::string(c.lang) == "ja");
-    vt::test::X11Session x(c.width, c.height);
+    ProgramDisplay x(c.width, c.height);
     ASSERT_TRUE(x.Ok()) << "Xvfb did not start";
-    vt::test::TempDir noDevices;
-    ScopedEnv display("DISPLAY", x.Display());
-    ScopedEnv platform("QT_QPA_PLATFORM", "xcb");
-    ScopedEnv devices("VANTREL_DEVICE_DIR", noDevices.Path().string());
     const pid_t program = vt::test::StartTiedProcess({(tree.Root() / "app/Vantrel").string()});
     ASSERT_GT(program, 0);
     const unsigned window = x.WaitForWindow("Vantrel - User list", 30s);
@@ -269,17 +165,11 @@ TEST(InstalledProgramTest, TheUserListInEachSizeClassAndLanguage) {
 // Evaluation by the week, as the X server shows it.
 TEST(InstalledProgramTest, StartsOnTheChartViewOfTheLastUser) {
   StagedCopy tree;
-  std::string config = vt::test::ReadFile(tree.Root() / "conf/config.cnf");
-  config = std::regex_replace(config, std::regex("COMPACT_DB=1"), "COMPACT_DB=0");
-  vt::test::WriteFile(tree.Root() / "conf/config.cnf", config);
-  ASSERT_EQ(std::system(("cd '" + (tree.Root() / "app").string() + "' && ./dbsetup >/dev/null").c_str()), 0);
+  tree.Configure("COMPACT_DB", "0");
+  ASSERT_TRUE(tree.MakeDatabase());
   AddUserWithDays(tree.Root());
-  vt::test::X11Session x(1280, 1024);
+  ProgramDisplay x(1280, 1024);
   ASSERT_TRUE(x.Ok()) << "Xvfb did not start";
-  vt::test::TempDir noDevices;
-  ScopedEnv display("DISPLAY", x.Display());
-  ScopedEnv platform("QT_QPA_PLATFORM", "xcb");
-  ScopedEnv devices("VANTREL_DEVICE_DIR", noDevices.Path().string());
   const pid_t program = vt::test::StartTiedProcess({(tree.Root() / "app/Vantrel").string()});
   ASSERT_GT(program, 0);
   const unsigned window = x.WaitForWindow("Vantrel - Charts", 30s);
