@@ -93,6 +93,7 @@ UserFormDialog::UserFormDialog(const char* formName, const char* section, const 
   SetCaptions(okCaptionKey, cancelCaptionKey);
   SetNameLayout();
   ConnectHandlers();
+  imeOpenAtLoad_ = testAttribute(Qt::WA_InputMethodEnabled);
 }
 
 void UserFormDialog::MakeControls() {
@@ -273,14 +274,22 @@ void UserFormDialog::CloseForm(RecvNext next) {
   closing_ = true;
   next_ = next;
   QDialog::done(Rejected);
-  base_.Unload();
+  Unload();
 }
 
 void UserFormDialog::done(int result) {
   if (closing_) return QDialog::done(result);
   closing_ = true;
-  base_.Unload();
+  Unload();
   QDialog::done(result);
+}
+
+void UserFormDialog::Unload() {
+  // The name boxes leave the input method alone again, and it is as open
+  // as it was when the dialog loaded.
+  for (QLineEdit* name : {txtFN, txtMN, txtLN}) name->setInputMethodHints(Qt::ImhNone);
+  SetImeOpen(this, ToFlag(imeOpenAtLoad_));
+  base_.Unload();
 }
 
 frmUserRegist::frmUserRegist(QWidget* parent)

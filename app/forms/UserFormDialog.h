@@ -45,6 +45,7 @@ class UserFormDialog : public QDialog, public UserFormView {
   void SetCaptions(const char* okCaptionKey, const char* cancelCaptionKey);
   void SetNameLayout();
   void ConnectHandlers();
+  void Unload();
 
   QLabel *lblFN, *lblMN, *lblLN, *lblSama, *lblViewIcon, *lblViewIconLF;
   QLineEdit *txtFN, *txtMN, *txtLN;
@@ -57,6 +58,7 @@ class UserFormDialog : public QDialog, public UserFormView {
   QLineEdit *txtActCalData, *txtStepData, *txtExerciseDate;
   QPushButton *btnOk, *btnCancel;
   bool closing_ = false;
+  bool imeOpenAtLoad_ = true;
   RecvNext next_ = RecvNext::None;
 };
 
