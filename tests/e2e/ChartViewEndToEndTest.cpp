@@ -1,45 +1,21 @@
-// The installed program under a real X server on the days of the device
-// emulator's sample device, downloaded into its database by the program's
-// own download steps: the chart view is driven with mouse clicks on its
-// buttons where they are shown, through every chart kind and period and the
-// date moves; each kind's window is compared with its reference picture.
+// The installed program under a real X server with the device emulator's
+// sample device plugged in: its automatic download opens the chart view,
+// which is driven with mouse clicks on its buttons where they are shown,
+// through every chart kind and period and the date moves; each kind's window
+// is compared with its reference picture.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
 
-#include <QCoreApplication>
-#include <QDialog>
 #include <QPainter>
-#include <QPushButton>
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <functional>
 #include <optional>
-#include <regex>
-#include <thread>
 
 #include "DeviceImage.h"
+#include "InstalledTree.h"
 #include "ReferencePicture.h"
 #include "ScreenPointer.h"
-#include "TempTree.h"
-#include "TiedProcess.h"
-#include "X11Session.h"
-#include "core/IniFileAccess.h"
-#include "core/QVCommon.h"
-#include "core/QVIniAccess.h"
-#include "core/QVMessageDialog.h"
-#include "db/CommonADO.h"
-#include "db/QVDBAccess.h"
 #include "chartdata/tests/ChartDbFixture.h"
-#include "device/DXCommon.h"
-#include "forms/TerminalReceive.h"
-#include "seams/MessageBoxes.h"
-#include "seams/ModalDialogs.h"
 
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
+using namespace e2e;
 
 namespace {
 
@@ -47,58 +23,9 @@ constexpr char kSample[] = "vero-normal-jpn";
 constexpr char kUser[] = "U000000001";
 constexpr char kDrawn[] = "DrawChart           |Normal END";
 
-// A copy of the staged tree as an installation holds it (program folder
-// linked, settings copied, full trace, no compaction at the end) with the
-// database the set-up tool makes; the database calls of the test run on it.
-class InstalledCopy {
- public:
-  InstalledCopy() {
-    const fs::path stage = vt::test::StageDir();
-    fs::copy(stage / "app", Root() / "app", fs::copy_options::recursive | fs::copy_options::create_hard_links);
-    for (const char* d : {"conf", "help"}) fs::copy(stage / d, Root() / d, fs::copy_options::recursive);
-    for (const char* d : {"data/mdb", "log", "temp"}) fs::create_directories(Root() / d);
-    fs::remove(Root() / "conf/deploy.cnf");
-    std::string config = vt::test::ReadFile(Root() / "conf/config.cnf");
-    config = std::regex_replace(config, std::regex("LOG_LEVEL=1"), "LOG_LEVEL=0");
-    config = std::regex_replace(config, std::regex("COMPACT_DB=1"), "COMPACT_DB=0");
-    vt::test::WriteFile(Root() / "conf/config.cnf", config);
-    setup_ = std::system(("cd '" + (Root() / "app").string() + "' && ./dbsetup >/dev/null").c_str());
-  }
-  const fs::path& Root() const { return dir_.Path(); }
-  bool Made() const { return setup_ == 0; }
-  std::string Trace() const { return vt::test::ReadFile(Root() / "log/trace.log"); }
-
-  // Runs `work` on the open database, from the program's folder.
-  void WithDatabase(const std::function<void()>& work) const {
-    const fs::path previous = fs::current_path();
-    fs::current_path(Root() / "app");
-    Ini_InitConfigPath();
-    std::string path, password;
-    ASSERT_EQ(QVDB_Open(path, password), 0);
-    work();
-    QVDB_Close();
-    SetConfigPath("");
-    fs::current_path(previous);
-  }
-
- private:
-  vt::test::TempDir dir_;
-  int setup_ = -1;
-};
-
 int CountOf(const std::string& text, const std::string& what) {
   int n = 0;
   for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
-// The sample device's rows stored under a user.
-int StoredDays(const std::string& userId) {
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(DBConnection(), "SELECT count(*) FROM [DAY_MEASUREMENT] WHERE [USER_ID] = ?", -1, &st, nullptr);
-  sqlite3_bind_text(st, 1, userId.c_str(), -1, SQLITE_TRANSIENT);
-  const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
-  sqlite3_finalize(st);
   return n;
 }
 
@@ -106,8 +33,8 @@ int StoredDays(const std::string& userId) {
 // click waits for the chart it draws and for the window to settle.
 class ChartView {
  public:
-  ChartView(vt::test::X11Session& x, const InstalledCopy& tree, unsigned window)
-      : x_(x), pointer_(x.Display()), tree_(tree), window_(window) {}
+  ChartView(vt::test::X11Session& x, const fs::path& root, unsigned window)
+      : x_(x), pointer_(x.Display()), root_(root), window_(window) {}
   bool PointerOk() const { return pointer_.Ok(); }
 
   // Where the button is shown, by any of its looks (the pictures the
@@ -115,9 +42,9 @@ class ChartView {
   std::optional<QRect> Find(const std::string& button) {
     const QImage screen = x_.Grab(window_);
     for (const std::string& key : PictureKeys(button)) {
-      std::string relative = GetIniString((tree_.Root() / "conf/resource.ini").string(), "USERSELECTION", key);
+      std::string relative = GetIniString((root_ / "conf/resource.ini").string(), "USERSELECTION", key);
       std::replace(relative.begin(), relative.end(), '\\', '/');
-      const QImage picture(QString::fromStdString((tree_.Root() / "app" / relative).string()));
+      const QImage picture(QString::fromStdString((root_ / "app" / relative).string()));
       if (auto at = vt::test::FindPicture(screen, picture)) return at;
     }
     return {};
@@ -130,12 +57,21 @@ class ChartView {
       ADD_FAILURE() << button << " is not shown";
       return {};
     }
-    const int before = CountOf(tree_.Trace(), kDrawn);
+    const int before = Drawn();
     pointer_.Click(window_, at->center());
     const auto until = std::chrono::steady_clock::now() + 30s;
-    while (CountOf(tree_.Trace(), kDrawn) == before && std::chrono::steady_clock::now() < until)
+    while (Drawn() == before && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(50ms);
-    if (CountOf(tree_.Trace(), kDrawn) == before) ADD_FAILURE() << button << ": no chart drawn";
+    if (Drawn() == before) ADD_FAILURE() << button << ": no chart drawn";
+    return Settled();
+  }
+
+  int Drawn() const { return CountOf(vt::test::ReadFile(root_ / "log/trace.log"), kDrawn); }
+
+  // The window once its first chart is drawn.
+  QImage FirstChart() {
+    for (int i = 0; i < 600 && Drawn() == 0; ++i) std::this_thread::sleep_for(50ms);
+    if (Drawn() == 0) ADD_FAILURE() << "no chart drawn";
     return Settled();
   }
 
@@ -165,7 +101,7 @@ class ChartView {
 
   vt::test::X11Session& x_;
   vt::test::ScreenPointer pointer_;
-  const InstalledCopy& tree_;
+  fs::path root_;
   unsigned window_;
 };
 
@@ -183,80 +119,36 @@ void ExpectReference(const QImage& shot, const std::string& name) {
   vt::test::ExpectMatchesReference(shot, vt::test::SourceDir() / "tests/e2e/data" / out.filename(), 48, 0.002);
 }
 
-// Downloads the plugged device's days into the tree's database through the
-// program's own download (its dialogs run to their end; any message box is
-// a failure), for a user already bound to the device.
-void DownloadDays(const InstalledCopy& tree, const fs::path& devices, const std::string& cpuNo) {
-  const std::pair<const char*, std::string> variables[] = {{"VANTREL_LIB_DIR", (tree.Root() / "app").string()},
-                                                           {"VANTREL_DEVICE_DIR", devices.string()},
-                                                           {"VANTREL_USB_BACKENDS", "emulator"}};
-  for (const auto& [name, value] : variables) setenv(name, value.c_str(), 1);
-  tree.WithDatabase([&] {
-    chartfix::StoredUser user;  // registered, never downloaded
-    user.userId = kUser;
-    chartfix::InsertUser(user);
-    ASSERT_EQ(QVDB_SetUserIdOnCPUNo(cpuNo, kUser), kTrue);
-    SetLanguage(Ini_GetLang());
-    ASSERT_NE(LoadMessageResource(), kFalse);
-    platform::ScopedScriptedBoxes boxes;
-    platform::ScopedModalHook hook([](QDialog& dialog) {
-      // The device holds days from before the user's first download: yes,
-      // download them.
-      if (dialog.objectName() == "frmRecvMsgAlertReset")
-        if (auto* receive = dialog.findChild<QPushButton*>("btnReceive")) receive->click();
-      const auto until = std::chrono::steady_clock::now() + 60s;
-      while (dialog.isVisible() && std::chrono::steady_clock::now() < until)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-      if (dialog.isVisible()) {
-        ADD_FAILURE() << dialog.objectName().toStdString() << " waits for an answer";
-        dialog.reject();
-      }
-    });
-    EXPECT_EQ(RunAutomaticDownload(), kTrue);
-    EXPECT_EQ(boxes->Keys(), std::vector<std::string>{});
-    WriteIniString(GetConfigPath(), "OTHER", "LAST_USER_ID", kUser);
-  });
-  for (const auto& [name, value] : variables) unsetenv(name);
-  ResetSharedStateForTests();
-  DX_ResetStateForTests();
-  ResetMessageResourceForTests();
-}
-
 }  // namespace
 
 TEST(ChartViewEndToEnd, EveryKindPeriodAndDateMoveOnTheDownloadedSampleDays) {
-  InstalledCopy tree;
-  ASSERT_TRUE(tree.Made());
   const auto samples = devimage::SampleDescriptions();
   const auto sample = std::find_if(samples.begin(), samples.end(), [](const auto& s) { return s.name == kSample; });
   ASSERT_NE(sample, samples.end());
-  {
-    vt::test::TempDir devices;
-    const pid_t emulator = vt::test::StartTiedProcess(
-        {(tree.Root() / "app/daxomer-emulator").string(), "--dir", devices.Path().string(), "--name", "sample",
-         "--image", (vt::test::StageDir() / "samples" / (std::string(kSample) + ".img")).string()});
-    ASSERT_GT(emulator, 0);
-    for (int i = 0; i < 100 && !fs::exists(devices / "sample.sock"); ++i) std::this_thread::sleep_for(50ms);
-    DownloadDays(tree, devices.Path(), sample->description.cpuNo);
-    kill(emulator, SIGTERM);
-    waitpid(emulator, nullptr, 0);
-  }
-  tree.WithDatabase([&] { EXPECT_EQ(StoredDays(kUser), sample->description.days); });
+  StagedCopy tree;
+  tree.Configure("COMPACT_DB", "0");
+  tree.Configure("DOWNLOAD_DATA_RANGE", "0");  // the owner's first download takes every day unasked
+  ASSERT_TRUE(tree.MakeDatabase());
+  ASSERT_TRUE(WithTreeDatabase(tree.Root(), [&] {
+    chartfix::StoredUser owner;
+    owner.userId = kUser;
+    chartfix::InsertUser(owner);
+    EXPECT_EQ(QVDB_SetUserIdOnCPUNo(sample->description.cpuNo, kUser), kTrue);
+  }));
 
-  // The installed program, no device plugged in, starts on that user's charts.
-  vt::test::X11Session x(1280, 1024);
+  ProgramDisplay x(1280, 1024);
   ASSERT_TRUE(x.Ok()) << "Xvfb did not start";
-  vt::test::TempDir noDevices;
-  const pid_t program = vt::test::StartTiedProcess(
-      {"/usr/bin/env", "DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb", "VANTREL_DEVICE_DIR=" + noDevices.Path().string(),
-       (tree.Root() / "app/Vantrel").string()});
+  ScopedEnv backends("VANTREL_USB_BACKENDS", "emulator");
+  const pid_t device = PlugSample(x.DeviceDir(), tree.Root() / "log/device.log", kSample);
+  ASSERT_GT(device, 0);
+  const pid_t program = vt::test::StartTiedProcess({(tree.Root() / "app/Vantrel").string()});
   ASSERT_GT(program, 0);
+  const auto trace = [&] { return vt::test::ReadFile(tree.Root() / "log/trace.log"); };
   const unsigned window = x.WaitForWindow("Vantrel - Charts", 60s);
-  ASSERT_NE(window, 0u) << tree.Trace();
-  ChartView view(x, tree, window);
+  ASSERT_NE(window, 0u) << trace();
+  ChartView view(x, tree.Root(), window);
   ASSERT_TRUE(view.PointerOk()) << "no XTEST on the X server";
-  std::this_thread::sleep_for(500ms);
-  ExpectReference(view.Settled(), "evaluation-week");
+  ExpectReference(view.FirstChart(), "evaluation-week");
 
   // Every kind, each in one of the periods; between them the periods.
   struct Step {
@@ -296,10 +188,11 @@ TEST(ChartViewEndToEnd, EveryKindPeriodAndDateMoveOnTheDownloadedSampleDays) {
   EXPECT_EQ(vt::test::DifferentShare(view.Press("btnDateLatest"), latest, 0), 0);
 
   x.RequestClose(window);
-  int status = -1;
-  for (int i = 0; i < 1200 && waitpid(program, &status, WNOHANG) != program; ++i) std::this_thread::sleep_for(50ms);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program did not end";
-  if (!WIFEXITED(status)) kill(program, SIGKILL);
-  const std::string trace = tree.Trace();
-  EXPECT_EQ(trace.find("|2|"), std::string::npos) << trace;
+  EXPECT_EQ(RunToEnd(program, 60s), 0);
+  kill(device, SIGTERM);
+  waitpid(device, nullptr, 0);
+  EXPECT_EQ(Query(tree.Root(), "SELECT sum(1) FROM [DAY_MEASUREMENT] NOT INDEXED WHERE USER_ID COLLATE BINARY = '" +
+                                std::string(kUser) + "'"),
+            std::to_string(sample->description.days));
+  EXPECT_EQ(trace().find("|2|"), std::string::npos) << trace();
 }

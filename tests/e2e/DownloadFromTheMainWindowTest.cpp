@@ -17,13 +17,6 @@ namespace {
 constexpr char kSample[] = "vero-normal-jpn";
 constexpr char kSampleCpu[] = "VN0001";
 
-pid_t PlugSample(const fs::path& deviceDir, const fs::path& log) {
-  const fs::path stage = vt::test::StageDir();
-  return vt::test::StartTiedProcess({(stage / "app/daxomer-emulator").string(), "--dir", deviceDir.string(), "--name",
-                                     "sample", "--log", log.string(), "--image",
-                                     (stage / "samples" / (std::string(kSample) + ".img")).string()});
-}
-
 // A user of the default group bound to the device, stored through the
 // program's own database layer as the installed program would find it.
 bool RegisterOwner(const fs::path& root, const std::string& cpuNo) {
@@ -57,7 +50,7 @@ TEST(InstalledProgramTest, APluggedDeviceIsDownloadedAutomaticallyIntoItsUsersCh
   std::this_thread::sleep_for(1s);  // a few ticks without a device
   EXPECT_EQ(Query(tree.Root(), "SELECT sum(1) FROM [RECEIVE_HISTORY] NOT INDEXED"), "");
 
-  const pid_t device = PlugSample(x.DeviceDir(), tree.Root() / "log/device.log");
+  const pid_t device = PlugSample(x.DeviceDir(), tree.Root() / "log/device.log", kSample);
   ASSERT_GT(device, 0);
   const unsigned chartView = x.WaitForWindow("Vantrel - Charts", 60s);
   EXPECT_NE(chartView, 0u) << "no chart view after the download; trace:\n"

@@ -15,6 +15,7 @@
 
 #include "ShellCommand.h"
 #include "TempTree.h"
+#include "TiedProcess.h"
 #include "X11Session.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
@@ -120,6 +121,15 @@ class ProgramDisplay : public vt::test::X11Session {
   vt::test::TempDir deviceDir_;
   ScopedEnv display_, platform_, devices_;
 };
+
+// Plugs in one of the build's sample devices (stage/samples/<sample>.img)
+// played by the device emulator in `deviceDir`; its process, or -1.
+inline pid_t PlugSample(const fs::path& deviceDir, const fs::path& log, const std::string& sample) {
+  const fs::path stage = vt::test::StageDir();
+  return vt::test::StartTiedProcess({(stage / "app/daxomer-emulator").string(), "--dir", deviceDir.string(), "--name",
+                                     "sample", "--log", log.string(), "--image",
+                                     (stage / "samples" / (sample + ".img")).string()});
+}
 
 // Runs `body` on the tree's database, opened through the program's own
 // database layer from the tree's program folder as the program opens it;
