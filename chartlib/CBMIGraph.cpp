@@ -32,17 +32,16 @@ CBMIGraph_Base::CBMIGraph_Base(HWND wnd, HDC target, const std::string& section,
 
 long CBMIGraph_Base::ReadIniFile(const std::string& path) {
   // The title, its face and character set are the root's keys, read by it.
-  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
-  const std::string section = CutText(m_section, 255);
+  const SectionReader ini = SectionOf(path, kShortSectionName);
   m_classCaptions.assign(m_classCount, "");
   for (int i = 0; i < m_classCount; ++i) {
     const std::string n = std::to_string(i);
-    m_classColours[i] = GetRGBEx(file, section, "CLASSCOLOR" + n + "_RGB", 0);
-    m_classBounds[i] = std::strtod(m_ini.ReadString(file, section, "CLASSMAXVALUE" + n, "").c_str(), nullptr);
-    m_classCaptions[i] = m_ini.ReadString(file, section, "CLASSCAPTION" + n, "");
+    m_classColours[i] = ini.Colour("CLASSCOLOR" + n + "_RGB");
+    m_classBounds[i] = ini.Decimal("CLASSMAXVALUE" + n);
+    m_classCaptions[i] = ini.Text("CLASSCAPTION" + n);
   }
-  m_scaleMin = m_ini.ReadStringToInt(file, section, "MIN", 0);
-  m_scaleMax = m_ini.ReadStringToInt(file, section, "MAX", 0);
+  m_scaleMin = ini.Number("MIN");
+  m_scaleMax = ini.Number("MAX");
   // Six classes cover the whole scale: the last one ends at its maximum.
   if (m_classCount == kMaxClasses) m_classBounds[m_classCount - 1] = m_scaleMax;
   return 0;

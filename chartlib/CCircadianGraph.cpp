@@ -55,27 +55,25 @@ CCircadianGraph::CCircadianGraph(HWND wnd, HDC target, const std::string& sectio
 }
 
 long CCircadianGraph::ReadIniFile(const std::string& path) {
-  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
-  auto text = [&](const char* key) { return m_ini.ReadString(file, m_section, key, ""); };
-  auto colour = [&](const char* key) { return GetRGBEx(file, m_section, key, 0); };
-  m_vigorousColour = colour("VIGOROUSCOLOR_RGB");
-  m_moderateColour = colour("MODERATECOLOR_RGB");
-  m_lightColour = colour("LIGHTCOLOR_RGB");
-  m_polygonColour = colour("POLYGONCOLOR_RGB");
-  m_eventColour = colour("EVENTCOLOR_RGB");
-  m_vigorousLabel = text("VIGOROUSLABEL");
-  m_moderateLabel = text("MODERATELABEL");
-  m_lightLabel = text("LIGHTLABEL");
-  m_calmLabel = text("CALMLABEL");
-  m_intensityHeading = text("INTENSITY");
-  m_minutesCaption = text("MIN");
-  m_stepUnit = text("STEPUNIT");
-  m_activityEnergyUnit = text("ACTCALUNIT");
-  m_totalEnergyUnit = text("TOTALCALUNIT");
-  m_timeUnit = text("TIMEUNIT");
-  m_exerciseLabel = text("EXERCISE_LABEL");
-  m_exerciseUnit = text("EXERCISE_UNIT");
-  m_torokenText = text("TOROKEN");
+  const SectionReader ini = SectionOf(path);
+  m_vigorousColour = ini.Colour("VIGOROUSCOLOR_RGB");
+  m_moderateColour = ini.Colour("MODERATECOLOR_RGB");
+  m_lightColour = ini.Colour("LIGHTCOLOR_RGB");
+  m_polygonColour = ini.Colour("POLYGONCOLOR_RGB");
+  m_eventColour = ini.Colour("EVENTCOLOR_RGB");
+  m_vigorousLabel = ini.Text("VIGOROUSLABEL");
+  m_moderateLabel = ini.Text("MODERATELABEL");
+  m_lightLabel = ini.Text("LIGHTLABEL");
+  m_calmLabel = ini.Text("CALMLABEL");
+  m_intensityHeading = ini.Text("INTENSITY");
+  m_minutesCaption = ini.Text("MIN");
+  m_stepUnit = ini.Text("STEPUNIT");
+  m_activityEnergyUnit = ini.Text("ACTCALUNIT");
+  m_totalEnergyUnit = ini.Text("TOTALCALUNIT");
+  m_timeUnit = ini.Text("TIMEUNIT");
+  m_exerciseLabel = ini.Text("EXERCISE_LABEL");
+  m_exerciseUnit = ini.Text("EXERCISE_UNIT");
+  m_torokenText = ini.Text("TOROKEN");
   const QLocale locale = QLocale::system();
   for (int d = 0; d < 7; ++d)
     m_dayNames[static_cast<std::size_t>(d)] = CutText(locale.dayName(d + 1, QLocale::ShortFormat).toStdString(), 99);

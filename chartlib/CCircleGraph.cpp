@@ -38,14 +38,14 @@ CCircleGraph::CCircleGraph(HWND wnd, HDC target, const std::string& section, HDC
 CCircleGraph::~CCircleGraph() = default;
 
 long CCircleGraph::ReadIniFile(const std::string& path) {
-  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
-  m_minutesUnit = m_ini.ReadString(file, m_section, "MIN", "");
-  m_label[0] = m_ini.ReadString(file, m_section, "LIGHTLABEL", "");
-  m_label[1] = m_ini.ReadString(file, m_section, "MODERATELABEL", "");
-  m_label[2] = m_ini.ReadString(file, m_section, "VIGOROUSLABEL", "");
-  m_colour[0] = GetRGBEx(file, m_section, "LIGHTCOLOR_RGB", 0);
-  m_colour[1] = GetRGBEx(file, m_section, "MODERATECOLOR_RGB", 0);
-  m_colour[2] = GetRGBEx(file, m_section, "VIGOROUSCOLOR_RGB", 0);
+  const SectionReader ini = SectionOf(path);
+  m_minutesUnit = ini.Text("MIN");
+  m_label[0] = ini.Text("LIGHTLABEL");
+  m_label[1] = ini.Text("MODERATELABEL");
+  m_label[2] = ini.Text("VIGOROUSLABEL");
+  m_colour[0] = ini.Colour("LIGHTCOLOR_RGB");
+  m_colour[1] = ini.Colour("MODERATECOLOR_RGB");
+  m_colour[2] = ini.Colour("VIGOROUSCOLOR_RGB");
   return 0;
 }
 

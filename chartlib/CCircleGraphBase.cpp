@@ -24,17 +24,16 @@ CCircleGraphBase::~CCircleGraphBase() = default;
 
 long CCircleGraphBase::ReadIniFile(const std::string& path) {
   CGraphBase::ReadIniFile(path);
-  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
+  const SectionReader ini = SectionOf(path);
   m_slices.clear();
   for (int n = 1;; ++n) {
-    const COLORREF c = GetRGBEx(file, m_section, "GRAPH_VALUE_RGB" + std::to_string(n), 0);
+    const COLORREF c = ini.Colour("GRAPH_VALUE_RGB" + std::to_string(n));
     if (c == 0) break;
     m_slices.emplace_back(c, 0.0);
   }
-  m_valueFont = m_ini.ReadStringToInt(file, m_section, "GRAPH_VALUE_FONT", 0);
-  m_valueFormat = CheckedFloatFormat(m_ini.ReadString(file, m_section, "GRAPH_VALUE_FORMAT", "%.0f"),
-                                     kValueFallbackFormat, m_section + "/GRAPH_VALUE_FORMAT");
-  m_valueUnit = m_ini.ReadString(file, m_section, "GRAPH_VALUE_UNIT", "");
+  m_valueFont = ini.Number("GRAPH_VALUE_FONT");
+  m_valueFormat = ini.FloatFormat("GRAPH_VALUE_FORMAT", "%.0f", kValueFallbackFormat);
+  m_valueUnit = ini.Text("GRAPH_VALUE_UNIT");
   return 0;
 }
 

@@ -31,11 +31,11 @@ CExpenditureGraph::CExpenditureGraph(HWND wnd, HDC target, const std::string& se
 long CExpenditureGraph::ReadIniFile(const std::string& path) {
   // Again the bar keys, now that there are two parts to colour.
   CBarGraph::ReadIniFile(path);
-  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
-  m_part1Label = m_ini.ReadString(file, m_section, "EX1_LABEL", "");
-  m_part2Label = m_ini.ReadString(file, m_section, "EX2_LABEL", "");
-  m_intakeLabel = m_ini.ReadString(file, m_section, "AVERAGE_INTAKE_LABEL", "");
-  m_intakeColour = GetRGBEx(file, m_section, "INTAKECOLOR_RGB", 0);
+  const SectionReader ini = SectionOf(path);
+  m_part1Label = ini.Text("EX1_LABEL");
+  m_part2Label = ini.Text("EX2_LABEL");
+  m_intakeLabel = ini.Text("AVERAGE_INTAKE_LABEL");
+  m_intakeColour = ini.Colour("INTAKECOLOR_RGB");
   return 0;
 }
 

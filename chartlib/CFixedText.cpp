@@ -12,11 +12,11 @@ CFixedText::~CFixedText() = default;
 
 long CFixedText::ReadIniFile(const std::string& path, const std::string& key) {
   CGraphBase::ReadIniFile(path);
-  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
-  m_text = m_ini.ReadString(file, m_section, key, "");
-  m_fontSize = m_ini.ReadStringToInt(file, m_section, key + "_FONT", 20);
-  m_fontFace = m_ini.ReadString(file, m_section, key + "_FONTNAME", m_face);
-  m_colour = GetRGBEx(file, m_section, key + "_RGB", 0);
+  const SectionReader ini = SectionOf(path);
+  m_text = ini.Text(key);
+  m_fontSize = ini.Number(key + "_FONT", 20);
+  m_fontFace = ini.Text(key + "_FONTNAME", m_face);
+  m_colour = ini.Colour(key + "_RGB");
   return 0;
 }
 

@@ -45,41 +45,38 @@ long CGraph::ReadDataFile(const std::string&) { return 0; }
 
 long CGraph::ReadIniFile(const std::string& path) { return ReadRootIni(path); }
 
+SectionReader CGraph::SectionOf(const std::string& path, std::size_t sectionLength) const {
+  return SectionReader(m_ini, path, CutText(m_section, sectionLength));
+}
+
 long CGraph::ReadRootIni(const std::string& path) {
-  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
-  auto text = [&](const std::string& section, const char* key, const char* def) {
-    return m_ini.ReadString(file, section, key, def);
-  };
-  auto number = [&](const std::string& section, const char* key, int def) {
-    return m_ini.ReadStringToInt(file, section, key, def);
-  };
-  auto colour = [&](const std::string& section, const char* key) { return GetRGBEx(file, section, key, 0); };
-  const std::string common = "COMMON";
-  m_lang = number(common, "LANG", 0);
-  m_locale = text(common, "LOCALE", "");
-  m_canvasColour = colour(common, "CANVASCOLOR_RGB");
-  m_baseColour = colour(common, "BASECOLOR_RGB");
-  m_penColour = colour(common, "PENCOLOR_RGB");
-  m_sideBarColour = colour(m_section, "SIDEBARCOLOR_RGB");
-  m_title.text = text(m_section, "TITLELABEL", "");
-  m_title.colour = colour(m_section, "TITLECOLOR_RGB");
-  m_title.size = number(m_section, "TITLESIZE", 0);
-  m_charSet = number(common, "CHARSET", 0);
-  m_face = text(common, "FONT", "");
+  const SectionReader ini = SectionOf(path);
+  const SectionReader common = ini.Section(kCommonSection);
+  m_lang = common.Number("LANG");
+  m_locale = common.Text("LOCALE");
+  m_canvasColour = common.Colour("CANVASCOLOR_RGB");
+  m_baseColour = common.Colour("BASECOLOR_RGB");
+  m_penColour = common.Colour("PENCOLOR_RGB");
+  m_sideBarColour = ini.Colour("SIDEBARCOLOR_RGB");
+  m_title.text = ini.Text("TITLELABEL");
+  m_title.colour = ini.Colour("TITLECOLOR_RGB");
+  m_title.size = ini.Number("TITLESIZE");
+  m_charSet = common.Number("CHARSET");
+  m_face = common.Text("FONT");
   m_title.face = m_face;
   m_title.charSet = static_cast<DWORD>(m_charSet);
-  m_dateFormatKey = text(common, "GRAPH_DATE_FORMAT_TYPE", "");
-  m_dateSpan = text(common, "GRAPH_DATE_FORMAT_SPAN", "");
-  m_excludeColour = colour(common, "EXCLUDE_COLOR_RGB");
-  m_noDataColour = colour(common, "NODATA_COLOR_RGB");
-  m_noRecordsColour = colour(common, "NORECORDS_COLOR_RGB");
-  m_noRecordsMessage = text(common, "NORECORDS_MESSAGE", "");
-  m_noDataMessage = text(common, "NODATA_MESSAGE", "");
-  m_excludeMessage = text(common, "EXCLUDE_MESSAGE", "");
+  m_dateFormatKey = common.Text("GRAPH_DATE_FORMAT_TYPE");
+  m_dateSpan = common.Text("GRAPH_DATE_FORMAT_SPAN");
+  m_excludeColour = common.Colour("EXCLUDE_COLOR_RGB");
+  m_noDataColour = common.Colour("NODATA_COLOR_RGB");
+  m_noRecordsColour = common.Colour("NORECORDS_COLOR_RGB");
+  m_noRecordsMessage = common.Text("NORECORDS_MESSAGE");
+  m_noDataMessage = common.Text("NODATA_MESSAGE");
+  m_excludeMessage = common.Text("EXCLUDE_MESSAGE");
   for (std::string* m : {&m_noRecordsMessage, &m_noDataMessage, &m_excludeMessage}) ReplaceAll(*m, " __n__ ", "\n");
-  m_valueSize = number(common, "VALUESIZE", 14);
-  m_targetSize = number(common, "TARGETSIZE", 10);
-  m_coach = number(common, "COACH", 0);
+  m_valueSize = common.Number("VALUESIZE", 14);
+  m_targetSize = common.Number("TARGETSIZE", 10);
+  m_coach = common.Number("COACH");
   return 0;
 }
 

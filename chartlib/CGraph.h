@@ -3,6 +3,7 @@
 // the caller's shared GMemDC), the look common to all charts, the data
 // arrays the readers fill, the layout rectangles and the whole-chart
 // messages for no records, no data and excluded days.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,8 +12,11 @@
 #include "CText.h"
 #include "ChartCodes.h"
 #include "GraphTypes.h"
+#include "SectionReader.h"
 
 constexpr const char* kGraphIniPath = "..\\conf\\graph.cnf";
+// The bytes of a section name kept by the charts that hold it in a fixed-size text.
+constexpr std::size_t kShortSectionName = 255;
 
 class CGraph {
  public:
@@ -61,6 +65,9 @@ class CGraph {
   CStringArray& Dates() { return m_dates; }
 
  protected:
+  // The chart's section of `path` (empty: the chart's settings file), its
+  // name cut to `sectionLength` bytes.
+  SectionReader SectionOf(const std::string& path, std::size_t sectionLength = std::string::npos) const;
   // Draws one of the three messages centred in the drawing rectangle.
   void DrawMessage(const std::string& message, COLORREF colour);
   // Keeps the drawing rectangle (moved to 0,0 unless drawing directly, its

@@ -17,11 +17,6 @@ constexpr COLORREF kBlack = gdi::RGB(0, 0, 0);
 // A scale number whose format setting is refused is written with this one.
 constexpr const char* kScaleFallbackFormat = "%.0f";
 
-bool IsTrue(std::string v) {
-  for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return v == "true";
-}
-
 float Rate(float v, float min, float max) {
   const float r = (v - min) / (max - min);
   if (std::isnan(r)) return 0;
@@ -38,81 +33,72 @@ CGraphBase::CGraphBase(HWND wnd, HDC target, const std::string& section, HDC mem
 
 CGraphBase::~CGraphBase() = default;
 
-long CGraphBase::ReadIniFile(const std::string& path) {
-  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
-  const std::string& sec = m_section;
-  auto number = [&](const char* key) { return m_ini.ReadStringToInt(file, sec, key, 0); };
-  auto text = [&](const std::string& key) { return m_ini.ReadString(file, sec, key, ""); };
-  auto colour = [&](const std::string& key, COLORREF def) { return GetRGBEx(file, sec, key, def); };
-  auto pair = [&](const char* key) { return GetPOINT(file, sec, key); };
-  auto flag = [&](const char* key) { return IsTrue(text(key)) ? 1 : 0; };
-  auto range = [&](const char* key) {
-    return static_cast<float>(std::atof(m_ini.ReadString(file, sec, key, "0").c_str()));
-  };
-  auto format = [&](const char* key) { return CheckedFloatFormat(text(key), kScaleFallbackFormat, sec + "/" + key); };
+long CGraphBase::ReadIniFile(const std::string& file) {
+  const SectionReader ini = SectionOf(file);
+  auto range = [&](const char* key) { return static_cast<float>(ini.Decimal(key)); };
 
   m_notes.clear();
-  m_frameBase = colour("BASE_RGB", kWhite);
-  m_frameBorder = colour("BASE_BORDER_RGB", m_frameBase);
-  m_frameBorderWidth = number("BASE_BORDER_WIDTH");
-  m_titleLabel = text("TITLE_LABEL");
-  m_titleOffset = pair("TITLE_OFFSET_LT");
-  m_titleOffsetR = number("TITLE_OFFSET_R");
-  m_titleHeight = number("TITLE_HEIGHT");
-  m_titleFont = number("TITLE_FONT");
-  m_titleLabelColour = colour("TITLE_LABEL_RGB", kBlack);
-  m_titleBk = colour("TITLE_BK_RGB", kBlack);
-  m_graphOffsetLT = pair("GRAPH_OFFSET_LT");
-  m_graphOffsetRB = pair("GRAPH_OFFSET_RB");
-  m_vDivideL = number("GRAPH_VERTICAL_DIVIDE_L");
-  m_vDivideR = number("GRAPH_VERTICAL_DIVIDE_R");
-  m_hDivide = number("GRAPH_HORIZONTAL_DIVIDE");
-  m_tickL = number("GRAPH_VERTICAL_DIVIDE_WIDTH_L");
-  m_tickR = number("GRAPH_VERTICAL_DIVIDE_WIDTH_R");
-  m_tickH = number("GRAPH_HORIZONTAL_DIVIDE_HEIGHT");
-  m_gridL = flag("GRAPH_VERTICAL_GRID_L");
-  m_gridR = flag("GRAPH_VERTICAL_GRID_R");
-  m_gridH = flag("GRAPH_HORIZONTAL_GRID");
-  m_graphBk = colour("GRAPH_BK_RGB", kBlack);
-  m_gridColour = colour("GRAPH_GRID_RGB", kBlack);
-  m_vScaleL = flag("VERTICAL_SCALE_L");
-  m_vScaleR = flag("VERTICAL_SCALE_R");
+  m_frameBase = ini.Colour("BASE_RGB", kWhite);
+  m_frameBorder = ini.Colour("BASE_BORDER_RGB", m_frameBase);
+  m_frameBorderWidth = ini.Number("BASE_BORDER_WIDTH");
+  m_titleLabel = ini.Text("TITLE_LABEL");
+  m_titleOffset = ini.Point("TITLE_OFFSET_LT");
+  m_titleOffsetR = ini.Number("TITLE_OFFSET_R");
+  m_titleHeight = ini.Number("TITLE_HEIGHT");
+  m_titleFont = ini.Number("TITLE_FONT");
+  m_titleLabelColour = ini.Colour("TITLE_LABEL_RGB", kBlack);
+  m_titleBk = ini.Colour("TITLE_BK_RGB", kBlack);
+  m_graphOffsetLT = ini.Point("GRAPH_OFFSET_LT");
+  m_graphOffsetRB = ini.Point("GRAPH_OFFSET_RB");
+  m_vDivideL = ini.Number("GRAPH_VERTICAL_DIVIDE_L");
+  m_vDivideR = ini.Number("GRAPH_VERTICAL_DIVIDE_R");
+  m_hDivide = ini.Number("GRAPH_HORIZONTAL_DIVIDE");
+  m_tickL = ini.Number("GRAPH_VERTICAL_DIVIDE_WIDTH_L");
+  m_tickR = ini.Number("GRAPH_VERTICAL_DIVIDE_WIDTH_R");
+  m_tickH = ini.Number("GRAPH_HORIZONTAL_DIVIDE_HEIGHT");
+  m_gridL = ini.Flag("GRAPH_VERTICAL_GRID_L");
+  m_gridR = ini.Flag("GRAPH_VERTICAL_GRID_R");
+  m_gridH = ini.Flag("GRAPH_HORIZONTAL_GRID");
+  m_graphBk = ini.Colour("GRAPH_BK_RGB", kBlack);
+  m_gridColour = ini.Colour("GRAPH_GRID_RGB", kBlack);
+  m_vScaleL = ini.Flag("VERTICAL_SCALE_L");
+  m_vScaleR = ini.Flag("VERTICAL_SCALE_R");
   m_maxL = {range("GRAPH_HORIZONTAL_MAX"), range("GRAPH_VERTICAL_MAX_L")};
   m_minL = {range("GRAPH_HORIZONTAL_MIN"), range("GRAPH_VERTICAL_MIN_L")};
   m_maxR = {range("GRAPH_HORIZONTAL_MAX"), range("GRAPH_VERTICAL_MAX_R")};
   m_minR = {range("GRAPH_HORIZONTAL_MIN"), range("GRAPH_VERTICAL_MIN_R")};
-  m_vScaleOffsetL = number("VERTICAL_SCALE_OFFSET_L");
-  m_vScaleOffsetR = number("VERTICAL_SCALE_OFFSET_R");
-  m_hScaleOffset = number("HORIZONTAL_SCALE_OFFSET");
-  m_vScaleWidthL = number("VERTICAL_SCALE_WIDTH_L");
-  m_vScaleWidthR = number("VERTICAL_SCALE_WIDTH_R");
-  m_hScaleHeight = number("HORIZONTAL_SCALE_HEIGHT");
-  m_vScaleFontL = number("VERTICAL_SCALE_FONT_L");
-  m_vScaleFontR = number("VERTICAL_SCALE_FONT_R");
-  m_hScaleFont = number("HORIZONTAL_SCALE_FONT");
-  m_vScaleFormatL = format("VERTICAL_SCALE_FORMAT_L");
-  m_vScaleFormatR = format("VERTICAL_SCALE_FORMAT_R");
-  m_hScaleFormat = format("HORIZONTAL_SCALE_FORMAT");
-  m_vLabelWidthL = number("VERTICAL_LABEL_WIDTH_L");
-  m_vLabelWidthR = number("VERTICAL_LABEL_WIDTH_R");
-  m_hLabelHeight = number("HORIZONTAL_LABEL_HEIGHT");
-  m_vLabelFontL = number("VERTICAL_LABEL_FONT_L");
-  m_vLabelFontR = number("VERTICAL_LABEL_FONT_R");
-  m_hLabelFont = number("HORIZONTAL_LABEL_FONT");
-  m_vLabelL = text("VERTICAL_LABEL_L");
-  m_vLabelR = text("VERTICAL_LABEL_R");
-  m_hLabel = text("HORIZONTAL_LABEL");
-  m_noteShow = flag("NOTE_SHOW");
-  m_noteOffsetLT = pair("NOTE_OFFSET_LT");
-  m_noteOffsetRB = pair("NOTE_OFFSET_RB");
-  m_noteBk = colour("NOTE_BK_RGB", kBlack);
-  m_noteFont = number("NOTE_LABEL_FONT");
+  m_vScaleOffsetL = ini.Number("VERTICAL_SCALE_OFFSET_L");
+  m_vScaleOffsetR = ini.Number("VERTICAL_SCALE_OFFSET_R");
+  m_hScaleOffset = ini.Number("HORIZONTAL_SCALE_OFFSET");
+  m_vScaleWidthL = ini.Number("VERTICAL_SCALE_WIDTH_L");
+  m_vScaleWidthR = ini.Number("VERTICAL_SCALE_WIDTH_R");
+  m_hScaleHeight = ini.Number("HORIZONTAL_SCALE_HEIGHT");
+  m_vScaleFontL = ini.Number("VERTICAL_SCALE_FONT_L");
+  m_vScaleFontR = ini.Number("VERTICAL_SCALE_FONT_R");
+  m_hScaleFont = ini.Number("HORIZONTAL_SCALE_FONT");
+  m_vScaleFormatL = ini.FloatFormat("VERTICAL_SCALE_FORMAT_L", "", kScaleFallbackFormat);
+  m_vScaleFormatR = ini.FloatFormat("VERTICAL_SCALE_FORMAT_R", "", kScaleFallbackFormat);
+  m_hScaleFormat = ini.FloatFormat("HORIZONTAL_SCALE_FORMAT", "", kScaleFallbackFormat);
+  m_vLabelWidthL = ini.Number("VERTICAL_LABEL_WIDTH_L");
+  m_vLabelWidthR = ini.Number("VERTICAL_LABEL_WIDTH_R");
+  m_hLabelHeight = ini.Number("HORIZONTAL_LABEL_HEIGHT");
+  m_vLabelFontL = ini.Number("VERTICAL_LABEL_FONT_L");
+  m_vLabelFontR = ini.Number("VERTICAL_LABEL_FONT_R");
+  m_hLabelFont = ini.Number("HORIZONTAL_LABEL_FONT");
+  m_vLabelL = ini.Text("VERTICAL_LABEL_L");
+  m_vLabelR = ini.Text("VERTICAL_LABEL_R");
+  m_hLabel = ini.Text("HORIZONTAL_LABEL");
+  m_noteShow = ini.Flag("NOTE_SHOW");
+  m_noteOffsetLT = ini.Point("NOTE_OFFSET_LT");
+  m_noteOffsetRB = ini.Point("NOTE_OFFSET_RB");
+  m_noteBk = ini.Colour("NOTE_BK_RGB", kBlack);
+  m_noteFont = ini.Number("NOTE_LABEL_FONT");
   for (int n = 1;; ++n) {
-    const std::string label = text("NOTE_LABEL" + std::to_string(n));
+    const std::string label = ini.Text("NOTE_LABEL" + std::to_string(n));
     if (label.empty()) break;
-    m_notes.emplace_back(label, colour("NOTE_MARK_RGB" + std::to_string(n), kBlack));
+    m_notes.emplace_back(label, ini.Colour("NOTE_MARK_RGB" + std::to_string(n), kBlack));
   }
-  m_noteMarkWidth = number("NOTE_MARK_WIDTH");
+  m_noteMarkWidth = ini.Number("NOTE_MARK_WIDTH");
   return 0;
 }
 

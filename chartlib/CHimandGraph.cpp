@@ -24,13 +24,12 @@ CHimandGraph::CHimandGraph(HWND wnd, HDC target, const std::string& section, HDC
 }
 
 long CHimandGraph::ReadIniFile(const std::string& path) {
-  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
-  const std::string section = CutText(m_section, 255);
+  const SectionReader ini = SectionOf(path, kShortSectionName);
   m_secondCaptions.assign(kClasses, "");
   for (int i = 0; i < kClasses; ++i) {
     const std::string n = std::to_string(i);
-    m_classNameColours[i] = GetRGBEx(file, section, "CLASSCOLORNAME" + n + "_RGB", 0);
-    m_secondCaptions[i] = m_ini.ReadString(file, section, "CLASSCAPTION2_" + n, "");
+    m_classNameColours[i] = ini.Colour("CLASSCOLORNAME" + n + "_RGB");
+    m_secondCaptions[i] = ini.Text("CLASSCAPTION2_" + n);
   }
   return 0;
 }

@@ -25,19 +25,18 @@ CLineGraph::CLineGraph(HWND wnd, HDC target, const std::string& section, HDC mem
 }
 
 long CLineGraph::ReadIniFile(const std::string& path) {
-  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
-  const std::string section = CutText(m_section, 255);
-  m_rightLabel = m_ini.ReadString(file, section, "VLINEAXSLABEL", "");
-  m_rightAxisSize = m_rightAxisSize2 = m_ini.ReadStringToInt(file, section, "VLineAXSSIZE", 0);
+  const SectionReader ini = SectionOf(path, kShortSectionName);
+  m_rightLabel = ini.Text("VLINEAXSLABEL");
+  m_rightAxisSize = m_rightAxisSize2 = ini.Number("VLineAXSSIZE");
   for (int j = 0; j < m_lineSeries && j < 10; ++j) {
-    m_lineColours[j] = GetRGBEx(file, section, "LINESCOLOR" + std::to_string(j) + "_RGB", 0);
-    m_lineTargetColours[j] = GetRGBEx(file, section, "LINES_TARGETCOLOR" + std::to_string(j) + "_RGB", 0);
+    m_lineColours[j] = ini.Colour("LINESCOLOR" + std::to_string(j) + "_RGB");
+    m_lineTargetColours[j] = ini.Colour("LINES_TARGETCOLOR" + std::to_string(j) + "_RGB");
   }
-  m_lineMax = m_ini.ReadStringToInt(file, section, "CHARTLINEMAX", 0);
-  m_lineMin = m_ini.ReadStringToInt(file, section, "CHARTLINEMIN", 0);
-  m_lineInterval = m_ini.ReadStringToInt(file, section, "CHARTLINEINTERVAL", 0);
-  m_lineMaxBig = m_ini.ReadStringToInt(file, section, "CHARTLINEMAX_BIG", 0);
-  m_lineIntervalBig = m_ini.ReadStringToInt(file, section, "CHARTLINEINTERVAL_BIG", 0);
+  m_lineMax = ini.Number("CHARTLINEMAX");
+  m_lineMin = ini.Number("CHARTLINEMIN");
+  m_lineInterval = ini.Number("CHARTLINEINTERVAL");
+  m_lineMaxBig = ini.Number("CHARTLINEMAX_BIG");
+  m_lineIntervalBig = ini.Number("CHARTLINEINTERVAL_BIG");
   m_cfgLineMax = static_cast<int>(m_lineMax);
   m_cfgLineInterval = static_cast<int>(m_lineInterval);
   m_cfgLineMaxBig = m_lineMaxBig;

@@ -5,6 +5,7 @@
 #include "DrawFunctions.h"
 #include "GraphDate.h"
 #include "GraphLog.h"
+#include "SectionReader.h"
 #include "print/PrinterDC.h"
 #include "print/Printers.h"
 #include "profile/ProfileFile.h"
@@ -23,9 +24,10 @@ CReport::CReport(const char* printerName, int paperSize, int orientation, const 
       m_dataFile(Text(dataFile)),
       m_headerFile(Text(headerFile)),
       m_footerFile(Text(footerFile)) {
-  m_face = m_ini.ReadString("", "COMMON", "FONT", "");
-  m_charSet = m_ini.ReadStringToInt("", "COMMON", "CHARSET", 0);
-  m_version = m_ini.ReadString("", Text(section), "VERSION", "");
+  const SectionReader common(m_ini, "", kCommonSection);
+  m_face = common.Text("FONT");
+  m_charSet = common.Number("CHARSET");
+  m_version = common.Section(Text(section)).Text("VERSION");
   m_paperSize = paperSize;
   m_printerName = Text(printerName);
   if (m_printerName.empty()) {

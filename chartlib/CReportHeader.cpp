@@ -8,6 +8,7 @@
 #include "GraphCsv.h"
 #include "GraphDate.h"
 #include "GraphText.h"
+#include "SectionReader.h"
 #include "fs/NativePath.h"
 #include "seams/Clock.h"
 
@@ -48,29 +49,29 @@ CReportHeader::CReportHeader(const char* section) : m_ini(kGraphIniPath), m_sect
 }
 
 int CReportHeader::ReadIniFile(const char* file) {
-  const std::string path = file ? file : "";
-  auto text = [&](const std::string& section, const char* key) { return m_ini.ReadString(path, section, key, ""); };
-  m_face = text("COMMON", "FONT");
-  m_charSet = m_ini.ReadStringToInt(path, "COMMON", "CHARSET", 0);
-  m_locale = text("COMMON", "LOCALE");
-  m_dateFormat = text(m_section, "DATE_FORMAT_TYPE");
-  if (m_dateFormat.empty()) m_dateFormat = text("COMMON", "GRAPH_DATE_FORMAT_TYPE");
+  const SectionReader ini(m_ini, file ? file : "", m_section);
+  const SectionReader common = ini.Section(kCommonSection);
+  m_face = common.Text("FONT");
+  m_charSet = common.Number("CHARSET");
+  m_locale = common.Text("LOCALE");
+  m_dateFormat = ini.Text("DATE_FORMAT_TYPE");
+  if (m_dateFormat.empty()) m_dateFormat = common.Text("GRAPH_DATE_FORMAT_TYPE");
   static const char* const kLabelKeys[kLabelCount] = {
       "NAME_LABEL", "GROUP_LABEL", "NICKNAME_LABEL", "DATE_LABEL", "COMMENT_LABEL", "HEIGHT_LABEL",
       "WEIGHT_LABEL", "SEX_LABEL", "AGE_LABEL", "BMI_LABEL", "EXCLUDE_LABEL", "DURING_LABEL", "SITE_LABEL",
       "EFFECTIVEDAYS_LABEL", "STEP_TARGET_LABEL", "CAL_TARGET_LABEL", "ACT_TARGET_LABEL", "MODERATE_LABEL",
       "AVE_ACT_CAL_LABEL", "MAX_ACT_CAL_LABEL", "AVE_TOTAL_CAL_LABEL", "MAX_TOTAL_CAL_LABEL", "AVE_STEP_LABEL",
       "MAX_STEP_LABEL"};
-  for (int i = 0; i < kLabelCount; ++i) m_labels[i] = CutText(text(m_section, kLabelKeys[i]), kMaxText);
+  for (int i = 0; i < kLabelCount; ++i) m_labels[i] = CutText(ini.Text(kLabelKeys[i]), kMaxText);
   static const char* const kSampleKeys[kSampleCount] = {"1ST_LABEL", "2ND_LABEL", "3RD_LABEL", "4TH_LABEL",
                                                         "1ST_TEXT",  "2ND_TEXT",  "3RD_TEXT",  "4TH_TEXT"};
-  for (int i = 0; i < kSampleCount; ++i) m_samples[i] = text(m_section, kSampleKeys[i]);
-  m_headerSize = m_ini.ReadStringToInt(path, m_section, "HEADER_SIZE", 0);
+  for (int i = 0; i < kSampleCount; ++i) m_samples[i] = ini.Text(kSampleKeys[i]);
+  m_headerSize = ini.Number("HEADER_SIZE");
   static const char* const kUnitKeys[9] = {"PERSON_UNIT", "AGE_UNIT", "CAL_UNIT", "STEP_UNIT", "MIN_UNIT",
                                            "KM_UNIT",     "MILE_UNIT", "KG_UNIT", "LBS_UNIT"};
-  for (int i = 0; i < 9; ++i) m_units[i] = text(m_section, kUnitKeys[i]);
+  for (int i = 0; i < 9; ++i) m_units[i] = ini.Text(kUnitKeys[i]);
   static const char* const kTitleKeys[3] = {"LEFT_HEADER", "CENTER_HEADER", "RIGHT_HEADER"};
-  for (int i = 0; i < 3; ++i) m_pageTitles[i] = text(m_section, kTitleKeys[i]);
+  for (int i = 0; i < 3; ++i) m_pageTitles[i] = ini.Text(kTitleKeys[i]);
   return 0;
 }
 

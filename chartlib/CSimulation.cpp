@@ -34,13 +34,12 @@ CSimulation::CSimulation(HWND wnd, HDC target, const std::string& section, HDC m
 }
 
 long CSimulation::ReadIniFile(const std::string& path) {
-  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
-  const std::string section = CutText(m_section, 255);
-  m_overColour = GetRGBEx(file, section, "OVERWEIGHTCOLOR_RGB", 0);
-  m_underColour = GetRGBEx(file, section, "UNDERWEIGHTCOLOR_RGB", 0);
-  m_planColour = GetRGBEx(file, section, "TARGETWEIGHTCOLOR_RGB", 0);
-  m_weightLabel = m_ini.ReadString(file, section, "WEIGHTSTRING", "");
-  m_targetWeightLabel = m_ini.ReadString(file, section, "TARGETWEIGHTSTRING", "");
+  const SectionReader ini = SectionOf(path, kShortSectionName);
+  m_overColour = ini.Colour("OVERWEIGHTCOLOR_RGB");
+  m_underColour = ini.Colour("UNDERWEIGHTCOLOR_RGB");
+  m_planColour = ini.Colour("TARGETWEIGHTCOLOR_RGB");
+  m_weightLabel = ini.Text("WEIGHTSTRING");
+  m_targetWeightLabel = ini.Text("TARGETWEIGHTSTRING");
   return 0;
 }
 

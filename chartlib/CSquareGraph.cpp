@@ -46,32 +46,29 @@ long CSquareGraph::ClearArrays() {
 }
 
 long CSquareGraph::ReadIniFile(const std::string& path) {
-  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
-  auto text = [&](const char* key) { return m_ini.ReadString(file, m_section, key, ""); };
-  auto number = [&](const char* key) { return m_ini.ReadStringToInt(file, m_section, key, 0); };
-  auto colour = [&](const char* key) { return GetRGBEx(file, m_section, key, 0); };
-  m_pointSize = number("POINTSIZE");
-  m_point = text("POINT");
-  m_avePoint = text("AVE_POINT");
-  m_quadrantColour[LeftUpper] = colour("LEFTUPPERR_COLOR_RGB");
-  m_quadrantColour[RightUpper] = colour("RIHGTUPPER_COLOR_RGB");
-  m_quadrantColour[LeftLower] = colour("LEFTLOWER_COLOR_RGB");
-  m_quadrantColour[RightLower] = colour("RIHGTLOWER_COLOR_RGB");
-  m_quadrantLabel[LeftUpper] = text("LEFTUPPERR_LABEL");
-  m_quadrantLabel[RightUpper] = text("RIHGTUPPER_LABEL");
-  m_quadrantLabel[LeftLower] = text("LEFTLOWER_LABEL");
-  m_quadrantLabel[RightLower] = text("RIHGTLOWER_LABEL");
-  m_vCaption = text("VAXSLABEL");
-  m_hCaption = text("HAXSLABEL");
-  m_textSize = number("VAXSSIZE");
-  m_hAxsSize = number("HAXSSIZE");
-  m_targetLabel = text("TARGETLABEL");
-  m_averageLabel = text("AVERAGELABEL");
-  m_targetColour = colour("TARGET_COLOR_RGB");
-  m_averageColour = colour("AVERAGE_COLOR_RGB");
-  m_leftSpace = text("LEFT_SPACE");
-  m_rightSpace = text("RIGHT_SPACE");
-  m_stepsPerUnit = std::max(1, m_ini.ReadStringToInt(file, m_section, "HAXSSTEPS_PER_UNIT", 1));
+  const SectionReader ini = SectionOf(path);
+  m_pointSize = ini.Number("POINTSIZE");
+  m_point = ini.Text("POINT");
+  m_avePoint = ini.Text("AVE_POINT");
+  m_quadrantColour[LeftUpper] = ini.Colour("LEFTUPPERR_COLOR_RGB");
+  m_quadrantColour[RightUpper] = ini.Colour("RIHGTUPPER_COLOR_RGB");
+  m_quadrantColour[LeftLower] = ini.Colour("LEFTLOWER_COLOR_RGB");
+  m_quadrantColour[RightLower] = ini.Colour("RIHGTLOWER_COLOR_RGB");
+  m_quadrantLabel[LeftUpper] = ini.Text("LEFTUPPERR_LABEL");
+  m_quadrantLabel[RightUpper] = ini.Text("RIHGTUPPER_LABEL");
+  m_quadrantLabel[LeftLower] = ini.Text("LEFTLOWER_LABEL");
+  m_quadrantLabel[RightLower] = ini.Text("RIHGTLOWER_LABEL");
+  m_vCaption = ini.Text("VAXSLABEL");
+  m_hCaption = ini.Text("HAXSLABEL");
+  m_textSize = ini.Number("VAXSSIZE");
+  m_hAxsSize = ini.Number("HAXSSIZE");
+  m_targetLabel = ini.Text("TARGETLABEL");
+  m_averageLabel = ini.Text("AVERAGELABEL");
+  m_targetColour = ini.Colour("TARGET_COLOR_RGB");
+  m_averageColour = ini.Colour("AVERAGE_COLOR_RGB");
+  m_leftSpace = ini.Text("LEFT_SPACE");
+  m_rightSpace = ini.Text("RIGHT_SPACE");
+  m_stepsPerUnit = std::max(1, ini.Number("HAXSSTEPS_PER_UNIT", 1));
   return 0;
 }
 
