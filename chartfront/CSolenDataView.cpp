@@ -42,7 +42,8 @@ std::string OneDecimal(double v) {
 void EffortPictureAnchor() {}
 
 // A point on the ray from the centre at `degrees` counter-clockwise from
-// 12 o'clock, `radius` away.
+// 12 o'clock, `radius` away. Rounded to the nearest pixel from a fractional
+// centre, unlike the pie charts' truncating ClockPoint: the two pictures differ.
 POINT RayPoint(double cx, double cy, double radius, double degrees) {
   const double a = degrees * kPi / 180.0;
   return {static_cast<int>(std::lround(cx - radius * std::sin(a))),

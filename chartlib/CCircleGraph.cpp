@@ -119,9 +119,7 @@ void CCircleGraph::DrawCircle() {
 
   const int D = m_circleRect.Height();
   const int cx = (m_circleRect.left + m_circleRect.right) / 2, cy = (m_circleRect.top + m_circleRect.bottom) / 2;
-  auto at = [&](double t) {
-    return gdi::POINT{cx - static_cast<int>(D * std::sin(t)) / 2, cy - static_cast<int>(D * std::cos(t)) / 2};
-  };
+  auto at = [&](double t) { return ClockPoint(cx, cy, D, t); };
   const double t1 = third * kTurn / total, t2 = (third + second) * kTurn / total;
   HGDIOBJ oldPen = gdi::SelectObject(m_dc, gdi::GetStockObject(gdi::NULL_PEN));
   auto segment = [&](gdi::POINT from, gdi::POINT to, COLORREF colour) {

@@ -8,10 +8,6 @@
 namespace {
 constexpr double kPi = 3.1415926535;
 constexpr const char* kValueFallbackFormat = "%.0f";
-
-gdi::POINT OnCircle(int cx, int cy, double r, double angle) {
-  return {cx - static_cast<int>(r * std::sin(angle)), cy - static_cast<int>(r * std::cos(angle))};
-}
 }  // namespace
 
 CCircleGraphBase::CCircleGraphBase(HWND wnd, HDC target, const std::string& section, HDC memDC, HDC memDCCir,
@@ -61,8 +57,7 @@ void CCircleGraphBase::DrawGraph(CRect graph) {
   m_sum = 0;
   for (const auto& s : m_slices) m_sum += s.second;
   const CRect sq = CircleSquare(graph);
-  const int cx = (sq.left + sq.right) / 2, cy = (sq.top + sq.bottom) / 2;
-  const double r = sq.Width() / 2.0;
+  const int cx = (sq.left + sq.right) / 2, cy = (sq.top + sq.bottom) / 2, d = sq.Width();
   double a = 0;
   for (auto it = m_slices.rbegin(); it != m_slices.rend(); ++it) {
     const double share = it->second / m_sum;
@@ -71,7 +66,7 @@ void CCircleGraphBase::DrawGraph(CRect graph) {
     HPEN pen = gdi::CreatePen(gdi::PS_SOLID, 0, it->first);
     HGDIOBJ oldBrush = gdi::SelectObject(m_dc, brush);
     HGDIOBJ oldPen = gdi::SelectObject(m_dc, pen);
-    const gdi::POINT from = OnCircle(cx, cy, r, a), to = OnCircle(cx, cy, r, a + 2 * kPi * share);
+    const gdi::POINT from = ClockPoint(cx, cy, d, a), to = ClockPoint(cx, cy, d, a + 2 * kPi * share);
     gdi::Pie(m_dc, sq.left, sq.top, sq.right, sq.bottom, from.x, from.y, to.x, to.y);
     gdi::SelectObject(m_dc, oldBrush);
     gdi::SelectObject(m_dc, oldPen);
@@ -90,7 +85,7 @@ void CCircleGraphBase::DrawValueLabel(CRect circle) {
   for (auto it = m_slices.rbegin(); it != m_slices.rend(); ++it) {
     const double share = it->second / m_sum;
     if (!Shown(share)) continue;
-    const gdi::POINT p = OnCircle(cx, cy, r, a + kPi * share);
+    const gdi::POINT p = ClockPoint(cx, cy, circle.Width(), a + kPi * share);
     const int mx = (p.x + cx) / 2, my = (p.y + cy) / 2;
     const int third = static_cast<int>(r / 3);
     const CRect label(mx - third, my - m_valueFont, mx + third, my + m_valueFont);

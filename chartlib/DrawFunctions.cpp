@@ -251,6 +251,10 @@ POINT GetPOINT(const std::string& file, const std::string& section, const std::s
   return {std::atoi(v.substr(0, c).c_str()), std::atoi(v.substr(c + 1).c_str())};
 }
 
+POINT ClockPoint(int cx, int cy, int diameter, double angle) {
+  return {cx - static_cast<int>(diameter * std::sin(angle)) / 2, cy - static_cast<int>(diameter * std::cos(angle)) / 2};
+}
+
 int ChartMulDiv(int size, int numerator, int denominator) {
   return MulDiv(size > 0 ? size : 11, numerator, denominator);
 }

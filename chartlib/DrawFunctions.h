@@ -23,6 +23,10 @@ COLORREF GetRGB(const std::string& file, const std::string& section, const std::
 COLORREF GetRGBEx(const std::string& file, const std::string& section, const std::string& key,
                   COLORREF defaultColour);
 gdi::POINT GetPOINT(const std::string& file, const std::string& section, const std::string& key);
+// The point `angle` radians counter-clockwise from 12 o'clock on the circle
+// of `diameter` about (cx, cy): each offset is (int)(diameter * sin or cos)
+// halved, truncated toward the centre.
+gdi::POINT ClockPoint(int cx, int cy, int diameter, double angle);
 int ChartMulDiv(int size, int numerator, int denominator);
 void CalcLMV(double* light, double* moderate, double* vigorous, const CStringArray& minutes,
              int moderateFrom, int moderateTo);

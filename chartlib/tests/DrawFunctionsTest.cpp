@@ -71,3 +71,20 @@ TEST(CalcLMV, LargestShareAbsorbsRounding) {
   EXPECT_NEAR(l, 3.1, 1e-9);  // total 12.1 - 8 - 1, not 3.1 rounded from 3.12 by chance
   EXPECT_NEAR(l + m + v, 12.1, 1e-9);
 }
+
+TEST(ClockPoint, HalvesTheTruncatedOffsetTowardTheCentre) {
+  constexpr double kQuarter = 1.5707963267948966;
+  struct Case {
+    int diameter;
+    double angle;
+    POINT expected;
+  } const cases[] = {
+      {100, 0, {50, 0}},        {100, kQuarter, {0, 50}},    {100, -kQuarter, {100, 50}}, {7, kQuarter, {47, 50}},
+      {7, -kQuarter, {53, 50}}, {7, 2 * kQuarter, {50, 53}}, {9, 0.5, {48, 47}},          {0, 1.0, {50, 50}},
+  };
+  for (const Case& c : cases) {
+    const POINT p = ClockPoint(50, 50, c.diameter, c.angle);
+    EXPECT_EQ(p.x, c.expected.x) << c.diameter << " at " << c.angle;
+    EXPECT_EQ(p.y, c.expected.y) << c.diameter << " at " << c.angle;
+  }
+}
