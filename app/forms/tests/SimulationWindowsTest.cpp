@@ -2,9 +2,6 @@
 // the weight-box filter and checks through the controls, the dialog-open
 // flag, "sim.txt", and reference pictures of both windows.
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QScreen>
-#include <QWindow>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -31,28 +28,11 @@ namespace {
 using simtest::MetricDay;
 using simtest::PoundDay;
 
-// The window's picture: under a real X server as the server shows it once
-// the window is on screen, otherwise as the window paints itself.
-QImage Picture(QWidget& window) {
-  if (QGuiApplication::platformName() != "xcb") return window.grab().toImage();
-  window.show();
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < 3000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-  for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  return window.screen()->grabWindow(window.winId()).toImage();
-}
-
 // A bitmap file's picture, and a label's picture, in one format to compare.
 QImage FilePicture(const std::filesystem::path& file) {
   return QImage(QString::fromStdString(file.string()), "BMP").convertToFormat(QImage::Format_RGB32);
 }
 QImage Shown(const QLabel* label) { return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
-
-std::filesystem::path Reference(const char* name) {
-  return vt::test::SourceDir() / "app" / "forms" / "tests" / "data" / name;
-}
 
 class SimulationWindowsTest : public simtest::SimulationTest {
  protected:
@@ -115,7 +95,8 @@ TEST_F(SimulationWindowsTest, EnglishLayoutInKilograms) {
     EXPECT_EQ(bmi.size(), Find<QWidget>(dialog, "pictureContena")->size());
     EXPECT_EQ(Shown(Find<QLabel>(dialog, "imgBmi")), bmi);
     EXPECT_TRUE(Keys().empty());
-    vt::test::ExpectMatchesReference(Picture(dialog), Reference("simulation-weight-en.png"));
+    vt::test::ExpectMatchesReference(vt::test::WindowPicture(dialog),
+                                     vt::test::FormsReference("simulation-weight-en.png"));
 
     // Kilograms: a letter stays until the box is left, which refuses it.
     QLineEdit* start = Find<QLineEdit>(dialog, "txtStartWeight");
@@ -137,7 +118,8 @@ TEST_F(SimulationWindowsTest, JapaneseLayoutInPounds) {
   EXPECT_TRUE(Find<QRadioButton>(dialog, "optActKind_0")->isVisibleTo(&dialog));
   EXPECT_FALSE(Find<QComboBox>(dialog, "cmbAverage")->isVisibleTo(&dialog));
   EXPECT_EQ(Find<QLabel>(dialog, "lblHeightFeetInch")->text(), "5 ft9in");
-  vt::test::ExpectMatchesReference(Picture(dialog), Reference("simulation-weight-ja.png"));
+  vt::test::ExpectMatchesReference(vt::test::WindowPicture(dialog),
+                                   vt::test::FormsReference("simulation-weight-ja.png"));
 
   // Pounds: only a whole number can be typed.
   QLineEdit* start = Find<QLineEdit>(dialog, "txtStartWeight");
@@ -202,7 +184,7 @@ void SimulationWindowsTest::CheckChartWindow(frmSimulationGraph& chart) {
   EXPECT_FALSE(chart.Step().Redraw());
   chart.Step().MouseReleased(800, 600);
   EXPECT_TRUE(chart.Step().Redraw());
-  vt::test::ExpectMatchesReference(Picture(chart), Reference("simulation-graph.png"));
+  vt::test::ExpectMatchesReference(vt::test::WindowPicture(chart), vt::test::FormsReference("simulation-graph.png"));
 
   // The next week, drawn into the same file within the same second, shows
   // the new picture.
