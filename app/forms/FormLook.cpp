@@ -72,6 +72,9 @@ void ApplyBackColor(QWidget* w, std::int32_t value) {
   QPalette pal = w->palette();
   const QColor c = ColorFromValue(value);
   pal.setColor(QPalette::Window, c);
+  // Option buttons and check boxes fill with their own role (Button): the
+  // back colour goes there too, or they stand out as grey patches.
+  pal.setColor(w->backgroundRole(), c);
   if (qobject_cast<QAbstractItemView*>(w)) pal.setColor(QPalette::Base, c);
   w->setPalette(pal);
   w->setAutoFillBackground(true);
