@@ -7,12 +7,13 @@
 
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
-#include "forms/FormLook.h"
-#include "forms/PictureButton.h"
-#include "gdi/SurfaceWidget.h"
-#include "forms/UserIconList.h"
 #include "core/UtilCommon.h"
+#include "forms/FormLook.h"
+#include "forms/HeaderNameLabel.h"
+#include "forms/PictureButton.h"
+#include "forms/UserIconList.h"
 #include "fs/NativePath.h"
+#include "gdi/SurfaceWidget.h"
 #include "mainwin/MainWindowLayout.h"
 #include "seams/ScreenInfo.h"
 
@@ -171,15 +172,7 @@ TerminalControls MakeTerminalControls(QWidget* window) {
   c.lblGroupName.push_back(NewLabel(area, "lblGroupName0"));
   c.lblGroupName.front()->hide();
   c.lblUserNickName = NewLabel(area, "lblUserNickName");
-  c.lblUserNickName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // Light text on the header band.
-  QFont nameFont = c.lblUserNickName->font();
-  nameFont.setPixelSize(16);
-  nameFont.setBold(true);
-  c.lblUserNickName->setFont(nameFont);
-  QPalette namePalette = c.lblUserNickName->palette();
-  namePalette.setColor(QPalette::WindowText, Qt::white);
-  c.lblUserNickName->setPalette(namePalette);
+  SetHeaderNameLook(c.lblUserNickName);
   c.lblNameLength = NewLabel(area, "lblNameLength");
   c.lblSama = NewLabel(area, "lblSama");
   c.lblChartFrom = NewLabel(area, "lblChartFrom");

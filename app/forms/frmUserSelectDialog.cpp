@@ -6,13 +6,14 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "forms/ListViewCommon.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
-#include "forms/FormLook.h"
-#include "forms/WindowSubclass.h"
 #include "db/QVCommon_Records.h"
+#include "forms/FormLook.h"
+#include "forms/HeaderNameLabel.h"
+#include "forms/ListViewCommon.h"
 #include "forms/UserIconList.h"
+#include "forms/WindowSubclass.h"
 #include "mainwin/UserNameLabel.h"
 #include "seams/ScreenInfo.h"
 
@@ -31,6 +32,7 @@ frmUserSelectDialog::frmUserSelectDialog(QWidget* parent)
   btnCancel->setAutoDefault(false);
   lblUserNickName = AddLabel("lblUserNickName", "", picGroupInfo);
   lblUserNickName->setWordWrap(false);
+  SetHeaderNameLook(lblUserNickName);
   lblSama = AddLabel("lblSama", "CAPTION_LBLSAMA");
   lblSama->hide();
   lvUserList = new UserIconList(this);
