@@ -22,7 +22,8 @@ using platform::TwipsToPixels;
 namespace {
 
 // Both layouts start from this design; SetNameLayout moves the icon frame,
-// the target frame and the buttons, and sets the height.
+// the target frame and the buttons, and sets the height. The six icons are
+// spread so the row keeps the same room to both sides of its frame.
 constexpr int kButtonHeight = 420;
 const FormGeometry kUserFormGeometry{7080,
                                      6000,
@@ -36,18 +37,18 @@ const FormGeometry kUserFormGeometry{7080,
                                       {"frameSelectIcon", 240, 1620, 6600, 1500},
                                       {"lblViewIcon", 120, 240, 2400, 300},
                                       {"lblViewIconLF", 2520, 240, 3960, 300},
-                                      {"optUserIcon(0)", 120, 840, 240, 240},
-                                      {"imgUserIcon(0)", 360, 600, 720, 720},
-                                      {"optUserIcon(1)", 1200, 840, 240, 240},
-                                      {"imgUserIcon(1)", 1440, 600, 720, 720},
+                                      {"optUserIcon(0)", 180, 840, 240, 240},
+                                      {"imgUserIcon(0)", 420, 600, 720, 720},
+                                      {"optUserIcon(1)", 1230, 840, 240, 240},
+                                      {"imgUserIcon(1)", 1470, 600, 720, 720},
                                       {"optUserIcon(2)", 2280, 840, 240, 240},
                                       {"imgUserIcon(2)", 2520, 600, 720, 720},
-                                      {"optUserIcon(3)", 3360, 840, 240, 240},
-                                      {"imgUserIcon(3)", 3600, 600, 720, 720},
-                                      {"optUserIcon(4)", 4440, 840, 240, 240},
-                                      {"imgUserIcon(4)", 4680, 600, 720, 720},
-                                      {"optUserIcon(5)", 5520, 840, 240, 240},
-                                      {"imgUserIcon(5)", 5760, 600, 720, 720},
+                                      {"optUserIcon(3)", 3330, 840, 240, 240},
+                                      {"imgUserIcon(3)", 3570, 600, 720, 720},
+                                      {"optUserIcon(4)", 4380, 840, 240, 240},
+                                      {"imgUserIcon(4)", 4620, 600, 720, 720},
+                                      {"optUserIcon(5)", 5430, 840, 240, 240},
+                                      {"imgUserIcon(5)", 5670, 600, 720, 720},
                                       {"frameTarget", 240, 3220, 6600, 2760},
                                       {"frameDailyTarget", 120, 120, 6360, 1680},
                                       {"lblTargetUsing", 120, 360, 1500, 300},
