@@ -2,16 +2,16 @@
 
 #include <exception>
 
-#include "core/QVMessageDialog.h"
 #include "device/DXCommon.h"
 #include "forms/frmRecvManagement.h"
+#include "mainwin/DevicePolling.h"
 
 Flag RunAutomaticDownload() {
   DX_SetRecvFinish(kFalse);
   try {
     ShowRecvManagement();
   } catch (const std::exception& e) {
-    MessageDialog("COMN-C-0001", std::string("Polling Error: ") + e.what(), kFalse);
+    ShowPollingError(e.what());
     return kFalse;
   }
   return DX_GetRecvFinish();

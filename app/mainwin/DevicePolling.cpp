@@ -11,6 +11,9 @@
 namespace {
 
 constexpr char kWindowName[] = "frmTerminal";
+// The words before a run-time error's text: where the error arose.
+constexpr char kPollingErrorWords[] = "Polling Error: ";
+constexpr char kDownloadErrorWords[] = "Download Error: ";
 
 // The timer is off while a download's dialogs run, so ticks never nest;
 // it runs again however the download ends.
@@ -68,7 +71,7 @@ void ReportPollingError(PollingView& view, const std::string& what) {
   // No tick runs while the box is up; afterwards the timer runs again.
   PollingPause pause(view);
   SetAutoReceiving(kFalse);
-  MessageDialog("COMN-C-0001", "Polling Error: " + what, kFalse);
+  ShowPollingError(what);
 }
 
 void ExecReceive(PollingView& view) {
@@ -77,11 +80,15 @@ void ExecReceive(PollingView& view) {
   try {
     view.RunReceiveCommand();
   } catch (const std::exception& e) {
-    MessageDialog("COMN-C-0001", std::string("Polling Error: ") + e.what(), kFalse);
+    MessageDialog("COMN-C-0001", kDownloadErrorWords + std::string(e.what()), kFalse);
+  } catch (...) {
+    MessageDialog("COMN-C-0001", kDownloadErrorWords + std::string("unknown error"), kFalse);
   }
 }
 
 }  // namespace
+
+void ShowPollingError(const std::string& what) { MessageDialog("COMN-C-0001", kPollingErrorWords + what, kFalse); }
 
 void PollingTick(PollingView& view) {
   try {

@@ -5,6 +5,8 @@
 // automatic download when a device appears while no dialog is open and the
 // window is not minimised. The Download command runs the same dialogs by
 // hand. The window (forms/frmTerminal) implements the view.
+#include <string>
+
 #include "core/VbTypes.h"
 
 class PollingView {
@@ -37,5 +39,12 @@ class PollingView {
 // and the automatic-download flag is down afterwards, so polling never
 // stops silently.
 void PollingTick(PollingView& view);
-// mnuReceive_Click (and the receive button).
+// mnuReceive_Click (and the receive button). A run-time error of the
+// download is reported as "COMN-C-0001" with "Download Error: " and its
+// text (the message and its trace line name the download, not polling);
+// the timer runs again.
 void ReceiveCommand(PollingView& view);
+
+// The report of a run-time error during the polling timer's work (also the
+// automatic download's): "COMN-C-0001" with "Polling Error: " and its text.
+void ShowPollingError(const std::string& what);

@@ -34,9 +34,12 @@ class RecordingPollingView : public PollingView {
   }
   void PrepareChartViewReceive() override { ++chartViewReceives; }
   Flag RunAutomaticDownload() override { return ::RunAutomaticDownload(); }
-  void RunReceiveCommand() override { ::RunReceiveCommand(); }
+  void RunReceiveCommand() override {
+    ::RunReceiveCommand();
+    if (failDownload) throw std::runtime_error("device gone");
+  }
 
-  bool minimized = false, failAfterDownload = false;
+  bool minimized = false, failAfterDownload = false, failDownload = false;
   bool receiveEnabled = false, polling = true;
   int followed = 0, labelsCleared = 0, refreshed = 0, chartViews = 0, chartViewReceives = 0;
 };
@@ -196,6 +199,21 @@ TEST_F(DevicePolling, TheDownloadCommandFromTheChartViewOpensTheChartViewWhenDay
   ASSERT_FALSE(boxes_.Shown().empty());
   EXPECT_EQ(boxes_.Keys()[0], "COMN-I-0001");
   EXPECT_EQ(view_.chartViews, 1);
+  EXPECT_TRUE(view_.polling);
+}
+
+TEST_F(DevicePolling, ARunTimeErrorOfTheDownloadCommandIsReportedAsTheDownloadsAndPollingGoesOn) {
+  Present(true);
+  view_.failDownload = true;
+  platform::ScopedModalHook hook([&](QDialog& dialog) {
+    while (dialog.isVisible()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  });
+  ReceiveCommand(view_);
+  ASSERT_EQ(boxes_.Keys(), std::vector<std::string>{"COMN-C-0001"});
+  const std::string shown = boxes_.Shown()[0].text;
+  EXPECT_NE(shown.find("Download Error: device gone"), std::string::npos) << BoxesText();
+  EXPECT_EQ(shown.find("Polling"), std::string::npos) << BoxesText();
+  EXPECT_NE(db_->Tree().Read("log/trace.log").find("Download Error: device gone"), std::string::npos);
   EXPECT_TRUE(view_.polling);
 }
 
