@@ -83,7 +83,10 @@ TEST_F(FormLookTest, ControlsGetTheLookOfTheirKind) {
   EXPECT_EQ(picker->displayFormat(), "dd/MM/yyyy");
   EXPECT_EQ(option->font().family(), "Noto Serif CJK JP");
   EXPECT_EQ(option->palette().color(QPalette::Window), back);
+  // The colour it fills its background with, not only the window's.
+  EXPECT_EQ(option->palette().color(option->backgroundRole()), back);
   EXPECT_EQ(button->font().family(), "Noto Serif CJK JP");
+  EXPECT_NE(button->palette().color(button->backgroundRole()), back) << "a button keeps its own face";
   EXPECT_EQ(image->font().family(), designedFamily);
   EXPECT_EQ(Log().find("No Difine Control"), std::string::npos);
 
