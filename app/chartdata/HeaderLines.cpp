@@ -17,21 +17,34 @@ std::string Field(std::string text) {
   return quoted + '"';
 }
 
-bool IsMale(const std::string& gendar) { return chartnum::ParseNumberText(gendar) == 0; }
+// A user registered without a profile has no sex stored: no caption then.
+std::string SexCaption(const std::string& gendar, const std::string& male, const std::string& female) {
+  if (TrimSpaces(gendar).empty()) return "";
+  return chartnum::ParseNumberText(gendar) == 0 ? male : female;
+}
+
+// A value with its unit; a value that was never entered stays an empty field.
+std::string WithUnit(const std::string& value, const char* unit) {
+  const std::string v = TrimSpaces(value);
+  return v.empty() ? v : v + unit;
+}
 
 std::string ProfileLine(const HeaderInputs& in) {
   const HeaderProfile& p = in.profile;
   std::string line = TrimSpaces(p.age) + ",";
   bool metric = false;
   if (p.fromDay) {
-    line += (IsMale(p.gendar) ? in.maleCaption : in.femaleCaption) + ",";
+    line += SexCaption(p.gendar, in.maleCaption, in.femaleCaption) + ",";
     metric = TrimSpaces(p.selectUnit) == "0";
   } else {
-    line += IsMale(p.gendar) ? "Male," : "Female,";
+    line += SexCaption(p.gendar, "Male", "Female") + ",";
     metric = TrimSpaces(p.heightFeet).empty();
   }
-  if (metric) return line + TrimSpaces(p.heightCm) + " cm," + TrimSpaces(p.weightKg) + " kg";
-  return line + TrimSpaces(p.heightFeet) + "' " + TrimSpaces(p.heightInch) + "\"," + TrimSpaces(p.weightPound) + " lbs.";
+  if (metric) return line + WithUnit(p.heightCm, " cm") + "," + WithUnit(p.weightKg, " kg");
+  const std::string height = TrimSpaces(p.heightFeet).empty() && TrimSpaces(p.heightInch).empty()
+                                 ? std::string()
+                                 : TrimSpaces(p.heightFeet) + "' " + TrimSpaces(p.heightInch) + "\"";
+  return line + height + "," + WithUnit(p.weightPound, " lbs.");
 }
 
 }  // namespace

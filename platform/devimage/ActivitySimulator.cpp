@@ -148,7 +148,8 @@ DayContent SimulateDay(const Description& d, int dayIndex, int recordedMinutes) 
   const double basal = d.weight * 24.0 * recordedPeriods / 720.0;
   c.totalCal = static_cast<std::uint16_t>(std::lround(basal + activityKcal));
   if (vero) {
-    c.accumulationTime = static_cast<std::uint16_t>(inRangePeriods * 2);
+    // Kept in 4-second epochs like the level counts, so it never exceeds them.
+    c.accumulationTime = static_cast<std::uint16_t>(inRangePeriods * kEpochsPerPeriod);
     c.distance = static_cast<std::uint16_t>(std::min<long>(9999, std::lround(c.steps * c.pace / 10000.0)));
   }
   if (d.kind == Kind::VeroTQ || d.kind == Kind::VeroZN) {

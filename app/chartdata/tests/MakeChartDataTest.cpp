@@ -250,6 +250,32 @@ TEST_F(MakeChartDataTest, HeaderFileForMetricImperialAndInstructor) {
   EXPECT_TRUE(boxes->Shown().empty());
 }
 
+// The registration dialog stores no sex, age, height or weight: the header
+// of such a user still stands, with those fields empty.
+TEST_F(MakeChartDataTest, HeaderFileOfAUserWithoutProfile) {
+  struct Case {
+    const char *gendar, *age, *heightCm, *weightKg;
+    const char* line3;
+  } cases[] = {
+      {"", "", "", "", ",,,"},
+      {"1", "45", "", "", "45,Female,,"},
+      {"0", "45", "170", "", "45,Male,170 cm,"},
+      {"0", "45", "", "62.5", "45,Male,,62.5 kg"},
+  };
+  chartfix::InsertUser(user);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line3);
+    ExecSql(std::string("UPDATE [USER] SET GENDAR = '") + c.gendar + "', AGE = '" + c.age + "', HEIGHT_CM = '" +
+            c.heightCm + "', WEIGHT_KG = '" + c.weightKg + "'");
+    ASSERT_TRUE(Make(100, "2018/03/08", "2018/03/14"));
+    ASSERT_NE(headerFile, "");
+    const auto lines = Lines(Content(headerFile));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[2], c.line3);
+  }
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
 TEST_F(MakeChartDataTest, UnknownChartTypesWriteNoFile) {
   chartfix::InsertUser(user);
   chartfix::InsertDays(user.userId, {StoredDay("2018/03/14", 8765)});

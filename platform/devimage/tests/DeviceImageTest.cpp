@@ -64,6 +64,10 @@ TEST(DeviceImage, DaysAreConsistentAndReproducible) {
     int epochs = 0;
     for (auto n : day.content.levelCounts) epochs += n;
     EXPECT_EQ(epochs, day.content.recordTime * 15);  // 15 four-second epochs a minute
+    int inRange = 0;  // the time in the set intensity range counts the same epochs
+    for (int level = day.content.intensityLower; level <= day.content.intensityUpper; ++level)
+      inRange += day.content.levelCounts[static_cast<std::size_t>(level)];
+    EXPECT_EQ(day.content.accumulationTime, inRange);
     EXPECT_LE(day.content.steps, 999999u);
     EXPECT_GE(day.content.totalCal, day.content.activityCal);
   }
