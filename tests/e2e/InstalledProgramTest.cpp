@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "InstalledTree.h"
+#include "ReferencePicture.h"
 #include "TiedProcess.h"
 #include "X11Session.h"
 #include "chartdata/tests/ChartDayFixtures.h"

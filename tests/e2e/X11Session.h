@@ -41,8 +41,4 @@ class X11Session {
   unsigned root_ = 0;
 };
 
-// Mean absolute difference of the colour channels (0..255) of two pictures
-// of the same size; -1 when the sizes differ.
-double MeanDifference(const QImage& a, const QImage& b);
-
 }  // namespace vt::test

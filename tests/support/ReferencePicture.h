@@ -21,6 +21,10 @@ std::filesystem::path FormsReference(const std::string& name);
 // Whether any pixel of the picture has exactly this colour.
 bool HasColour(const QImage& image, QRgb colour);
 
+// Mean absolute difference of the colour channels (0..255) of two pictures
+// of the same size; -1 when the sizes differ.
+double MeanDifference(const QImage& a, const QImage& b);
+
 // Share of pixels whose colour differs by more than `tolerance` in a channel.
 double DifferentShare(const QImage& a, const QImage& b, int tolerance);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "DownloadFixture.h"
+#include "ReferencePicture.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "forms/DateRangeCommon.h"
 #include "core/FileSize.h"
@@ -26,21 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kUser[] = "U000000001";
-
-// Mean absolute difference of the colour channels (0..255); -1 for other sizes.
-double MeanDifference(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return -1;
-  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-  double sum = 0;
-  for (int row = 0; row < x.height(); ++row) {
-    const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-    const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-    for (int col = 0; col < x.width(); ++col)
-      sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
-             std::abs(qBlue(p[col]) - qBlue(q[col]));
-  }
-  return sum / (3.0 * x.width() * x.height());
-}
 
 class ChartViewAfterDownload : public vt::test::DownloadTest {
  protected:
@@ -80,7 +66,7 @@ class ChartViewAfterDownload : public vt::test::DownloadTest {
       ADD_FAILURE() << "no reference picture; this run's picture is " << out;
       return;
     }
-    const double difference = MeanDifference(shot, expected);
+    const double difference = vt::test::MeanDifference(shot, expected);
     EXPECT_GE(difference, 0) << name << ": size " << shot.width() << "x" << shot.height();
     EXPECT_LT(difference, 2.0) << "compare " << out << " with " << reference;
   }
