@@ -6,6 +6,7 @@
 #include <umockdev.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <list>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -122,6 +124,7 @@ struct MockedUsbBus::State {
   std::unique_ptr<emulator::UsbFace> face;
   UMockdevIoctlBase* handler = nullptr;
   std::list<InFlight> inFlight;
+  std::map<uint8_t, Clock::time_point> busyUntil;  // by endpoint address, 0 for control transfers
   bool plugged = false;
   bool gone = false;  // the device went away: every request fails as on a real bus
 
@@ -204,7 +207,11 @@ struct MockedUsbBus::State {
     }
     InFlight f;
     f.urb = urbData;
-    const auto ready = Clock::now() + std::chrono::milliseconds(reply->delayMs);
+    // An endpoint answers one transfer at a time: a late answer holds back
+    // the ones after it, even when the host has given up waiting for it.
+    Clock::time_point& busy = busyUntil[urb->type == USBDEVFS_URB_TYPE_CONTROL ? 0 : urb->endpoint];
+    const auto ready = std::max(busy, Clock::now()) + std::chrono::milliseconds(reply->delayMs);
+    busy = ready;
     switch (reply->kind) {
       case EndpointReply::Kind::Ok:
         f.readyAt = ready;
@@ -313,6 +320,7 @@ void MockedUsbBus::Plug(std::shared_ptr<emulator::DaxomerDevice> device) {
     state_->device = std::move(device);
     state_->face = std::make_unique<emulator::UsbFace>(*state_->device);
     state_->gone = false;
+    state_->busyUntil.clear();
     state_->handler = umockdev_ioctl_base_new();
     g_signal_connect_after(state_->handler, "handle-ioctl", G_CALLBACK(State::OnIoctl), state_.get());
     state_->AddToTestbed();

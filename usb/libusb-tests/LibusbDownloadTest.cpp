@@ -138,12 +138,16 @@ TEST_F(BothBackEnds, DownloadFaultsEndAsThroughTheEmulatorWithNothingStored) {
   const struct {
     const char* name;
     std::vector<std::string> faults;
+    bool sameRequests = true;
   } cases[] = {
       {"unplugged in the middle of a page", {"unplug:block=10:packet=2"}},
       {"short read", {"short-read:block=10:packet=3"}},
       {"empty read", {"empty-read:block=2:packet=1"}},
       {"device silent: the read times out", {"stop:block=10:packet=1"}},
-      {"packet later than the timeout", {"slow:block=10:packet=2:ms=700"}},
+      // The emulator serves each opened pipe on a connection of its own, so
+      // a retry on a pipe opened again is not held back by the late packet;
+      // on a USB bus the endpoint is one, and the retries go otherwise.
+      {"packet later than the timeout", {"slow:block=10:packet=2:ms=700"}, false},
       {"block request refused", {"refuse:request=R"}},
       {"start refused", {"refuse:request=S"}},
   };
@@ -156,8 +160,97 @@ TEST_F(BothBackEnds, DownloadFaultsEndAsThroughTheEmulatorWithNothingStored) {
     EXPECT_EQ(real.result, emulated.result);
     EXPECT_EQ(real.file, "") << "nothing stored";
     EXPECT_EQ(emulated.file, "");
-    EXPECT_EQ(Joined(real.requests), Joined(emulated.requests));
+    if (c.sameRequests) {
+      EXPECT_EQ(Joined(real.requests), Joined(emulated.requests));
+    }
     EXPECT_EQ(Tavo_GetStatus(1, nullptr, nullptr), -1) << "every device closed";
+  }
+}
+
+// One session at the device services' level, written down call by call:
+// each call's answer, the error it left and a digest of the bytes read. The
+// back end's own choices (endpoints, lengths, how a libusb error is told)
+// show here directly.
+std::string DeviceSession() {
+  namespace ud = platform::usbdev;
+  std::string out;
+  auto note = [&](const std::string& call, bool ok, uint32_t count, const uint8_t* data = nullptr) {
+    static const char* const kErrors[] = {"none",    "not-found",      "gone",          "timeout",
+                                          "refused", "access-denied", "invalid-handle", "invalid-argument"};
+    out += call + (ok ? " ok " + std::to_string(count) : std::string(" ") + kErrors[int(ud::LastDeviceError())]);
+    unsigned sum = 0;
+    for (uint32_t i = 0; data && ok && i < count; ++i) sum = sum * 31 + data[i];
+    if (data && ok) out += " #" + std::to_string(sum);
+    out += "\n";
+  };
+  const auto path = ud::GetDeviceInterfacePath(ud::kDaxomerInterfaceClass, 0);
+  if (!path) return "no device";
+  const ud::DeviceHandle device = ud::OpenDeviceFile(*path);
+  const ud::DeviceHandle in = ud::OpenDeviceFile(*path + "\\if000pipe001");
+  const ud::DeviceHandle outPipe = ud::OpenDeviceFile(*path + "\\if000pipe000");
+  auto vendor = [&](uint8_t request, uint16_t value) {
+    uint8_t block[16] = {0x17, 0};
+    block[9] = request;
+    block[10] = static_cast<uint8_t>(value);
+    block[11] = static_cast<uint8_t>(value >> 8);
+    note(std::string(1, char(request)) + std::to_string(value),
+         ud::DeviceIoControl(device, ud::kIoctlVendorOut, block, 16, nullptr, 0, nullptr), 0);
+  };
+  auto readBlock = [&] {
+    for (int p = 1; p <= 4; ++p) {
+      uint8_t packet[64] = {};
+      uint32_t got = 0;
+      const bool ok = ud::ReadDeviceFile(in, packet, 64, &got);
+      note("read", ok, got, packet);
+    }
+  };
+  uint32_t ready = 0, got = 0;
+  const bool answered = ud::DeviceIoControl(device, ud::kIoctlIsReady, nullptr, 0, &ready, 4, &got);
+  note("ready", answered, ready);
+  vendor('S', 0);
+  vendor('R', 10);
+  readBlock();
+  // A block written, then read back.
+  vendor('W', 3);
+  for (uint8_t s = 1; s <= 4; ++s) {
+    uint8_t data[62];
+    for (int i = 0; i < 62; ++i) data[i] = static_cast<uint8_t>(s * 62 + i);
+    const auto packet = emulator::MakePacket(s, data);
+    uint32_t written = 0;
+    const bool ok = ud::WriteDeviceFile(outPipe, packet.data(), 64, &written);
+    note("write", ok, written);
+  }
+  vendor('R', 3);
+  readBlock();
+  vendor('E', 0);
+  for (ud::DeviceHandle h : {outPipe, in, device}) ud::CloseDeviceFile(h);
+  return out;
+}
+
+TEST_F(BothBackEnds, DeviceServicesAnswerAlikeCallByCall) {
+  const struct {
+    const char* name;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"sound device", {}},
+      {"unplugged in the middle of a page", {"unplug:block=10:packet=2"}},
+      {"short read", {"short-read:block=10:packet=3:value=20"}},
+      {"device silent", {"stop:block=10:packet=2"}},
+      {"packet later than the timeout", {"slow:block=10:packet=1:ms=700"}},
+      {"block request refused", {"refuse:request=R:times=1"}},
+  };
+  const devimage::Bytes image = Image({});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto session = [](const std::string&) {
+      Outcome o;
+      o.file = DeviceSession();
+      return o;
+    };
+    const Outcome emulated = ThroughEmulator(image, c.faults, session);
+    const Outcome real = ThroughLibusb(image, c.faults, session);
+    EXPECT_NE(emulated.file.find("read ok 64"), std::string::npos) << emulated.file;
+    EXPECT_EQ(real.file, emulated.file);
   }
 }
 
