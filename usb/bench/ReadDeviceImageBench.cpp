@@ -1,11 +1,13 @@
 // Reads a whole device image (management area and every day slot) through
-// the library from the emulator program. Full-speed USB bulk transfers top
-// out near 1.2 MB/s; compare bytes_per_second with that.
+// the library from the emulator program, and the same image through the
+// libusb back end from the same device model on a mocked USB bus. Full-speed
+// USB bulk transfers top out near 1.2 MB/s; compare bytes_per_second with that.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "EmulatorProcess.h"
+#include "MockedUsbBus.h"
 #include "Tavo_usb.h"
 
 using namespace vt::test;
@@ -25,9 +27,23 @@ struct PluggedImage {
   }
 };
 
+// The same device model on the mocked USB bus, found by its identifiers.
+struct ImageOnUsbBus {
+  DeviceFolder folder;  // a private device folder and the device timeout
+  MockedUsbBus bus;
+  ImageOnUsbBus() {
+    setenv("VANTREL_USB_BACKENDS", "usb", 1);
+    setenv("VANTREL_USB_VENDOR_ID", "0x1234", 1);
+    setenv("VANTREL_USB_PRODUCT_ID", "0x5678", 1);
+    bus.Plug(std::make_shared<emulator::DaxomerDevice>(TestImage(kImageBlocks),
+                                                       emulator::DeviceIdentity{0x1234, 0x5678}));
+  }
+};
+
 // One transfer of every block of the image.
+template <typename Plugged>
 void BM_WholeImageInOneAreaRead(benchmark::State& state) {
-  PluggedImage device;
+  Plugged device;
   const int32_t h = Tavo_Open();
   std::vector<uint8_t> buffer(kImageBlocks * 248);
   for (auto _ : state) {
@@ -36,7 +52,10 @@ void BM_WholeImageInOneAreaRead(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buffer.size()));
   Tavo_CloseAll();
 }
-BENCHMARK(BM_WholeImageInOneAreaRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeImageInOneAreaRead<PluggedImage>)->Name("BM_WholeImageInOneAreaRead/emulator")
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeImageInOneAreaRead<ImageOnUsbBus>)->Name("BM_WholeImageInOneAreaRead/libusb")
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The management area, then each day slot as its own synchronous read of
 // 496 bytes, as a download of every slot makes them.

@@ -46,7 +46,7 @@ struct Outcome {
   std::vector<std::string> requests;
 };
 
-class BothBackEnds : public ::testing::Test {
+class LibusbOnMockedBus : public ::testing::Test {
  protected:
   void TearDown() override {
     unsetenv("VANTREL_USB_VENDOR_ID");
@@ -98,7 +98,7 @@ class BothBackEnds : public ::testing::Test {
   MockedUsbBus bus_;
 };
 
-TEST_F(BothBackEnds, WholeDeviceDownloadedIntoTheSameFile) {
+TEST_F(LibusbOnMockedBus, WholeDeviceDownloadedIntoTheSameFile) {
   for (const auto& settings : std::vector<std::vector<std::string>>{{"kind=VERO_TQ", "lang=JPN"},
                                                                      {"kind=KR", "lang=ENG", "unit=1"},
                                                                      {"kind=VERO_METS", "lang=ENG", "days=5", "wrap=1"}}) {
@@ -114,7 +114,7 @@ TEST_F(BothBackEnds, WholeDeviceDownloadedIntoTheSameFile) {
   }
 }
 
-TEST_F(BothBackEnds, WholeImageInOneAreaReadIsTheDeviceMemory) {
+TEST_F(LibusbOnMockedBus, WholeImageInOneAreaReadIsTheDeviceMemory) {
   constexpr int kBlocks = 489;  // the management area and the largest ring of day slots
   const std::vector<uint8_t> image = TestImage(kBlocks);
   auto areaRead = [&](const std::string&) {
@@ -134,7 +134,7 @@ TEST_F(BothBackEnds, WholeImageInOneAreaReadIsTheDeviceMemory) {
   EXPECT_TRUE(real.file == emulated.file);
 }
 
-TEST_F(BothBackEnds, DownloadFaultsEndAsThroughTheEmulatorWithNothingStored) {
+TEST_F(LibusbOnMockedBus, DownloadFaultsEndAsThroughTheEmulatorWithNothingStored) {
   const struct {
     const char* name;
     std::vector<std::string> faults;
@@ -227,7 +227,7 @@ std::string DeviceSession() {
   return out;
 }
 
-TEST_F(BothBackEnds, DeviceServicesAnswerAlikeCallByCall) {
+TEST_F(LibusbOnMockedBus, DeviceServicesAnswerAlikeCallByCall) {
   const struct {
     const char* name;
     std::vector<std::string> faults;
@@ -254,7 +254,7 @@ TEST_F(BothBackEnds, DeviceServicesAnswerAlikeCallByCall) {
   }
 }
 
-TEST_F(BothBackEnds, UnpluggedDeviceLeavesTheBus) {
+TEST_F(LibusbOnMockedBus, UnpluggedDeviceLeavesTheBus) {
   UseLibusb();
   auto device = std::make_shared<emulator::DaxomerDevice>(Image({}), emulator::DeviceIdentity{kVendorId, kProductId});
   device->AddFault(*emulator::ParseFault("unplug:block=10:packet=2", nullptr));
@@ -266,7 +266,7 @@ TEST_F(BothBackEnds, UnpluggedDeviceLeavesTheBus) {
   EXPECT_EQ(Tavo_SaveCSV(folder_.File("days.csv").c_str(), 0), -200) << "no device any more";
 }
 
-TEST_F(BothBackEnds, DeviceFoundOnlyByItsIdentifiers) {
+TEST_F(LibusbOnMockedBus, DeviceFoundOnlyByItsIdentifiers) {
   namespace ud = platform::usbdev;
   bus_.Plug(std::make_shared<emulator::DaxomerDevice>(Image({}), emulator::DeviceIdentity{kVendorId, kProductId}));
   const struct {
