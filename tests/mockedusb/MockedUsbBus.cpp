@@ -69,10 +69,21 @@ __attribute__((constructor)) void RunUnderUmockdevPreload(int, char** argv, char
 }
 
 // The test bed lives as long as the process: libusb contexts made during
-// the run keep listening to its device events.
+// the run keep listening to its device events. Its folder goes at exit.
+UMockdevTestbed* g_testbed = nullptr;
+
+void RemoveTestbed() {
+  if (g_testbed) g_object_unref(g_testbed);
+  g_testbed = nullptr;
+}
+
 UMockdevTestbed* Testbed() {
-  static UMockdevTestbed* testbed = umockdev_testbed_new();
-  return testbed;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    g_testbed = umockdev_testbed_new();
+    std::atexit(RemoveTestbed);
+  });
+  return g_testbed;
 }
 
 // Our own libusb context, only to wait until a plug or an unplug is seen.
@@ -94,8 +105,9 @@ bool LibusbSeesDevice() {
 void WaitUntilSeen(bool seen) {
   const auto until = Clock::now() + std::chrono::seconds(5);
   while (LibusbSeesDevice() != seen && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  // Every context hears the same device event; give the others a moment.
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Every context hears the same device event, each in its own thread: give
+  // the others a moment (the program's device search also tries twice).
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
 std::string Hex(const std::vector<uint8_t>& bytes) {
@@ -200,9 +212,10 @@ struct MockedUsbBus::State {
                                  static_cast<uint32_t>(length));
     }
     if (!reply) {
-      umockdev_ioctl_data_unref(buffer);  // no such endpoint, or a kind of transfer the device has none of
+      // No such endpoint, or a kind of transfer the device has none of.
+      umockdev_ioctl_data_unref(buffer);
       umockdev_ioctl_data_unref(urbData);
-      umockdev_ioctl_client_complete(client, -1, control || urb->type == USBDEVFS_URB_TYPE_BULK ? ENOENT : EINVAL);
+      umockdev_ioctl_client_complete(client, -1, urb->type == USBDEVFS_URB_TYPE_BULK ? ENOENT : EINVAL);
       return TRUE;
     }
     InFlight f;
