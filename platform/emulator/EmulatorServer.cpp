@@ -91,6 +91,7 @@ void EmulatorServer::Serve(int fd) {
   if (isPipe) iface = hello.body[0], pipe = hello.body[1];
   wire::Message request;
   while (!unplugged_ && wire::ReceiveMessage(fd, request, -1) == wire::Received::Ok) {
+    if (unplugged_) break;  // unplugged while this connection waited: nothing answers any more
     EndpointReply reply = EndpointReply::Failed();
     const auto& b = request.body;
     if (!isPipe && request.type == wire::kControl && b.size() >= 8) {

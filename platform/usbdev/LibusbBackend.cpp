@@ -236,8 +236,9 @@ class LibusbBackend : public DeviceBackend {
     std::call_once(once, [dev] {
       std::fprintf(stderr,
                    "Vantrel: a Daxomer is plugged in (USB bus %d, device %d) but this user may not open it.\n"
-                   "Install the udev rule %s (from platform/usbdev/, with the device's identifiers filled in)\n"
-                   "into /etc/udev/rules.d/, run 'udevadm control --reload-rules', then plug the device in again.\n",
+                   "Install the udev rule %s once, as root: sudo app/udev/install-udev-rule\n"
+                   "(it reads the identifiers of conf/usbdevice.ini); be in the plugdev group, then plug\n"
+                   "the device in again.\n",
                    libusb_get_bus_number(dev), libusb_get_device_address(dev), kUdevRule);
     });
   }

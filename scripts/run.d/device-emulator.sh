@@ -12,7 +12,16 @@ EMULATOR="$STAGE/app/daxomer-emulator"
 ids() { sed -n "s/^$1=0x\([0-9A-Fa-f]*\).*/\1/p" "$STAGE/conf/usbdevice.ini" 2>/dev/null | head -1; }
 VID="${VANTREL_USB_VENDOR_ID:-$(ids VENDOR_ID)}"; VID="${VID#0x}"
 PID="${VANTREL_USB_PRODUCT_ID:-$(ids PRODUCT_ID)}"; PID="${PID#0x}"
-if [ -n "$VID" ] && [ "$VID" != "0000" ] && command -v lsusb >/dev/null && lsusb -d "$VID:$PID" >/dev/null 2>&1; then
+# Looked up in sysfs, which every Linux has (lsusb may not be installed).
+plugged() {
+  local want d
+  want="$(printf '%04x:%04x' "0x$1" "0x$2" 2>/dev/null)" || return 1
+  for d in /sys/bus/usb/devices/*; do
+    [ "$(cat "$d/idVendor" 2>/dev/null):$(cat "$d/idProduct" 2>/dev/null)" = "$want" ] && return 0
+  done
+  return 1
+}
+if [ -n "$VID" ] && [ "$VID" != "0000" ] && plugged "$VID" "$PID"; then
   exit 0
 fi
 

@@ -1,11 +1,15 @@
 // Reads a whole device image (management area and every day slot) through
-// the library from the emulator program. Full-speed USB bulk transfers top
-// out near 1.2 MB/s; compare bytes_per_second with that.
+// the library from the emulator program, and through the libusb back end from
+// the same device model on a mocked USB bus. Full-speed USB bulk transfers
+// top out near 1.2 MB/s; compare bytes_per_second with that.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "EmulatorProcess.h"
+#include "MockedUsbBus.h"
+#include "PairedBenchmark.h"
 #include "Tavo_usb.h"
 
 using namespace vt::test;
@@ -37,6 +41,30 @@ void BM_WholeImageInOneAreaRead(benchmark::State& state) {
   Tavo_CloseAll();
 }
 BENCHMARK(BM_WholeImageInOneAreaRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole image in one area read through libusb (the path of a real
+// device) from the device model on the mocked USB bus, paired with the same
+// read from the emulator program. The mocked bus answers each transfer
+// through umockdev's preload library and socket, which a real bus does not.
+void BM_WholeImageThroughLibusbPairedWithEmulator(benchmark::State& state) {
+  PluggedImage emulated;
+  vt::test::MockedUsbBus bus;
+  bus.Plug(std::make_shared<emulator::DaxomerDevice>(TestImage(kImageBlocks), emulator::DeviceIdentity{0x1234, 0x5678}));
+  setenv("VANTREL_USB_VENDOR_ID", "0x1234", 1);
+  setenv("VANTREL_USB_PRODUCT_ID", "0x5678", 1);
+  std::vector<uint8_t> buffer(kImageBlocks * 248);
+  bool ok = true;
+  auto readThrough = [&](const char* backEnd) {
+    setenv("VANTREL_USB_BACKENDS", backEnd, 1);
+    const int32_t h = Tavo_Open();
+    ok &= Tavo_AreaRead(h, nullptr, 0, 0, buffer.data(), kImageBlocks, 0, 0, 0) == 1;
+    Tavo_CloseAll();
+  };
+  vt::bench::RunPaired(state, [&] { readThrough("usb"); }, [&] { readThrough("emulator"); });
+  if (!ok) state.SkipWithError("read failed");
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buffer.size()));
+}
+BENCHMARK(BM_WholeImageThroughLibusbPairedWithEmulator)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // The management area, then each day slot as its own synchronous read of
 // 496 bytes, as a download of every slot makes them.
