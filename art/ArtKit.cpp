@@ -23,6 +23,13 @@ QImage blankPicture(int width, int height)
     return img;
 }
 
+QImage transparentPicture(int width, int height)
+{
+    QImage img(width, height, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    return img;
+}
+
 void preparePainter(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -10,8 +10,13 @@ namespace art {
 
 enum class ButtonState { Up, Down, Disabled };
 
-// A blank picture filled with the window background.
+// A blank picture filled with the window background: for pictures that are
+// a window's or an area's own back.
 QImage blankPicture(int width, int height);
+
+// A fully transparent picture: for everything shown on top of a window's
+// back (buttons, glyphs, icons), so the back shows around its shape.
+QImage transparentPicture(int width, int height);
 
 // A painter with antialiasing on, ready to draw into the picture.
 void preparePainter(QPainter &p);

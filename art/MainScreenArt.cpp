@@ -37,13 +37,6 @@ const SizeClass kClasses[] = {
     {"sxga", 150, 305, 56, 72, 56},
 };
 
-QImage transparent(int w, int h)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 QPen glyphPen(ButtonState s, double width)
 {
     QPen pen(glyphColor(s), width);
@@ -118,7 +111,7 @@ void glyphPrint(QPainter &p, const QRectF &r, ButtonState s)
 Draw toolButton(Glyph glyph, ButtonState state)
 {
     return [glyph, state] {
-        QImage img = transparent(49, 49);
+        QImage img = transparentPicture(49, 49);
         QPainter p(&img);
         preparePainter(p);
         const QRectF r(0, 0, 49, 49);
@@ -133,7 +126,7 @@ Draw toolButton(Glyph glyph, ButtonState state)
 Draw captionButton(int w, int h, QString text, ButtonState state, double pixelSize)
 {
     return [=] {
-        QImage img = transparent(w, h);
+        QImage img = transparentPicture(w, h);
         QPainter p(&img);
         preparePainter(p);
         drawButtonFace(p, QRectF(0, 0, w, h), state);
@@ -148,7 +141,7 @@ enum class Arrow { Back, Next };
 Draw arrowButton(Arrow arrow, ButtonState state)
 {
     return [=] {
-        QImage img = transparent(40, 24);
+        QImage img = transparentPicture(40, 24);
         QPainter p(&img);
         preparePainter(p);
         drawButtonFace(p, QRectF(0, 0, 40, 24), state);
@@ -176,7 +169,7 @@ Draw arrowButton(Arrow arrow, ButtonState state)
 Draw titlePlate(int w, int h, QString text)
 {
     return [=] {
-        QImage img = transparent(w, h);
+        QImage img = transparentPicture(w, h);
         QPainter p(&img);
         preparePainter(p);
         QPainterPath plate;
@@ -194,7 +187,7 @@ Draw titlePlate(int w, int h, QString text)
 Draw kindButton(int w, int h, QString text, ButtonState state)
 {
     return [=] {
-        QImage img = transparent(w, h);
+        QImage img = transparentPicture(w, h);
         QPainter p(&img);
         preparePainter(p);
         const QRectF r(0, 0, w, h);
@@ -263,7 +256,7 @@ QImage footer()
 
 QImage kindPanel(int w)
 {
-    QImage img = transparent(w, 400);
+    QImage img = transparentPicture(w, 400);
     QPainter p(&img);
     preparePainter(p);
     QLinearGradient g(0, 0, w, 0);
@@ -275,7 +268,7 @@ QImage kindPanel(int w)
 
 QImage waitPicture()
 {
-    QImage img = transparent(200, 200);
+    QImage img = transparentPicture(200, 200);
     QPainter p(&img);
     preparePainter(p);
     const QPointF c(100, 56);
@@ -294,7 +287,7 @@ QImage personPicture(int index)
 {
     const QColor tints[] = {palette().band, palette().accent, palette().good,
                             QColor(0x8E, 0x5B, 0xB5), QColor(0xD0, 0x4E, 0x5E), QColor(0x4A, 0x9F, 0xB0)};
-    QImage img = transparent(48, 48);
+    QImage img = transparentPicture(48, 48);
     QPainter p(&img);
     preparePainter(p);
     p.setPen(Qt::NoPen);

@@ -87,8 +87,7 @@ QImage drawVersionBack()
 
 QImage drawWindowIcon()
 {
-    QImage img(64, 64, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
+    QImage img = transparentPicture(64, 64);
     QPainter p(&img);
     preparePainter(p);
     drawEmblem(p, QRectF(2, 2, 60, 60));

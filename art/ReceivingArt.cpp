@@ -3,6 +3,7 @@
 // which one, lit, travels towards the computer. Drawn without smoothing so
 // that every pixel is one colour of the animation's small table; the window's
 // own back colour shows through the clear background.
+#include "ArtKit.h"
 #include "GifEncoder.h"
 #include "Palette.h"
 #include "PictureRegistry.h"
@@ -51,8 +52,7 @@ void drawComputer(QPainter &p, const Palette &pal)
 QImage frame(int lit)
 {
     const Palette &pal = palette();
-    QImage img(kWidth, kHeight, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
+    QImage img = transparentPicture(kWidth, kHeight);
     QPainter p(&img);
     drawMonitorDevice(p, pal);
     drawComputer(p, pal);

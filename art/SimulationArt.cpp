@@ -16,8 +16,7 @@ constexpr int kGlyph = 32;
 
 QImage glyph(const std::function<void(QPainter &, const QRectF &)> &draw)
 {
-    QImage img = art::blankPicture(kGlyph, kGlyph);
-    img.fill(Qt::transparent);
+    QImage img = art::transparentPicture(kGlyph, kGlyph);
     QPainter p(&img);
     art::preparePainter(p);
     const QRectF r(4, 4, kGlyph - 8, kGlyph - 8);

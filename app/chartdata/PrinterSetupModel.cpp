@@ -64,13 +64,18 @@ void PrinterSetupModel::FillPrinters() {
     view_.SetBusy(false);
     return;
   }
-  const std::string remembered = GetRememberedPrinterName();
-  const std::string wanted = remembered.empty() ? catalog_.DefaultPrinterName() : remembered;
-  const auto it = std::find(printers_.begin(), printers_.end(), wanted);
-  if (it != printers_.end()) chosenPrinter_ = static_cast<int>(it - printers_.begin());
+  // The remembered printer while it is still installed, else the system's
+  // default; a system that names no default (a CUPS without one) or a gone
+  // one gets its first printer, so the window always opens ready to print.
+  const auto indexOf = [this](const std::string& name) {
+    const auto it = name.empty() ? printers_.end() : std::find(printers_.begin(), printers_.end(), name);
+    return it == printers_.end() ? -1 : static_cast<int>(it - printers_.begin());
+  };
+  chosenPrinter_ = indexOf(GetRememberedPrinterName());
+  if (chosenPrinter_ < 0) chosenPrinter_ = indexOf(catalog_.DefaultPrinterName());
+  if (chosenPrinter_ < 0) chosenPrinter_ = 0;
   view_.ShowPrinters(printers_, chosenPrinter_);
-  if (chosenPrinter_ >= 0) FillPapers();
-  else view_.ShowPapers(papers_, -1);
+  FillPapers();
   UpdateOk();
   view_.SetBusy(false);
 }

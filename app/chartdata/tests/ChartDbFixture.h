@@ -55,6 +55,7 @@ struct StoredUser {
               weightPound = "";
   std::string targetCal = "", targetStep = "9000", targetActMin = "30", targetIntake = "1800";
   std::string extra1 = "", extra3 = "";
+  std::string iconIndex = "3";  // a registered user has one of the six pictures
 };
 
 inline void InsertUser(const StoredUser& u) {
@@ -63,8 +64,8 @@ inline void InsertUser(const StoredUser& u) {
       "COMMENT, ICONINDEX, GENDAR, AGE, HEIGHT_CM, HEIGHT_FEET, HEIGHT_INCH, WEIGHT_KG, WEIGHT_PAUND, TARGET_CAL, "
       "LAST_RECEIVE_ID, LAST_PAGE, TARGET_STEP, TARGET_ACTMIN, TARGET_INTAKE, MODERATE_LOW, MODERATE_HIGH, "
       "GRAPH_TARGET, PREF_ID, CPU_NO, CPU_STARTDATE, EXTRA1, EXTRA2, EXTRA3) VALUES "
-      "(?,?,'','',?,?,?,?,?,'0',?,?,?,?,?,?,?,?,'','',?,?,?,'','','','','','',?,'',?)");
-  st.Run({u.userId, u.groupId, u.first, u.middle, u.last, u.nick, u.comment, u.gendar, u.age, u.heightCm,
+      "(?,?,'','',?,?,?,?,?,?,?,?,?,?,?,?,?,?,'','',?,?,?,'','','','','','',?,'',?)");
+  st.Run({u.userId, u.groupId, u.first, u.middle, u.last, u.nick, u.comment, u.iconIndex, u.gendar, u.age, u.heightCm,
           u.heightFeet, u.heightInch, u.weightKg, u.weightPound, u.targetCal, u.targetStep, u.targetActMin,
           u.targetIntake, u.extra1, u.extra3});
 }

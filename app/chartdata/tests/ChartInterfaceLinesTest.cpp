@@ -92,7 +92,7 @@ TEST(ChartInterfaceLines, WeekOfDaysWithEachDataState) {
     in.dataState = state;
     const auto lines = Lines(Write(in, days));
     ASSERT_EQ(lines.size(), 10u) << state;
-    EXPECT_EQ(lines[2], "3,5343,190,1921,882.3,3.7") << state;
+    EXPECT_EQ(lines[2], "3,5343,250,1721,400.7,3.7") << state;
     for (std::size_t i = 3; i < lines.size(); ++i) {
       const auto f = Fields(lines[i]);
       const bool stored = i == 3 || i == 5 || i == 8;

@@ -61,6 +61,10 @@ class ChartViewAfterDownload : public vt::test::DownloadTest {
     const fs::path out = fs::path(VT_BINARY_DIR) / "tests" / (name + ".png");
     shot.save(QString::fromStdString(out.string()));
     const fs::path reference = vt::test::SourceDir() / "app/device/tests/data" / (name + ".png");
+    if (std::getenv("VT_UPDATE_REFERENCES")) {
+      shot.save(QString::fromStdString(reference.string()));
+      return;
+    }
     const QImage expected(QString::fromStdString(reference.string()));
     if (expected.isNull()) {
       ADD_FAILURE() << "no reference picture; this run's picture is " << out;
@@ -77,8 +81,10 @@ class ChartViewAfterDownload : public vt::test::DownloadTest {
 }  // namespace
 
 TEST_F(ChartViewAfterDownload, EveryKindAndPeriodOfTheDownloadedDays) {
+  // A model that records every value the charts show (distance and
+  // exercise among them).
   devimage::Description device;
-  device.kind = devimage::Kind::KR;
+  device.kind = devimage::Kind::VeroTQ;
   device.days = 35;
   device.startDate = {2026, 11, 1};
   device.seed = 11;

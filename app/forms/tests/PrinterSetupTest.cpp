@@ -117,24 +117,44 @@ TEST_F(PrinterSetup, OkHandsTheChoiceOverAndTheRememberedPrinterWinsNextTime) {
   EXPECT_FALSE(again.Confirmed());
 }
 
-TEST_F(PrinterSetup, NoPrinterChosenWithoutDefaultAndNoPrinterInstalled) {
-  catalog.defaultName = "Gone";
-  PrinterSetupModel model(view, catalog);
-  model.Load();
-  EXPECT_EQ(model.ChosenPrinter(), -1);
-  EXPECT_TRUE(model.Papers().empty());
-  EXPECT_FALSE(view.ok) << "no paper code to print with";
-  model.Ok();
-  EXPECT_FALSE(model.Confirmed());
-  model.Activate();
-  EXPECT_TRUE(boxes->Keys().empty());
+TEST_F(PrinterSetup, OpensReadyToPrintWhateverTheSystemNamesAndSaysSoWithoutPrinters) {
+  SetLanguage("0");
+  const struct {
+    const char* remembered;
+    const char* systemDefault;
+    int chosen;  // index in Office, Lab
+  } cases[] = {
+      {"", "Lab", 1},      // the system's default
+      {"Lab", "Office", 1},  // the remembered printer wins
+      {"Gone", "Lab", 1},  // a remembered printer that is gone: the default
+      {"", "", 0},         // no default (a CUPS without one): the first printer
+      {"Gone", "Gone", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.remembered) + " / " + c.systemDefault);
+    SetRememberedPrinterName(c.remembered);
+    catalog.defaultName = c.systemDefault;
+    PrinterSetupModel model(view, catalog);
+    model.Load();
+    EXPECT_EQ(model.ChosenPrinter(), c.chosen);
+    EXPECT_EQ(view.shownPrinter, c.chosen);
+    EXPECT_FALSE(model.Papers().empty());
+    EXPECT_GE(view.shownPaper, 0);
+    EXPECT_TRUE(view.ok);
+    model.Activate();
+    EXPECT_TRUE(boxes->Keys().empty());
+  }
 
   catalog.names.clear();
   PrinterSetupModel none(view, catalog);
   none.Load();
   EXPECT_TRUE(none.NoPrinter());
+  EXPECT_FALSE(view.ok);
+  none.Ok();
+  EXPECT_FALSE(none.Confirmed());
   none.Activate();
   EXPECT_EQ(boxes->Keys(), std::vector<std::string>{"PRNT-I-0001"});
+  EXPECT_EQ(boxes->Shown().front().text, "プリンターがインストールされていません。");
   EXPECT_EQ(view.closed, 1);
 }
 

@@ -94,6 +94,10 @@ TEST_F(SimulationWindowsTest, EnglishLayoutInKilograms) {
     const QImage bmi = FilePicture(platform::NativePath(Ini_GetTempDataPath() + "bmi.bmp"));
     EXPECT_EQ(bmi.size(), Find<QWidget>(dialog, "pictureContena")->size());
     EXPECT_EQ(Shown(Find<QLabel>(dialog, "imgBmi")), bmi);
+    // The user's own picture (the third) in the icon box.
+    const QImage icon(QString::fromStdString((db.Tree().App() / "picture/main/user_icon3.png").string()));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(Shown(Find<QLabel>(dialog, "picIcon")), icon.convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(Keys().empty());
     vt::test::ExpectMatchesReference(vt::test::WindowPicture(dialog),
                                      vt::test::FormsReference("simulation-weight-en.png"));

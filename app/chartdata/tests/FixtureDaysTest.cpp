@@ -1,0 +1,66 @@
+// The stored days the chart, simulation and window tests build on are days a
+// person can record: checked over every fixture family and a spread of steps.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "PhysicalDay.h"
+#include "chartdata/tests/ChartDayFixtures.h"
+
+namespace {
+
+double Num(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+vt::test::PhysicalDay Facts(const ChartDayRecord& r) {
+  vt::test::PhysicalDay d;
+  d.dayNumber = CalendarDate::Parse(r.MEASUREMENT_DAY).days;
+  for (int level = 1; level <= 9; ++level) d.levelEpochs[level] = std::atoll(r.Level(level).c_str());
+  d.activityEpochs = std::atoll(r.ACCUMULATION_TIME.c_str());
+  d.exercise = Num(r.EXERCISE);
+  d.steps = std::atoll(r.STEP_COUNT.c_str());
+  d.distanceKm = Num(r.DISTANCE_KM);
+  d.activityKcal = Num(r.ACTIVITY);
+  d.totalKcal = Num(r.ENERGY_EXPENDITURE);
+  d.weightKg = Num(r.WEIGHT_KG);
+  return d;
+}
+
+void ExpectPhysical(const std::vector<ChartDayRecord>& days, const std::string& family) {
+  const ChartDayRecord* previous = nullptr;
+  for (const ChartDayRecord& r : days) {
+    const vt::test::PhysicalDay before = previous ? Facts(*previous) : vt::test::PhysicalDay{};
+    EXPECT_EQ(vt::test::PhysicalFaults(Facts(r), previous ? &before : nullptr), "")
+        << family << " " << r.MEASUREMENT_DAY << " with " << r.STEP_COUNT << " steps";
+    previous = &r;
+  }
+}
+
+}  // namespace
+
+TEST(FixtureDaysTest, EveryFixtureFamilyRecordsPhysicallyConsistentDays) {
+  ExpectPhysical(chartfix::MonthOfStoredDays(), "a month");
+  ExpectPhysical(chartfix::SixMonthsOfStoredDays(), "six months");
+  // The day after day the end-to-end run and the windows store, from a
+  // nearly still day to a very active one.
+  std::vector<ChartDayRecord> run;
+  for (CalendarDate d = CalendarDate::Parse("2025/02/01"); d <= CalendarDate::Parse("2025/06/30"); d = d + 1)
+    run.push_back(chartfix::StoredDay(d.ToSlashYmd(), 4000 + (d.days * 389) % 9000));
+  ExpectPhysical(run, "day after day");
+  for (int steps : {0, 20, 1500, 8000, 30000, 60000})
+    ExpectPhysical({chartfix::StoredDay("2018/03/05", steps)}, "steps " + std::to_string(steps));
+}
+
+TEST(FixtureDaysTest, TheCheckFindsTheFaultsOfImpossibleDays) {
+  ChartDayRecord day = chartfix::StoredDay("2025/03/16", 8000);
+  const vt::test::PhysicalDay sound = Facts(day);
+  auto faults = [&](auto&& spoil) {
+    vt::test::PhysicalDay d = sound;
+    spoil(d);
+    return vt::test::PhysicalFaults(d, &sound);
+  };
+  EXPECT_NE(faults([](auto& d) { d.activityEpochs = d.levelEpochs[4]; }).find("below its moderate"), std::string::npos);
+  EXPECT_NE(faults([](auto& d) { d.exercise = 0.2; }).find("exercise"), std::string::npos);
+  EXPECT_NE(faults([](auto& d) { d.dayNumber += 1, d.weightKg += 4; }).find("weight"), std::string::npos);
+  EXPECT_NE(faults([](auto& d) { d.distanceKm = 0; }).find("distance"), std::string::npos);
+  EXPECT_NE(faults([](auto& d) { d.levelEpochs[1] = 30000; }).find("1440"), std::string::npos);
+}
