@@ -8,10 +8,20 @@
 #include "core/UnitConvert.h"
 
 TEST(Rounding, RoundNumberIsPlainDoubleArithmeticHalfAwayFromZero) {
-  EXPECT_DOUBLE_EQ(RoundNumber(2.25, 1), 2.3);
-  EXPECT_DOUBLE_EQ(RoundNumber(-2.25, 1), -2.3);
-  EXPECT_DOUBLE_EQ(RoundNumber(0, 3), 0);
-  EXPECT_DOUBLE_EQ(RoundNumber(2.675, 2), 2.67);
+  // Each step a double: a one-decimal ".x5" scales to an exact half and goes
+  // up, a two-decimal one may scale to just below and go down (2.675), and a
+  // value held just below a half stays below whatever its decimal text says.
+  const struct {
+    double value;
+    std::int16_t decimals;
+    double rounded;
+  } cases[] = {
+      {2.25, 1, 2.3},   {-2.25, 1, -2.3}, {0, 3, 0},      {0.15, 1, 0.2},        {0.35, 1, 0.4},
+      {1.45, 1, 1.5},   {2.05, 1, 2.1},   {7.55, 1, 7.6},  {-1.45, 1, -1.5},      {22.45, 1, 22.5},
+      {2.675, 2, 2.67}, {1.005, 2, 1.0},  {0.125, 2, 0.13}, {-2.675, 2, -2.67},   {23.249999999999996, 1, 23.2},
+      {0.5, 0, 1},      {-0.5, 0, -1},    {2.4, 0, 2},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundNumber(c.value, c.decimals), c.rounded) << c.value;
 }
 
 TEST(Rounding, WholeNumberConversionGoesHalfToEven) {

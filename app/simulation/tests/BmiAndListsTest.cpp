@@ -74,6 +74,12 @@ TEST(BmiJudgementTest, HealthyRangeEnds) {
 TEST(BmiJudgementTest, DataFileAndPlanIndex) {
   EXPECT_EQ(BmiFileContent("22.5"), "700\r\n22.5\r\n");
   EXPECT_EQ(BmiFileContent(""), "700\r\n\r\n");
+  // The index shown and written is the one-decimal rounding of the program:
+  // 33.48 x 10000 / 120^2 is held as 23.249999999999996 and gives 23.2.
+  EXPECT_EQ(JudgeBmi(Person(120, 33.48, true, false), kTexts).bmi, "23.2");
+  EXPECT_EQ(BmiFileContent(JudgeBmi(Person(120, 33.48, false, false), kTexts).bmi), "700\r\n23.2\r\n");
+  EXPECT_EQ(PlanBmiText("33.48", "120", "", false), "23.2");
+  EXPECT_EQ(PlanBmiText("89.8", "200", "", false), "22.5");
   EXPECT_EQ(PlanBmiText("70.0", "165", "", false), "25.7");
   EXPECT_EQ(PlanBmiText("70", "0", "", false), "");
   // 154 lb = 70 kg; 5 ft 5 in = 165 cm.
