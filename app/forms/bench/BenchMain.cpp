@@ -1,6 +1,8 @@
 // One main for the window benchmarks: a headless QApplication for the run.
 #include <benchmark/benchmark.h>
 
+#include "PairedBenchmark.h"
+
 #include <QApplication>
 #include <cstdlib>
 
@@ -9,6 +11,5 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return vt::bench::FinishPairedRun();
 }
