@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <unordered_map>
 
 #include "batch/CsvFileWriter.h"
 #include "core/CalendarDate.h"
@@ -71,6 +72,7 @@ bool MakeCSVData2(const UserInfo& user, const std::string& from, const std::stri
     for (auto& r : records) {
       r.BlockValues.clear();
       if (r.ACT_LEVEL_BLOCK.empty()) continue;
+      r.BlockValues.reserve(720);
       std::size_t from = 0;
       for (;;) {
         const std::size_t comma = r.ACT_LEVEL_BLOCK.find(',', from);
@@ -151,14 +153,20 @@ std::int32_t CalcCSVData(const std::string& userId, const std::string& from, con
     }
     row.ACT_LEVEL_BLOCK = block.ACT_LEVEL_BLOCK.Trimmed();
   }
-  for (auto& day : days)
-    for (std::int32_t i = 0; i < rows; ++i) {
-      const CsvDayRecord& row = stored[static_cast<std::size_t>(i)];
-      if (row.LatestOfDay != kFalse && row.MEASUREMENT_DAY == day.MEASUREMENT_DAY) {
-        day = row;
-        break;
-      }
-    }
+  // Each calendar day takes the first of the rows read that is marked as
+  // the day's own.
+  std::unordered_map<std::string, std::size_t> dayIndex;
+  dayIndex.reserve(days.size());
+  for (std::size_t d = 0; d < days.size(); ++d) dayIndex.emplace(days[d].MEASUREMENT_DAY, d);
+  std::vector<bool> filled(days.size(), false);
+  for (std::int32_t i = 0; i < rows; ++i) {
+    CsvDayRecord& row = stored[static_cast<std::size_t>(i)];
+    if (row.LatestOfDay == kFalse) continue;
+    const auto at = dayIndex.find(row.MEASUREMENT_DAY);
+    if (at == dayIndex.end() || filled[at->second]) continue;
+    filled[at->second] = true;
+    days[at->second] = std::move(row);
+  }
   records = std::move(days);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "batch/CsvLayout.h"
 #include "db/DBRecords.h"
@@ -13,6 +14,9 @@
 #include "text/LegacyText.h"
 
 namespace {
+
+// A day's block text: 720 two-minute values, most of one or two digits.
+constexpr std::size_t kBlockTextReserve = 720 * 3;
 
 // A value the file format rejects (the trace line carries no description).
 struct RejectedValue : std::runtime_error {
@@ -167,7 +171,11 @@ class Reader {
       for (std::size_t j = 0; j < records_.size() && startColumn + j < f.size(); ++j) {
         const std::string& cell = f[startColumn + j];
         if (!cell.empty() && !IsPlainNumber(cell, true) && !IsDecimal(cell)) throw RejectedValue();
-        records_[j].ACT_LEVEL_BLOCK += "," + (cell.empty() ? std::string("-1") : cell);
+        std::string& block = records_[j].ACT_LEVEL_BLOCK;
+        // One value for each of the day's rows: room for all of them at once.
+        if (block.empty()) block.reserve(kBlockTextReserve);
+        block += ',';
+        block += cell.empty() ? std::string_view("-1") : std::string_view(cell);
       }
     }
     for (auto& r : records_)

@@ -84,18 +84,35 @@ std::string FullLine(const csv::Variant& v, const CsvDayRecord& r) {
   return b.Take();
 }
 
-std::string BlockCell(const CsvDayRecord& r, int row) {
-  if (r.BlockValues.size() <= static_cast<std::size_t>(row)) return {};
-  if (TrimNullChar(r.ACT_LEVEL_BLOCK).empty()) return {};
-  const std::string& v = r.BlockValues[static_cast<std::size_t>(row)];
-  return v == "-1" ? std::string() : v;
-}
+// The block section's cells of one row: each day's value of the row, empty
+// for a day without a block, without that row, or whose value is -1.
+class BlockColumns {
+ public:
+  explicit BlockColumns(const std::vector<CsvDayRecord>& records) : records_(records) {
+    withBlock_.reserve(records.size());
+    for (const auto& r : records) withBlock_.push_back(!TrimNullChar(r.ACT_LEVEL_BLOCK).empty());
+  }
+  // Appends "," and the cell of every day for the row.
+  void AppendRow(std::string& text, std::size_t row) const {
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+      text += ',';
+      const std::vector<std::string>& values = records_[i].BlockValues;
+      if (!withBlock_[i] || values.size() <= row) continue;
+      const std::string& v = values[row];
+      if (v != "-1") text += v;
+    }
+  }
 
-std::string TimeOfRow(int row) {
+ private:
+  const std::vector<CsvDayRecord>& records_;
+  std::vector<bool> withBlock_;
+};
+
+void AppendTimeOfRow(std::string& text, int row) {
   const int minutes = row * 2;
   char buf[8];
   std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
-  return buf;
+  text += buf;
 }
 
 bool WriteFile(const std::string& path, const std::string& text) {
@@ -172,9 +189,13 @@ bool WriteCSVData(std::vector<CsvDayRecord>& records, const DayMeasurementData& 
     for (int i = 0; i < 6; ++i) text += kCrLf;
     for (const auto& day : columnDays) text += "," + csv::WeekdayName(day, v.english);
     text += kCrLf;
+    // Each row holds a short value for every day: room for all of them at once.
+    text.reserve(text.size() + kBlockRows * (8 + leadIn + records.size() * 3));
+    const BlockColumns blocks(records);
     for (int row = 0; row < kBlockRows; ++row) {
-      text += TimeOfRow(row) + std::string(leadIn, ',');
-      for (const auto& r : records) text += "," + BlockCell(r, row);
+      AppendTimeOfRow(text, row);
+      text.append(leadIn, ',');
+      blocks.AppendRow(text, static_cast<std::size_t>(row));
       text += kCrLf;
       if (yield) yield();
     }

@@ -186,7 +186,8 @@ TEST(PrintedPage, ChartsWithoutDataPrintTheirHeader) {
   REQUIRE_PRINT_QUEUE();
   const std::string typeAndRange = "200\r\n20240401,20240407,4,7,15000,500,100,2000,10000\r\n";
   std::string neverMeasured = typeAndRange + "0,0,0,0,0,0\r\n";
-  for (int day = 1; day <= 7; ++day) neverMeasured += "4,2024040" + std::to_string(day) + ",2024040" + std::to_string(day) + "\r\n";
+  for (int day = 1; day <= 7; ++day)
+    neverMeasured += "4,2024040" + std::to_string(day) + ",2024040" + std::to_string(day) + "\r\n";
   const struct {
     const char* what;
     std::string interfaceFile;
@@ -194,8 +195,8 @@ TEST(PrintedPage, ChartsWithoutDataPrintTheirHeader) {
   } cases[] = {
       {"a user never measured", WriteInterfaceFile("never.txt", neverMeasured), true},
       {"every day without data, averages line 0", Golden("steps_no_data.txt"), true},
-      {"body-mass index (no chart on the page)", WriteInterfaceFile("bmi701.txt", "701\r\n20240401,20240407\r\n0,0,0,0,0,0\r\n"),
-       false},
+      {"body-mass index (no chart on the page)",
+       WriteInterfaceFile("bmi701.txt", "701\r\n20240401,20240407\r\n0,0,0,0,0,0\r\n"), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

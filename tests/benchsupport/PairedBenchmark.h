@@ -47,7 +47,8 @@ inline bool RefuseUnequalWork(benchmark::State& state, const char* unit, std::si
 }
 
 template <class Subject, class Peer, class Untimed = void (*)()>
-void RunPaired(benchmark::State& state, const char* unit, Subject&& subject, Peer&& peer, Untimed&& untimed = [] {}) {
+void RunPaired(
+    benchmark::State& state, const char* unit, Subject&& subject, Peer&& peer, Untimed&& untimed = [] {}) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> subjectMs, peerMs;
   std::size_t work = 0;

@@ -5,7 +5,6 @@
 // peer.
 #include <benchmark/benchmark.h>
 
-#include "PairedBenchmark.h"
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -14,6 +13,7 @@
 #include <fstream>
 
 #include "../tests/BatchFixture.h"
+#include "PairedBenchmark.h"
 #include "batch/CsvExport.h"
 #include "batch/CsvImport.h"
 #include "core/CalendarDate.h"
@@ -71,8 +71,7 @@ TenYears& Data() {
 // read back. Gives the rows read.
 class PeerRawRowsAndFile {
  public:
-  explicit PeerRawRowsAndFile(std::uintmax_t fileSize)
-      : file_(Data().out.Path() / "peer.bin"), bytes_(fileSize, 'x') {}
+  explicit PeerRawRowsAndFile(std::uintmax_t fileSize) : file_(Data().out.Path() / "peer.bin"), bytes_(fileSize, 'x') {}
   std::size_t operator()() {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(DBConnection(),
@@ -143,8 +142,8 @@ void BM_ImportTenYears(benchmark::State& state) {
   }
   PeerRawRowsAndFile peer(fs::file_size(ExportedFile()));
   auto storedRows = [] {
-    return static_cast<std::size_t>(std::stoul(Data().db.Scalar(
-        "SELECT COUNT(*) FROM [DAY_MEASUREMENT] WHERE [USER_ID] = 'U000000901'")));
+    return static_cast<std::size_t>(
+        std::stoul(Data().db.Scalar("SELECT COUNT(*) FROM [DAY_MEASUREMENT] WHERE [USER_ID] = 'U000000901'")));
   };
   std::size_t before = storedRows();
   vt::bench::RunPaired(

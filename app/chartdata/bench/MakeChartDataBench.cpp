@@ -14,17 +14,17 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../tests/ChartDbFixture.h"
 #include "../tests/ChartDayFixtures.h"
+#include "../tests/ChartDbFixture.h"
 #include "ChartFileDays.h"
 #include "PairedBenchmark.h"
 #include "PlainBarChart.h"
 #include "RawChartRead.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "chartdata/QVChartDataCalc.h"
+#include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVMessageDialog.h"
-#include "core/IniFileAccess.h"
 #include "db/CommonADO.h"
 #include "db/DBSetup.h"
 #include "db/QVDBAccess.h"
@@ -112,8 +112,11 @@ void BM_SixMonthStepChartOfTenYears(benchmark::State& state) {
   ChartFiles files;
   // One stored row a day: the chart covers as many days as the peer reads rows.
   vt::bench::RunPaired(
-      state, "days", [&]() -> std::size_t { return files.Make() ? vt::bench::ChartFileDays(platform::NativePath(files.interfaceFile)) : 0; }, [&] { return raw(); },
-      [&] { files.Remove(); });
+      state, "days",
+      [&]() -> std::size_t {
+        return files.Make() ? vt::bench::ChartFileDays(platform::NativePath(files.interfaceFile)) : 0;
+      },
+      [&] { return raw(); }, [&] { files.Remove(); });
 }
 BENCHMARK(BM_SixMonthStepChartOfTenYears)->Unit(benchmark::kMillisecond)->UseManualTime();
 

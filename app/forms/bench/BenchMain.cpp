@@ -1,10 +1,10 @@
 // One main for the window benchmarks: a headless QApplication for the run.
 #include <benchmark/benchmark.h>
 
-#include "PairedBenchmark.h"
-
 #include <QApplication>
 #include <cstdlib>
+
+#include "PairedBenchmark.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

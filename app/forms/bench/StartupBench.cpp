@@ -16,13 +16,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include <unistd.h>
 #include "ChartFileDays.h"
 #include "PairedBenchmark.h"
 #include "chartdata/tests/ChartDayFixtures.h"
 #include "chartdata/tests/ChartDbFixture.h"
-#include <unistd.h>
 
 #include <filesystem>
+#include "chartdata/GraphMakeSolen.h"
 #include "core/IniFileAccess.h"
 #include "core/OSCheck.h"
 #include "core/QVCommon.h"
@@ -32,12 +33,11 @@
 #include "db/CommonADO.h"
 #include "db/DBSetup.h"
 #include "db/QVDBAccess.h"
-#include "chartdata/GraphMakeSolen.h"
 #include "forms/frmTerminal.h"
-#include "mainwin/TerminalChart.h"
-#include "mainwin/tests/RecordingChartView.h"
 #include "fs/NativePath.h"
 #include "mainwin/SingleInstance.h"
+#include "mainwin/TerminalChart.h"
+#include "mainwin/tests/RecordingChartView.h"
 #include "seams/Clock.h"
 #include "seams/MessageBoxes.h"
 #include "seams/ProgramEnd.h"
@@ -106,8 +106,8 @@ void ResetForAFreshStart() {
 std::size_t RawOpenAndReadUsers() {
   sqlite3* db = nullptr;
   std::string detail;
-  if (OpenKeyedDatabase(platform::NativePath("..\\data\\mdb\\ZOLT.mdb"), DefaultDatabasePassword(),
-                        KeyedOpen::ReadOnly, db, detail) != SQLITE_OK)
+  if (OpenKeyedDatabase(platform::NativePath("..\\data\\mdb\\ZOLT.mdb"), DefaultDatabasePassword(), KeyedOpen::ReadOnly,
+                        db, detail) != SQLITE_OK)
     return 0;
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, "SELECT * FROM [USER] WHERE [GROUP_ID] = 'G000000001'", -1, &st, nullptr);
