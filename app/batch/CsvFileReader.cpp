@@ -25,10 +25,11 @@ struct RejectedValue : std::runtime_error {
 
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> out;
+  const std::string_view text(line);
   std::size_t from = 0;
   for (;;) {
-    const std::size_t comma = line.find(',', from);
-    out.push_back(TrimBlanks(line.substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
+    const std::size_t comma = text.find(',', from);
+    out.push_back(TrimBlanks(text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from)));
     if (comma == std::string::npos) break;
     from = comma + 1;
   }
@@ -41,7 +42,18 @@ bool AllBlank(const std::vector<std::string>& fields) {
   return true;
 }
 
+// ASCII digits, after a "-" where a sign is allowed: the usual cell, which
+// the full character check also accepts.
+bool IsAsciiWholeNumber(const std::string& s, bool signAllowed) {
+  std::size_t i = signAllowed && !s.empty() && s[0] == '-' ? 1 : 0;
+  if (i == s.size()) return false;
+  for (; i < s.size(); ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+
 bool IsPlainNumber(const std::string& s, bool signAllowed) {
+  if (IsAsciiWholeNumber(s, signAllowed)) return true;
   return !s.empty() && IsNumberString(s, signAllowed ? kTrue : kFalse) != kFalse;
 }
 

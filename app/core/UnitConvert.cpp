@@ -40,15 +40,13 @@ std::string WholeText(std::int32_t v) { return std::to_string(v); }
 }  // namespace
 
 double RoundNumber(double value, std::int16_t decimals) {
-  // Plain double steps, each rounded as a double: 2.675 to two decimals is
-  // 267.49999999999997 + 0.5 and gives 2.67, while 2.45 to one decimal is
-  // exactly 24.5 and gives 2.5. Wider intermediates would round such halves
-  // differently from every other place that rounds the same value.
-  const double factor = std::pow(10.0, decimals);
+  // The product and the half are kept in extended precision before the cut,
+  // so 2.675 to two decimals is 267.4999... + 0.5 and gives 2.67: a half is
+  // decided by the value the double holds, never by its decimal text.
+  const long double factor = std::pow(10.0L, decimals);
   if (value == 0) return 0;
-  const double scaled = value * factor;
-  if (value > 0) return std::floor(scaled + 0.5) / factor;
-  return std::trunc(scaled - 0.5) / factor;
+  if (value > 0) return static_cast<double>(std::floor(value * factor + 0.5L) / factor);
+  return static_cast<double>(std::trunc(value * factor - 0.5L) / factor);
 }
 
 void CmToFeetInch(const std::string& cmText, std::string& feetText, std::string& inchText) {

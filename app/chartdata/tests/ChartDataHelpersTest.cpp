@@ -57,10 +57,11 @@ TEST(GetBMI, OneDecimalByRoundNumberAndZeroWeight) {
   const struct {
     double height, weight, bmi;
   } cases[] = {
-      {170, 65, 22.5},    {200, 30.2, 7.6},  // exactly 7.55: up
-      {200, 89.8, 22.5},                     // exactly 22.45: up
-      {120, 33.48, 23.2},                    // 23.249999999999996, whose decimal text would read 23.25
-      {140, 37.73, 19.2},                    // 19.249999999999996
+      {170, 65, 22.5},
+      {200, 30.2, 7.5},    // 7.5499999999999998, whose decimal text reads 7.55
+      {200, 89.8, 22.4},   // 22.449999999999999
+      {200, 41.4, 10.3},   // 10.349999999999999
+      {120, 33.48, 23.2},  // 23.249999999999996
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(GetBMI(c.height, c.weight), c.bmi) << c.height << "/" << c.weight;
   EXPECT_DOUBLE_EQ(GetBMI(170, 0), 0);
