@@ -69,18 +69,6 @@ bool MakeCSVData2(const UserInfo& user, const std::string& from, const std::stri
       MessageDialog("CSVE-W-0001", "MAX Record is " + std::to_string(maxRecords) + " records");
       return false;
     }
-    for (auto& r : records) {
-      r.BlockValues.clear();
-      if (r.ACT_LEVEL_BLOCK.empty()) continue;
-      r.BlockValues.reserve(720);
-      std::size_t from = 0;
-      for (;;) {
-        const std::size_t comma = r.ACT_LEVEL_BLOCK.find(',', from);
-        r.BlockValues.push_back(r.ACT_LEVEL_BLOCK.substr(from, comma == std::string::npos ? comma : comma - from));
-        if (comma == std::string::npos) break;
-        from = comma + 1;
-      }
-    }
     const DayMeasurementData profile = latest.empty() ? DayMeasurementData{} : latest.front();
     if (!WriteCSVData(records, profile, path, kind, user, today, [&] { view.CntUpProgressbar(0); }))
       return fail("WriteCSVData Error");

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "batch/CsvLayout.h"
 #include "core/CalendarDate.h"
@@ -84,28 +85,38 @@ std::string FullLine(const csv::Variant& v, const CsvDayRecord& r) {
   return b.Take();
 }
 
-// The block section's cells of one row: each day's value of the row, empty
-// for a day without a block, without that row, or whose value is -1.
+// The block section, row after row: each day's comma-separated values are
+// read in order as the rows advance. A cell is empty for a day without a
+// block, past the day's last value, or where the value is -1.
 class BlockColumns {
  public:
-  explicit BlockColumns(const std::vector<CsvDayRecord>& records) : records_(records) {
-    withBlock_.reserve(records.size());
-    for (const auto& r : records) withBlock_.push_back(!TrimNullChar(r.ACT_LEVEL_BLOCK).empty());
+  explicit BlockColumns(const std::vector<CsvDayRecord>& records) {
+    next_.reserve(records.size());
+    for (const auto& r : records) {
+      const bool withBlock = !TrimNullChar(r.ACT_LEVEL_BLOCK).empty();
+      next_.push_back(withBlock ? std::string_view(r.ACT_LEVEL_BLOCK) : std::string_view());
+      exhausted_.push_back(!withBlock);
+    }
   }
-  // Appends "," and the cell of every day for the row.
-  void AppendRow(std::string& text, std::size_t row) const {
-    for (std::size_t i = 0; i < records_.size(); ++i) {
+  // Appends "," and the next cell of every day.
+  void AppendRow(std::string& text) {
+    for (std::size_t i = 0; i < next_.size(); ++i) {
       text += ',';
-      const std::vector<std::string>& values = records_[i].BlockValues;
-      if (!withBlock_[i] || values.size() <= row) continue;
-      const std::string& v = values[row];
-      if (v != "-1") text += v;
+      if (exhausted_[i]) continue;
+      std::string_view& rest = next_[i];
+      const std::size_t comma = rest.find(',');
+      const std::string_view value = rest.substr(0, comma);
+      if (comma == std::string_view::npos)
+        exhausted_[i] = true;
+      else
+        rest.remove_prefix(comma + 1);
+      if (value != "-1") text += value;
     }
   }
 
  private:
-  const std::vector<CsvDayRecord>& records_;
-  std::vector<bool> withBlock_;
+  std::vector<std::string_view> next_;
+  std::vector<bool> exhausted_;
 };
 
 void AppendTimeOfRow(std::string& text, int row) {
@@ -191,11 +202,11 @@ bool WriteCSVData(std::vector<CsvDayRecord>& records, const DayMeasurementData& 
     text += kCrLf;
     // Each row holds a short value for every day: room for all of them at once.
     text.reserve(text.size() + kBlockRows * (8 + leadIn + records.size() * 3));
-    const BlockColumns blocks(records);
+    BlockColumns blocks(records);
     for (int row = 0; row < kBlockRows; ++row) {
       AppendTimeOfRow(text, row);
       text.append(leadIn, ',');
-      blocks.AppendRow(text, static_cast<std::size_t>(row));
+      blocks.AppendRow(text);
       text += kCrLf;
       if (yield) yield();
     }

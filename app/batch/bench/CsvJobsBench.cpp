@@ -37,7 +37,7 @@ struct TenYears {
     SetCurrentGroup("G000000001", "");
     AddUser({"U000000901", "G000000001", "Ann", "", "Lee", "", "L01"});
     std::vector<CsvDayRecord> days;
-    CalendarDate d = CalendarDate::FromYmd(2014, 1, 5);  // a Sunday: no lead-in lines
+    CalendarDate d = CalendarDate::FromYmd(2014, 1, 6);  // a Monday: the file has no lead-in lines
     for (int i = 0; i < kDays; ++i, d = d + 1)
       days.push_back(StoredDay(d.ToYmd(), GetWeekdayNo(d.ToSlashYmd()), 4000 + i % 9000));
     UserInfo u;
