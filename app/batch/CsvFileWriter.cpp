@@ -104,12 +104,13 @@ class BlockColumns {
       text += ',';
       if (exhausted_[i]) continue;
       std::string_view& rest = next_[i];
-      const std::size_t comma = rest.find(',');
-      const std::string_view value = rest.substr(0, comma);
-      if (comma == std::string_view::npos)
+      std::size_t length = 0;  // values are a few characters: a plain scan
+      while (length < rest.size() && rest[length] != ',') ++length;
+      const std::string_view value = rest.substr(0, length);
+      if (length == rest.size())
         exhausted_[i] = true;
       else
-        rest.remove_prefix(comma + 1);
+        rest.remove_prefix(length + 1);
       if (value != "-1") text += value;
     }
   }
