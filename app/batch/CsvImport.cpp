@@ -138,6 +138,7 @@ bool ImportFile(const std::filesystem::path& path, std::string& line) {
     // leaves no user behind. A download's sequence numbers have three
     // digits, so a file of more days is stored under one receive identifier
     // for each 999 of them.
+    const ScopedLargePageCache cache;
     const char* failed = RunInTransaction("CSVBatchImport", [&]() -> const char* {
       if (isNew) {
         const std::int16_t code = SetUser(user);
