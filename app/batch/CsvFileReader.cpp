@@ -133,6 +133,15 @@ class Reader {
     std::size_t dataFrom = 0;  // fields after the target activity title carry the day's data
     for (std::size_t i = 0; i < titles.size(); ++i)
       if (csv::IsTargetCalTitle(titles[i])) dataFrom = i + 1;
+    // What each column holds is the same on every day line: worked out once.
+    std::vector<bool> titled(titles.size());
+    for (std::size_t c = 0; c < titles.size(); ++c) {
+      CsvDayRecord probe;
+      csv::FieldKind unused;
+      titled[c] = csv::TitledField(probe, titles[c], unused) != nullptr;
+    }
+    std::vector<int> levelOf(subTitles.size());
+    for (std::size_t c = 0; c < subTitles.size(); ++c) levelOf[c] = csv::LevelOfSubTitle(subTitles[c]);
 
     bool inDays = true;
     std::size_t startColumn = 0;
@@ -144,12 +153,13 @@ class Reader {
           continue;
         }
         CsvDayRecord& r = records_.back();
-        for (std::size_t c = 0; c < titles.size() && c < f.size(); ++c) StoreTitled(r, titles[c], f[c]);
+        for (std::size_t c = 0; c < titles.size() && c < f.size(); ++c)
+          if (titled[c]) StoreTitled(r, titles[c], f[c]);
         if (records_.size() == 1 && multiplier == 1 && r.WEEK_DAY != "1")
           return Fail("CSV File Format Error(Line No." + std::to_string(line_) + "):" + l);
         double sum = 0;
         for (std::size_t c = 0; c < subTitles.size() && c < f.size(); ++c) {
-          const int level = csv::LevelOfSubTitle(subTitles[c]);
+          const int level = levelOf[c];
           if (level >= 0) {
             if (!f[c].empty() && !IsPlainNumber(f[c], false) && !IsDecimal(f[c])) throw RejectedValue();
             const double value = f[c].empty() ? 0 : std::trunc(std::stod(f[c])) * multiplier;

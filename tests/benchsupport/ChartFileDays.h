@@ -4,6 +4,7 @@
 // be read or those are no dates.
 #include <chrono>
 #include <cstddef>
+#include <exception>
 #include <fstream>
 #include <string>
 
