@@ -159,9 +159,9 @@ bool ImportFile(const std::filesystem::path& path, std::string& line) {
         receiveId.clear();
         return failedStep;
       };
-      for (const auto& day : days) {
+      for (auto& day : days) {
         if (day.LatestOfDay == kFalse) continue;
-        part.push_back(day);
+        part.push_back(std::move(day));  // each day is stored once
         if (part.size() == kDaysPerReceiveId)
           if (const char* f = storePart()) return f;
       }
