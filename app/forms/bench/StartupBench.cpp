@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
-#include <QListWidget>
 #include <QPainter>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +44,9 @@
 namespace {
 
 constexpr int kUsers = 20;
+// The user the start-up opens the chart view of (LAST_USER_ID), whose six
+// months the chart switch draws.
+constexpr const char* kLastUser = "U000000007";
 
 // The installed tree with its database, filled once for the whole run.
 struct LargeInstallation {
@@ -77,7 +79,7 @@ struct LargeInstallation {
       chartfix::InsertDays(user.userId, days);
     }
     QVDB_Close();
-    WriteIniString(GetConfigPath(), "OTHER", "LAST_USER_ID", "U000000007");
+    WriteIniString(GetConfigPath(), "OTHER", "LAST_USER_ID", kLastUser);
     SetConfigPath("");
   }
   ~LargeInstallation() {
@@ -101,8 +103,8 @@ void ResetForAFreshStart() {
   SetConfigPath("");
 }
 
-// The peer: open the same database with its key and read the users of the
-// group the window lists. Gives the users read.
+// The peer: open the same database with its key and read the row of the
+// user the window opens. Gives the users read.
 std::size_t RawOpenAndReadUsers() {
   sqlite3* db = nullptr;
   std::string detail;
@@ -110,7 +112,8 @@ std::size_t RawOpenAndReadUsers() {
                         db, detail) != SQLITE_OK)
     return 0;
   sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, "SELECT * FROM [USER] WHERE [GROUP_ID] = 'G000000001'", -1, &st, nullptr);
+  sqlite3_prepare_v2(db, "SELECT * FROM [USER] WHERE [USER_ID] = ?", -1, &st, nullptr);
+  sqlite3_bind_text(st, 1, kLastUser, -1, SQLITE_STATIC);
   std::size_t rows = 0;
   while (sqlite3_step(st) == SQLITE_ROW) ++rows;
   sqlite3_finalize(st);
@@ -118,8 +121,8 @@ std::size_t RawOpenAndReadUsers() {
   return rows;
 }
 
-// Start-up to the first shown window, whose user list holds the users the
-// peer reads.
+// Start-up to the first shown window: the chart view of the last user, the
+// user the peer reads.
 void BM_StartupToFirstWindow(benchmark::State& state) {
   Installation();
   platform::ManualClock clock;  // the splash's hold costs no time
@@ -135,8 +138,7 @@ void BM_StartupToFirstWindow(benchmark::State& state) {
         if (!window->Load()) return 0;
         window->show();
         QCoreApplication::processEvents();
-        const auto* list = window->findChild<QListWidget*>();
-        return list ? static_cast<std::size_t>(list->count()) : 0;
+        return GetCurrentUserID() == kLastUser && IsScreenJob() != kFalse ? 1 : 0;
       },
       RawOpenAndReadUsers,
       [&] {
@@ -212,7 +214,7 @@ void BM_ChartSwitchSixMonths(benchmark::State& state) {
   LoadMessageResource();
   GraphMakeSolen::ChartPrepareSolen(Ini_GetChartIniPath());
   SetScreenState("S_JOB");
-  SetCurrentUser("U000000007", "");
+  SetCurrentUser(kLastUser, "");
   RecordingChartView view;
   view.range = {"2025/12/25", "2025/12/31"};
   TerminalChart chart(view);
@@ -229,7 +231,7 @@ void BM_ChartSwitchSixMonths(benchmark::State& state) {
         if (!boxes->Keys().empty() || chart.InterfaceFile().empty()) return 0;
         return vt::bench::ChartFileDays(platform::NativePath(chart.InterfaceFile()));
       },
-      [&] { return peer("U000000007", Ymd(view.ChartFromDate()), Ymd(view.ChartToDate())); });
+      [&] { return peer(kLastUser, Ymd(view.ChartFromDate()), Ymd(view.ChartToDate())); });
   chart.ClearChartCache();
   ResetForAFreshStart();
 }
