@@ -29,7 +29,8 @@ std::vector<std::string> Fields(const std::string& line) {
   std::size_t from = 0;
   for (;;) {
     const std::size_t comma = text.find(',', from);
-    out.push_back(TrimBlanks(text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from)));
+    out.push_back(
+        TrimBlanks(text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from)));
     if (comma == std::string::npos) break;
     from = comma + 1;
   }

@@ -57,7 +57,7 @@ TEST(GetBMI, OneDecimalByRoundNumberAndZeroWeight) {
   const struct {
     double height, weight, bmi;
   } cases[] = {
-      {170, 65, 22.5},
+      {170, 65, 22.5},     // 22.491349480968857
       {200, 30.2, 7.5},    // 7.5499999999999998, whose decimal text reads 7.55
       {200, 89.8, 22.4},   // 22.449999999999999
       {200, 41.4, 10.3},   // 10.349999999999999
