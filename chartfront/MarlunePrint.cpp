@@ -24,7 +24,9 @@ int PrintChart(const char* headerFile, const char* interfaceFile, const char* pr
   if (Text(printer)[0] == '\0') return Answer(chart::kPrintFailed);
   int chartType = 0;
   if (!ReadChartType(Text(interfaceFile), &chartType)) return Answer(chart::kInterfaceFileNotRead);
-  if (!HasDayWithData(Text(interfaceFile))) return Answer(chart::kNoDayWithData);
+  // The data test looks from line 3 (the averages line) on: a file passes
+  // unless that line and every day line after it say "no data" (3).
+  if (ExistData(std::string(Text(interfaceFile)), 0) == 0) return Answer(chart::kNoDayWithData);
   MarluneLibrary& lib = MarluneLibrary::Get();
   CSolenReport report(printer, paperSize, CReport::kLandscapeDegrees, lib.memDC, lib.memDCCir, lib.memDCBalloon,
                       interfaceFile, Text(headerFile), "");

@@ -120,19 +120,3 @@ std::vector<std::string> SplitQuotedFields(const std::string& line) {
   }
   return fields;
 }
-
-bool HasDayWithData(const std::string& path) {
-  std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "r");
-  if (!f) return false;
-  bool ok = true;
-  for (int heading = 0; heading < 3 && ok; ++heading) ReadLine(f, 4095, ok);
-  bool found = false;
-  while (ok && !found) {
-    const std::string line = ReadLine(f, 4095, ok);
-    if (!ok || LineEndAt(line, 0)) continue;
-    const int status = std::atoi(getCSV(line, 0).c_str());
-    found = status != 2 && status != 3 && status != 4;
-  }
-  std::fclose(f);
-  return found;
-}

@@ -24,7 +24,3 @@ int ExistData(const std::string& path, int column);
 // with a double quote runs to its closing quote, and two double quotes in it
 // stand for one. A quote inside an unquoted field is an ordinary character.
 std::vector<std::string> SplitQuotedFields(const std::string& line);
-// Whether the data lines of a chart interface file (from line 4 on) hold a
-// day with data: a line whose status (field 0) is none of 2, 3 (no data)
-// and 4 (never measured). False when the file cannot be read.
-bool HasDayWithData(const std::string& path);

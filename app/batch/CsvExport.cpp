@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <unordered_map>
 
 #include "batch/CsvFileWriter.h"
 #include "core/CalendarDate.h"
@@ -67,17 +68,6 @@ bool MakeCSVData2(const UserInfo& user, const std::string& from, const std::stri
     if (maxRecords != -1 && static_cast<long>(records.size()) > maxRecords) {
       MessageDialog("CSVE-W-0001", "MAX Record is " + std::to_string(maxRecords) + " records");
       return false;
-    }
-    for (auto& r : records) {
-      r.BlockValues.clear();
-      if (r.ACT_LEVEL_BLOCK.empty()) continue;
-      std::size_t from = 0;
-      for (;;) {
-        const std::size_t comma = r.ACT_LEVEL_BLOCK.find(',', from);
-        r.BlockValues.push_back(r.ACT_LEVEL_BLOCK.substr(from, comma == std::string::npos ? comma : comma - from));
-        if (comma == std::string::npos) break;
-        from = comma + 1;
-      }
     }
     const DayMeasurementData profile = latest.empty() ? DayMeasurementData{} : latest.front();
     if (!WriteCSVData(records, profile, path, kind, user, today, [&] { view.CntUpProgressbar(0); }))
@@ -151,14 +141,20 @@ std::int32_t CalcCSVData(const std::string& userId, const std::string& from, con
     }
     row.ACT_LEVEL_BLOCK = block.ACT_LEVEL_BLOCK.Trimmed();
   }
-  for (auto& day : days)
-    for (std::int32_t i = 0; i < rows; ++i) {
-      const CsvDayRecord& row = stored[static_cast<std::size_t>(i)];
-      if (row.LatestOfDay != kFalse && row.MEASUREMENT_DAY == day.MEASUREMENT_DAY) {
-        day = row;
-        break;
-      }
-    }
+  // Each calendar day takes the first of the rows read that is marked as
+  // the day's own.
+  std::unordered_map<std::string, std::size_t> dayIndex;
+  dayIndex.reserve(days.size());
+  for (std::size_t d = 0; d < days.size(); ++d) dayIndex.emplace(days[d].MEASUREMENT_DAY, d);
+  std::vector<bool> filled(days.size(), false);
+  for (std::int32_t i = 0; i < rows; ++i) {
+    CsvDayRecord& row = stored[static_cast<std::size_t>(i)];
+    if (row.LatestOfDay == kFalse) continue;
+    const auto at = dayIndex.find(row.MEASUREMENT_DAY);
+    if (at == dayIndex.end() || filled[at->second]) continue;
+    filled[at->second] = true;
+    days[at->second] = std::move(row);
+  }
   records = std::move(days);
   return 0;
 }

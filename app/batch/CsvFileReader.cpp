@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "batch/CsvLayout.h"
 #include "db/DBRecords.h"
@@ -14,6 +15,9 @@
 
 namespace {
 
+// A day's block text: 720 two-minute values, most of one or two digits.
+constexpr std::size_t kBlockTextReserve = 720 * 3;
+
 // A value the file format rejects (the trace line carries no description).
 struct RejectedValue : std::runtime_error {
   RejectedValue() : std::runtime_error("") {}
@@ -21,10 +25,12 @@ struct RejectedValue : std::runtime_error {
 
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> out;
+  const std::string_view text(line);
   std::size_t from = 0;
   for (;;) {
-    const std::size_t comma = line.find(',', from);
-    out.push_back(TrimBlanks(line.substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
+    const std::size_t comma = text.find(',', from);
+    out.push_back(
+        TrimBlanks(text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from)));
     if (comma == std::string::npos) break;
     from = comma + 1;
   }
@@ -37,7 +43,18 @@ bool AllBlank(const std::vector<std::string>& fields) {
   return true;
 }
 
+// ASCII digits, after a "-" where a sign is allowed: the usual cell, which
+// the full character check also accepts.
+bool IsAsciiWholeNumber(const std::string& s, bool signAllowed) {
+  std::size_t i = signAllowed && !s.empty() && s[0] == '-' ? 1 : 0;
+  if (i == s.size()) return false;
+  for (; i < s.size(); ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+
 bool IsPlainNumber(const std::string& s, bool signAllowed) {
+  if (IsAsciiWholeNumber(s, signAllowed)) return true;
   return !s.empty() && IsNumberString(s, signAllowed ? kTrue : kFalse) != kFalse;
 }
 
@@ -117,6 +134,15 @@ class Reader {
     std::size_t dataFrom = 0;  // fields after the target activity title carry the day's data
     for (std::size_t i = 0; i < titles.size(); ++i)
       if (csv::IsTargetCalTitle(titles[i])) dataFrom = i + 1;
+    // What each column holds is the same on every day line: worked out once.
+    std::vector<bool> titled(titles.size());
+    for (std::size_t c = 0; c < titles.size(); ++c) {
+      CsvDayRecord probe;
+      csv::FieldKind unused;
+      titled[c] = csv::TitledField(probe, titles[c], unused) != nullptr;
+    }
+    std::vector<int> levelOf(subTitles.size());
+    for (std::size_t c = 0; c < subTitles.size(); ++c) levelOf[c] = csv::LevelOfSubTitle(subTitles[c]);
 
     bool inDays = true;
     std::size_t startColumn = 0;
@@ -128,12 +154,13 @@ class Reader {
           continue;
         }
         CsvDayRecord& r = records_.back();
-        for (std::size_t c = 0; c < titles.size() && c < f.size(); ++c) StoreTitled(r, titles[c], f[c]);
+        for (std::size_t c = 0; c < titles.size() && c < f.size(); ++c)
+          if (titled[c]) StoreTitled(r, titles[c], f[c]);
         if (records_.size() == 1 && multiplier == 1 && r.WEEK_DAY != "1")
           return Fail("CSV File Format Error(Line No." + std::to_string(line_) + "):" + l);
         double sum = 0;
         for (std::size_t c = 0; c < subTitles.size() && c < f.size(); ++c) {
-          const int level = csv::LevelOfSubTitle(subTitles[c]);
+          const int level = levelOf[c];
           if (level >= 0) {
             if (!f[c].empty() && !IsPlainNumber(f[c], false) && !IsDecimal(f[c])) throw RejectedValue();
             const double value = f[c].empty() ? 0 : std::trunc(std::stod(f[c])) * multiplier;
@@ -167,7 +194,11 @@ class Reader {
       for (std::size_t j = 0; j < records_.size() && startColumn + j < f.size(); ++j) {
         const std::string& cell = f[startColumn + j];
         if (!cell.empty() && !IsPlainNumber(cell, true) && !IsDecimal(cell)) throw RejectedValue();
-        records_[j].ACT_LEVEL_BLOCK += "," + (cell.empty() ? std::string("-1") : cell);
+        std::string& block = records_[j].ACT_LEVEL_BLOCK;
+        // One value for each of the day's rows: room for all of them at once.
+        if (block.empty()) block.reserve(kBlockTextReserve);
+        block += ',';
+        block += cell.empty() ? std::string_view("-1") : std::string_view(cell);
       }
     }
     for (auto& r : records_)

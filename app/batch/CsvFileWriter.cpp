@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "batch/CsvLayout.h"
 #include "core/CalendarDate.h"
@@ -84,18 +85,46 @@ std::string FullLine(const csv::Variant& v, const CsvDayRecord& r) {
   return b.Take();
 }
 
-std::string BlockCell(const CsvDayRecord& r, int row) {
-  if (r.BlockValues.size() <= static_cast<std::size_t>(row)) return {};
-  if (TrimNullChar(r.ACT_LEVEL_BLOCK).empty()) return {};
-  const std::string& v = r.BlockValues[static_cast<std::size_t>(row)];
-  return v == "-1" ? std::string() : v;
-}
+// The block section, row after row: each day's comma-separated values are
+// read in order as the rows advance. A cell is empty for a day without a
+// block, past the day's last value, or where the value is -1.
+class BlockColumns {
+ public:
+  explicit BlockColumns(const std::vector<CsvDayRecord>& records) {
+    next_.reserve(records.size());
+    for (const auto& r : records) {
+      const bool withBlock = !TrimNullChar(r.ACT_LEVEL_BLOCK).empty();
+      next_.push_back(withBlock ? std::string_view(r.ACT_LEVEL_BLOCK) : std::string_view());
+      exhausted_.push_back(!withBlock);
+    }
+  }
+  // Appends "," and the next cell of every day.
+  void AppendRow(std::string& text) {
+    for (std::size_t i = 0; i < next_.size(); ++i) {
+      text += ',';
+      if (exhausted_[i]) continue;
+      std::string_view& rest = next_[i];
+      std::size_t length = 0;  // values are a few characters: a plain scan
+      while (length < rest.size() && rest[length] != ',') ++length;
+      const std::string_view value = rest.substr(0, length);
+      if (length == rest.size())
+        exhausted_[i] = true;
+      else
+        rest.remove_prefix(length + 1);
+      if (value != "-1") text += value;
+    }
+  }
 
-std::string TimeOfRow(int row) {
+ private:
+  std::vector<std::string_view> next_;
+  std::vector<bool> exhausted_;
+};
+
+void AppendTimeOfRow(std::string& text, int row) {
   const int minutes = row * 2;
   char buf[8];
   std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
-  return buf;
+  text += buf;
 }
 
 bool WriteFile(const std::string& path, const std::string& text) {
@@ -172,9 +201,13 @@ bool WriteCSVData(std::vector<CsvDayRecord>& records, const DayMeasurementData& 
     for (int i = 0; i < 6; ++i) text += kCrLf;
     for (const auto& day : columnDays) text += "," + csv::WeekdayName(day, v.english);
     text += kCrLf;
+    // Each row holds a short value for every day: room for all of them at once.
+    text.reserve(text.size() + kBlockRows * (8 + leadIn + records.size() * 3));
+    BlockColumns blocks(records);
     for (int row = 0; row < kBlockRows; ++row) {
-      text += TimeOfRow(row) + std::string(leadIn, ',');
-      for (const auto& r : records) text += "," + BlockCell(r, row);
+      AppendTimeOfRow(text, row);
+      text.append(leadIn, ',');
+      blocks.AppendRow(text);
       text += kCrLf;
       if (yield) yield();
     }

@@ -138,6 +138,7 @@ bool ImportFile(const std::filesystem::path& path, std::string& line) {
     // leaves no user behind. A download's sequence numbers have three
     // digits, so a file of more days is stored under one receive identifier
     // for each 999 of them.
+    const ScopedLargePageCache cache;
     const char* failed = RunInTransaction("CSVBatchImport", [&]() -> const char* {
       if (isNew) {
         const std::int16_t code = SetUser(user);
@@ -158,9 +159,9 @@ bool ImportFile(const std::filesystem::path& path, std::string& line) {
         receiveId.clear();
         return failedStep;
       };
-      for (const auto& day : days) {
+      for (auto& day : days) {
         if (day.LatestOfDay == kFalse) continue;
-        part.push_back(day);
+        part.push_back(std::move(day));  // each day is stored once
         if (part.size() == kDaysPerReceiveId)
           if (const char* f = storePart()) return f;
       }

@@ -4,6 +4,7 @@
 
 #include "core/QVCommon.h"
 #include "core/UtilCommon.h"
+#include "db/DBFailureWatch.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess_Users.h"
 
@@ -13,13 +14,16 @@ constexpr std::int16_t kGroupDeleteFailed = 3;
 
 std::int16_t DeleteGroup(const std::string& groupId, ProgressView& view) {
   std::vector<UserInfo> users;
-  const std::int16_t count = GetUserInfoFromGroupId(groupId, users);
+  const DbFailureWatch watch;
+  std::int16_t count = GetUserInfoFromGroupId(groupId, users);
   view.SetProgressbarValue(0);
-  if (count < 0) {
+  if (count < 0 && watch.Failed()) {
     // Users that cannot be read are not deleted: the group stays theirs.
     WriteTraceLog("2", "DeleteGroup", "GetUserInfoFromGroupId Error");
     return kGroupDeleteFailed;
   }
+  // The read answers "none" for a group without users: only its row goes.
+  if (count < 0) count = 0;
   bool allDeleted = true;
   for (std::int16_t i = 0; i < count; ++i) {
     if (DeleteUser(users[static_cast<std::size_t>(i)].USER_ID, kTrue) != 0) {

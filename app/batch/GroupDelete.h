@@ -6,9 +6,9 @@
 
 #include "jobs/ProgressJob.h"
 
-// 0 when the group and all its users were deleted; 3 when a user could not
-// be deleted or read (the group is then kept) or the group row could not be
-// deleted.
+// 0 when the group and all its users were deleted (a group without users:
+// its row); 3 when a user could not be deleted or read (the group is then
+// kept) or the group row could not be deleted.
 std::int16_t DeleteGroup(const std::string& groupId, ProgressView& view);
 
 // The job of kind 2: the current group.

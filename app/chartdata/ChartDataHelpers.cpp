@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "chartdata/ChartNumber.h"
+#include "core/UnitConvert.h"
 
 std::string TrimSpaces(const std::string& text) {
   const auto b = text.find_first_not_of(' ');
@@ -87,5 +88,5 @@ void ConvertGraphDataUnit(std::int16_t unitFlag, std::vector<ChartDayRecord>& re
 double GetBMI(double heightCm, double weightKg) {
   if (weightKg == 0) return 0;
   if (heightCm == 0) throw std::domain_error("Division by zero");
-  return chartnum::ParseNumberText(chartnum::FormatDecimals(weightKg * 10000 / (heightCm * heightCm), 1));
+  return RoundNumber(weightKg * 10000 / (heightCm * heightCm), 1);
 }

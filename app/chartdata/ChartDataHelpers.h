@@ -24,6 +24,6 @@ double GetBasalMetabolismStd(const std::string& sex, const std::string& age);
 // Switches the display height, weight and distance of every record to one
 // unit system: 0 metric, anything else pounds, feet and miles.
 void ConvertGraphDataUnit(std::int16_t unitFlag, std::vector<ChartDayRecord>& records);
-// weight * 10000 / height^2, one decimal half away from zero; 0 when the
-// weight is 0. A height of 0 with a weight raises std::domain_error.
+// weight * 10000 / height^2 rounded to one decimal by RoundNumber; 0 when
+// the weight is 0. A height of 0 with a weight raises std::domain_error.
 double GetBMI(double heightCm, double weightKg);

@@ -41,7 +41,8 @@ std::string WholeText(std::int32_t v) { return std::to_string(v); }
 
 double RoundNumber(double value, std::int16_t decimals) {
   // The product and the half are kept in extended precision before the cut,
-  // so 2.675 to two decimals is 267.4999... + 0.5 and gives 2.67.
+  // so 2.675 to two decimals is 267.4999... + 0.5 and gives 2.67: a half is
+  // decided by the value the double holds, never by its decimal text.
   const long double factor = std::pow(10.0L, decimals);
   if (value == 0) return 0;
   if (value > 0) return static_cast<double>(std::floor(value * factor + 0.5L) / factor);

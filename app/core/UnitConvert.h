@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+// The program's one rounding to decimals: a half away from zero, decided by
+// the value the double holds (2.675, held as 2.67499999..., gives 2.67).
 double RoundNumber(double value, std::int16_t decimals);
 
 void CmToFeetInch(const std::string& cmText, std::string& feetText, std::string& inchText);

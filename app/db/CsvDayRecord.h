@@ -48,6 +48,6 @@ struct CsvDayRecord {
   std::string Spare55;               // 55
   Flag LatestOfDay = kFalse;         // 56 -1 on the day's row of the newest download
   std::string DayStatus;             // 57 "0"; "1" for a calendar day added without a row
-  std::vector<std::string> BlockValues;  // 58 ACT_LEVEL_BLOCK split at its commas; empty until filled
+  // 58: the block's values are read from ACT_LEVEL_BLOCK where they are written.
   std::string EXERCISE;              // 59
 };

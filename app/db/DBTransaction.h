@@ -4,6 +4,8 @@
 // leaves the database as it was before Begin.
 #include <sqlite3.h>
 
+#include <string>
+
 #include "db/CommonADO.h"
 #include "db/DBError.h"
 
@@ -36,6 +38,31 @@ class ScopedTransaction {
   }
 
   bool committed_ = false;
+};
+
+// A page cache large enough for one big transaction (an imported file of
+// years of days with their blocks) while it lives: the pages it writes stay
+// in memory until the commit instead of being spilled to the log and read
+// back. The connection's own size comes back afterwards.
+class ScopedLargePageCache {
+ public:
+  ScopedLargePageCache() : db_(DBConnection()) {
+    if (!db_) return;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA cache_size", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      previous_ = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);  // 64 MiB
+  }
+  ~ScopedLargePageCache() {
+    if (db_) sqlite3_exec(db_, ("PRAGMA cache_size = " + std::to_string(previous_)).c_str(), nullptr, nullptr, nullptr);
+  }
+  ScopedLargePageCache(const ScopedLargePageCache&) = delete;
+  ScopedLargePageCache& operator=(const ScopedLargePageCache&) = delete;
+
+ private:
+  sqlite3* db_;
+  sqlite3_int64 previous_ = -2000;  // the engine's default
 };
 
 // Runs `work` in one transaction and commits when it returns nullptr; any

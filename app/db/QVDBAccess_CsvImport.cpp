@@ -26,6 +26,7 @@ const char* StoreImportedDaysInTransaction(const std::string& receiveId, const U
 std::int32_t StoreImportedDays(const std::string& receiveId, const UserInfo& user,
                                const std::vector<CsvDayRecord>& days, const std::string& systemDate) {
   std::int16_t seq = 0;
+  const ScopedLargePageCache cache;
   const char* failed = RunInTransaction("StoreImportedDays", [&]() -> const char* {
     return StoreImportedDaysInTransaction(receiveId, user, days, systemDate, seq);
   });

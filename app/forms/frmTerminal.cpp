@@ -408,11 +408,10 @@ void frmTerminal::SetUserNameText(const std::string& text) {
 void frmTerminal::FocusPeriodArea() { c_.picPeriodArea->setFocus(); }
 
 // The chart view's date controls at today, the shown range hidden.
-void frmTerminal::ResetChartDates() {
-  const QDate today = QDate::currentDate();
+void frmTerminal::ResetChartDates(const std::string& today, const std::string& rangeEnd) {
   for (QDateEdit* picker : {c_.dateChartFrom, c_.dateChartTo, c_.dtDateStart, c_.dtDateEnd}) {
     const QSignalBlocker quiet(picker);
-    picker->setDate(today);
+    picker->setDate(DateFromText(picker == c_.dtDateEnd ? rangeEnd : today));
   }
   c_.lblDispChartRange->hide();
   c_.lblDispChartOneday->hide();

@@ -91,7 +91,7 @@ class frmTerminal : public QMainWindow,
   void RunDialog(DialogCommand dialog) override;
   void QuitProgram() override;
   void InitChartView() override { chart_.InitChartView(); }
-  void ResetChartDates() override;
+  void ResetChartDates(const std::string& today, const std::string& rangeEnd) override;
   void SetDefaultDataRange(bool show) override { chart_.SetDefaultDataRange(show); }
   void DrawCurrentChart() override { chart_.DrawChart(chart_.GetChartType()); }
   void PrintReport() override { chart_.PrintReport(); }

@@ -53,7 +53,9 @@ class ScreenView {
   // The chart view's part (drawn by the chart view): its first chart, the
   // date controls, the chart files, the redraw after an edit, the report.
   virtual void InitChartView() = 0;
-  virtual void ResetChartDates() = 0;
+  // Both chart pickers and the start picker take `today`, the end picker
+  // `rangeEnd` ("yyyy/mm/dd"); the range labels and the range entry hide.
+  virtual void ResetChartDates(const std::string& today, const std::string& rangeEnd) = 0;
   virtual void ClearChartCache() = 0;
   virtual void SetDefaultDataRange(bool chartView) = 0;
   virtual void DrawCurrentChart() = 0;

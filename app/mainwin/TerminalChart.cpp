@@ -22,11 +22,6 @@ constexpr int kPrintNoData = 1140;
 
 void TraceStart(const std::string& handler) { WriteTraceLog("0", kForm, handler + " Start"); }
 
-std::string Today() {
-  const platform::LocalDateTime now = platform::LocalNow();
-  return CalendarDate::FromYmd(now.year, now.month, now.day).ToSlashYmd();
-}
-
 // The one-day chart covers the Monday-to-Sunday week of its from-date, up
 // to the to-date.
 std::string OneDayChartEnd(const std::string& from, const std::string& to) {
@@ -53,6 +48,29 @@ MeasuredDays ReadMeasuredDays(const std::string& userId) {
   std::string first, last;
   GetDataRange(userId, first, last, kFalse);
   return {SlashDate(first), SlashDate(last)};
+}
+
+std::string TodayDateText() {
+  const platform::LocalDateTime now = platform::LocalNow();
+  return CalendarDate::FromYmd(now.year, now.month, now.day).ToSlashYmd();
+}
+
+std::string SetDatePickerRange(const std::string& userId, const std::string& rangeEnd) {
+  std::string first, last;
+  GetDataRange(userId, first, last, kFalse);
+  const std::string asked = CalendarDate::Parse(rangeEnd).ToYmd();
+  const std::string day = asked >= last ? last : asked;
+  if (IsReferenceDate(userId, day) != kFalse) return SlashDate(day);
+  std::string before;
+  GetReferenceDate(userId, day, before);
+  return before.empty() ? rangeEnd : SlashDate(before);
+}
+
+ResetDates DatesAfterReset(const std::string& userId) {
+  ResetDates dates;
+  dates.today = dates.rangeEnd = TodayDateText();
+  if (!ReadMeasuredDays(userId).Empty()) dates.rangeEnd = SetDatePickerRange(userId, dates.today);
+  return dates;
 }
 
 void TerminalChart::SetDisplayPeriod(std::int16_t period) {
@@ -110,7 +128,7 @@ void TerminalChart::DateAdjustment(std::int16_t period, std::int16_t move) {
   in.chartFrom = view_.ChartFromDate();
   in.chartTo = view_.ChartToDate();
   in.rangeEnd = view_.RangeDates().end;
-  in.today = Today();
+  in.today = TodayDateText();
   const DateAdjustResult r = ::DateAdjustment(in);
   if (r.failed) {
     WriteTraceLog("0", "DateAdjustment", "ERROR END");

@@ -74,3 +74,20 @@ class TerminalChart {
 
 // The user's measured days as "yyyy/mm/dd" (both empty without any).
 MeasuredDays ReadMeasuredDays(const std::string& userId);
+
+// Today as "yyyy/mm/dd", by the program's clock.
+std::string TodayDateText();
+
+// The end picker's date ("yyyy/mm/dd") for a user with measured days: a day
+// after the last measurement day is that day, a day without a measurement
+// the latest measured day before it; kept when no measured day lies before.
+std::string SetDatePickerRange(const std::string& userId, const std::string& rangeEnd);
+
+// The chart view's dates when its date controls are reset: both chart
+// pickers and the start picker take today; the end picker today as well,
+// moved back by SetDatePickerRange when the user has measured days.
+struct ResetDates {
+  std::string today;
+  std::string rangeEnd;
+};
+ResetDates DatesAfterReset(const std::string& userId);

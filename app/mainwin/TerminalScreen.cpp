@@ -5,6 +5,7 @@
 #include "core/QVMessageDialog.h"
 #include "core/UtilCommon.h"
 #include "db/QVDBAccess.h"
+#include "mainwin/TerminalChart.h"
 #include "mainwin/TerminalStartup.h"
 #include "mainwin/UserNameLabel.h"
 #include "seams/DesktopOpen.h"
@@ -148,7 +149,10 @@ void TerminalScreen::SetUserNameLabel(const std::string& userId, bool resetDates
   const std::string text = FitUserNameLabel(user, GetLanguage(), view_.HonorificCaption(), view_.UserNameLabelWidth(),
                                             [this](const std::string& t) { return view_.MeasureText(t); });
   view_.SetUserNameText(text);
-  if (resetDates) view_.ResetChartDates();
+  if (resetDates) {
+    const ResetDates dates = DatesAfterReset(GetCurrentUserID());
+    view_.ResetChartDates(dates.today, dates.rangeEnd);
+  }
 }
 
 void TerminalScreen::FollowRefilledUserList() {

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include <filesystem>
 #include <unistd.h>
@@ -67,7 +69,21 @@ class BenchWindow {
   gdi::HWND wnd_;
 };
 
-// Draws the golden interface file through the front end, paired with `peer`.
+// The lines of an interface file after its three heading lines: the days or
+// periods a chart of it draws.
+std::size_t DataLines(const std::string& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::size_t n = 0;
+  for (int i = 0; i < 3 && std::getline(in, line); ++i) {
+  }
+  while (std::getline(in, line))
+    if (!line.empty() && line != "\r") ++n;
+  return n;
+}
+
+// Draws the golden interface file through the front end, paired with `peer`,
+// which gives the bars or days it drew.
 template <class Peer>
 void DrawPaired(benchmark::State& state, const char* golden, int width, int height, Peer&& peer) {
   DrawFn draw = Front();
@@ -77,7 +93,9 @@ void DrawPaired(benchmark::State& state, const char* golden, int width, int heig
   }
   BenchWindow window(width, height);
   const std::string file = std::string(VT_SOURCE_DIR) + "/chartfront/tests/data/golden/" + golden;
-  vt::bench::RunPaired(state, [&] { benchmark::DoNotOptimize(draw(window.Handle(), file.c_str())); }, peer);
+  const std::size_t lines = DataLines(file);
+  vt::bench::RunPaired(
+      state, "days", [&]() -> std::size_t { return draw(window.Handle(), file.c_str()) == 0 ? lines : 0; }, peer);
 }
 
 }  // namespace
@@ -85,9 +103,10 @@ void DrawPaired(benchmark::State& state, const char* golden, int width, int heig
 // The six-month steps chart against the same six bars drawn with QPainter.
 static void BM_Marlune_SixMonthSteps_1280x1024(benchmark::State& state) {
   QImage plain(1280, 1024, QImage::Format_RGB32);
-  DrawPaired(state, "type202.txt", 1280, 1024, [&] {
-    vt::bench::DrawPlainBarChart(plain);
+  DrawPaired(state, "type202.txt", 1280, 1024, [&]() -> std::size_t {
+    const int bars = vt::bench::DrawPlainBarChart(plain);
     benchmark::DoNotOptimize(plain.bits());
+    return static_cast<std::size_t>(bars);
   });
 }
 BENCHMARK(BM_Marlune_SixMonthSteps_1280x1024)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -102,8 +121,9 @@ static void BM_Marlune_ActivityWeek_800x2940(benchmark::State& state) {
   polygon << QPoint(40, 360);
   for (int i = 0; i < 720; ++i) polygon << QPoint(40 + 620 * i / 720, 360 - (i * 7919 % 10) * 30);
   polygon << QPoint(660, 360);
-  DrawPaired(state, "type5_week.txt", 800, 7 * 420, [&] {
+  DrawPaired(state, "type5_week.txt", 800, 7 * 420, [&]() -> std::size_t {
     QPainter p(&image);
+    std::size_t days = 0;
     p.fillRect(image.rect(), Qt::white);
     for (int row = 0; row < 7; ++row) {
       p.save();
@@ -113,8 +133,10 @@ static void BM_Marlune_ActivityWeek_800x2940(benchmark::State& state) {
       p.drawPolygon(polygon);
       for (int hour = 0; hour < 24; ++hour) p.drawText(40 + 620 * hour / 24, 380, QString::number(hour));
       p.restore();
+      ++days;
     }
     benchmark::DoNotOptimize(image.bits());
+    return days;
   });
 }
 BENCHMARK(BM_Marlune_ActivityWeek_800x2940)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -125,5 +147,5 @@ int main(int argc, char** argv) {
   QGuiApplication app(qargc, argv);  // fonts need a GUI application
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  return 0;
+  return vt::bench::FinishPairedRun();
 }

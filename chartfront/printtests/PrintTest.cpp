@@ -154,12 +154,12 @@ std::string WriteInterfaceFile(const std::string& name, const std::string& text)
 TEST(PrintEntryPoints, AnswerTheirCodesBeforeAnyPage) {
   REQUIRE_PRINT_QUEUE();
   const std::string header = WriteHeaderFile();
-  const std::string heading = "200\r\n20240401,20240407,4,7,15000,500,100,2000,10000\r\n0,0,0,0,0,0\r\n";
-  // Statuses 2 and 3 (no data) and 4 (never measured) hold no data; the
-  // averages line is not a day.
-  const std::string noData = WriteInterfaceFile(
-      "nodata.txt", heading + "2,20240401,20240401\r\n3,20240402,20240402\r\n4,20240403,20240403\r\n");
-  const std::string headingsOnly = WriteInterfaceFile("headings.txt", heading);
+  const std::string typeAndRange = "200\r\n20240401,20240407,4,7,15000,500,100,2000,10000\r\n";
+  // "No data" (1140) only when nothing follows the two heading lines, or
+  // when line 3 and every line after it hold 3 in field 0.
+  const std::string twoLines = WriteInterfaceFile("twolines.txt", typeAndRange);
+  const std::string allThree = WriteInterfaceFile(
+      "allthree.txt", typeAndRange + "3,0,0,0,0,0\r\n3,20240401,20240401\r\n3,20240402,20240402\r\n");
   const struct {
     const char* what;
     std::string printer, interfaceFile;
@@ -168,9 +168,8 @@ TEST(PrintEntryPoints, AnswerTheirCodesBeforeAnyPage) {
       {"empty printer name, before reading any file", "", "/nonexistent/interface.txt", 110},
       {"unknown printer", "NoSuchVantrelPrinter", Golden("type200.txt"), 110},
       {"unreadable interface file", Queue().name, "/nonexistent/interface.txt", 210},
-      {"days without data", Queue().name, noData, 1140},
-      {"no day lines", Queue().name, headingsOnly, 1140},
-      {"all days of the golden file without data", Queue().name, Golden("steps_no_data.txt"), 1140},
+      {"the two heading lines only", Queue().name, twoLines, 1140},
+      {"line 3 and every day line say no data", Queue().name, allThree, 1140},
   };
   const auto before = PdfsNow();
   for (const auto& c : cases)
@@ -178,6 +177,40 @@ TEST(PrintEntryPoints, AnswerTheirCodesBeforeAnyPage) {
   EXPECT_EQ(Shell("lpstat -o " + Queue().name), "") << "no job may reach the queue";
   EXPECT_EQ(PdfsNow(), before);
   EXPECT_NE(ChartLog().find("CODE = [1140]"), std::string::npos);
+}
+
+// A file passes the data test whenever field 0 of its line 3 is not 3: a
+// user never measured, days without data and the body-mass-index type print
+// their page with the header block.
+TEST(PrintedPage, ChartsWithoutDataPrintTheirHeader) {
+  REQUIRE_PRINT_QUEUE();
+  const std::string typeAndRange = "200\r\n20240401,20240407,4,7,15000,500,100,2000,10000\r\n";
+  std::string neverMeasured = typeAndRange + "0,0,0,0,0,0\r\n";
+  for (int day = 1; day <= 7; ++day)
+    neverMeasured += "4,2024040" + std::to_string(day) + ",2024040" + std::to_string(day) + "\r\n";
+  const struct {
+    const char* what;
+    std::string interfaceFile;
+    bool chartTitle;  // the steps chart's title below the header
+  } cases[] = {
+      {"a user never measured", WriteInterfaceFile("never.txt", neverMeasured), true},
+      {"every day without data, averages line 0", Golden("steps_no_data.txt"), true},
+      {"body-mass index (no chart on the page)",
+       WriteInterfaceFile("bmi701.txt", "701\r\n20240401,20240407\r\n0,0,0,0,0,0\r\n"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = PdfsNow();
+    ASSERT_EQ(Front().print(WriteHeaderFile().c_str(), c.interfaceFile.c_str(), Queue().name.c_str(), kA4), 0);
+    const fs::path pdf = WaitForNewPdf(before);
+    ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no file into " << Queue().out;
+    const PdfFacts f = Inspect(pdf);
+    EXPECT_EQ(f.pages, 1);
+    for (const char* text : {"Name", "Hana, Jr %s Kobayashi", "Age", "45 years", "Printed"})
+      EXPECT_NE(f.text.find(text), std::string::npos) << "missing \"" << text << "\" in:\n" << f.text;
+    EXPECT_EQ(f.text.find("Steps") != std::string::npos, c.chartTitle) << f.text;
+    if (!std::getenv("VT_KEEP_TEMP")) fs::remove(pdf);
+  }
 }
 
 TEST(PrinterCatalog, ListsTheQueueWithItsPapers) {

@@ -2,8 +2,9 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <vector>
+#include <string_view>
 
 namespace platform {
 
@@ -11,26 +12,20 @@ namespace {
 
 constexpr const char* kShiftJis = "CP932";
 
-// One conversion through iconv; `lossy` replaces what the target lacks.
-std::optional<std::string> Convert(const char* to, const char* from, const std::string& in, bool lossy) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string out;
-  std::vector<char> buffer(4096);
-  char* src = const_cast<char*>(in.data());
-  std::size_t srcLeft = in.size();
-  bool ok = true;
+// One run of text through iconv, appended to `out`; `lossy` replaces what
+// the target lacks. False when a character cannot be converted (not lossy).
+bool ConvertRun(iconv_t cd, const char* data, std::size_t size, bool lossy, std::string& out) {
+  char buffer[4096];
+  char* src = const_cast<char*>(data);
+  std::size_t srcLeft = size;
   while (srcLeft > 0) {
-    char* dst = buffer.data();
-    std::size_t dstLeft = buffer.size();
+    char* dst = buffer;
+    std::size_t dstLeft = sizeof buffer;
     const std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    out.append(buffer.data(), buffer.size() - dstLeft);
+    out.append(buffer, sizeof buffer - dstLeft);
     if (rc != static_cast<std::size_t>(-1)) continue;
     if (errno == E2BIG) continue;
-    if (!lossy) {
-      ok = false;
-      break;
-    }
+    if (!lossy) return false;
     // A character the target cannot hold (or a broken one): write "?" and
     // step over one whole UTF-8 character of the source.
     out.push_back('?');
@@ -38,6 +33,37 @@ std::optional<std::string> Convert(const char* to, const char* from, const std::
     while (skip < srcLeft && (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80) ++skip;
     src += skip;
     srcLeft -= skip;
+  }
+  return true;
+}
+
+bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+// A Shift-JIS byte that starts a two-byte character (its second byte may
+// look like ASCII).
+bool IsShiftJisLead(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// One conversion between UTF-8 and the Shift-JIS code page, where ASCII is
+// the same bytes in both: ASCII runs are copied, the rest goes through iconv.
+std::optional<std::string> Convert(const char* to, const char* from, const std::string& in, bool lossy) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  const bool fromShiftJis = std::string_view(from) == kShiftJis;
+  std::string out;
+  out.reserve(in.size() + in.size() / 8);
+  bool ok = true;
+  std::size_t i = 0;
+  while (ok && i < in.size()) {
+    std::size_t end = i;
+    while (end < in.size() && IsAscii(in[end])) ++end;
+    out.append(in, i, end - i);
+    i = end;
+    while (end < in.size() && !IsAscii(in[end])) end += fromShiftJis && IsShiftJisLead(in[end]) ? 2 : 1;
+    end = std::min(end, in.size());
+    if (end > i) ok = ConvertRun(cd, in.data() + i, end - i, lossy, out);
+    i = end;
   }
   iconv_close(cd);
   if (!ok) return std::nullopt;

@@ -4,10 +4,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <iterator>
 
 namespace vt::bench {
 
-void DrawPlainBarChart(QImage& image) {
+int DrawPlainBarChart(QImage& image) {
   static const int kSteps[6] = {8286, 8624, 7957, 7714, 8073, 7465};
   static const char* const kDates[6] = {"05/01-05/28", "05/29-06/25", "06/26-07/23",
                                         "07/24-08/20", "08/21-09/17", "09/18-10/15"};
@@ -56,6 +57,7 @@ void DrawPlainBarChart(QImage& image) {
   p.setFont(title);
   p.setPen(QColor(40, 50, 90));
   p.drawText(QPoint(4, h / 20), QString::fromUtf8("歩数"));
+  return static_cast<int>(std::size(kSteps));
 }
 
 }  // namespace vt::bench

@@ -7,6 +7,7 @@ class QImage;
 
 namespace vt::bench {
 
-void DrawPlainBarChart(QImage& image);
+// Gives the number of bars drawn.
+int DrawPlainBarChart(QImage& image);
 
 }  // namespace vt::bench

@@ -25,15 +25,16 @@ class RawChartRead {
   RawChartRead(const RawChartRead&) = delete;
   RawChartRead& operator=(const RawChartRead&) = delete;
 
-  // Bytes of text read.
+  // Rows read (bytes of text read: LastBytes).
   std::size_t operator()() {
     sqlite3_bind_text(stmt_, 1, user_.c_str(), -1, SQLITE_STATIC);
     sqlite3_bind_text(stmt_, 2, from_.c_str(), -1, SQLITE_STATIC);
     sqlite3_bind_text(stmt_, 3, to_.c_str(), -1, SQLITE_STATIC);
-    std::size_t bytes = 0;
+    std::size_t bytes = 0, count = 0;
     const int columns = sqlite3_column_count(stmt_);
     std::vector<std::vector<std::string>> rows;
     while (sqlite3_step(stmt_) == SQLITE_ROW) {
+      ++count;
       if (texts_ == Texts::Kept) rows.emplace_back().reserve(static_cast<std::size_t>(columns));
       for (int c = 0; c < columns; ++c) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
@@ -45,13 +46,18 @@ class RawChartRead {
     }
     benchmark::DoNotOptimize(rows.data());
     sqlite3_reset(stmt_);
-    return bytes;
+    bytes_ = bytes;
+    return count;
   }
+  std::size_t LastBytes() const { return bytes_; }
+  // False when the query could not be prepared (it then reads no row).
+  bool Prepared() const { return stmt_ != nullptr; }
 
  private:
   std::string user_, from_, to_;
   Texts texts_;
   sqlite3_stmt* stmt_ = nullptr;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace vt::bench

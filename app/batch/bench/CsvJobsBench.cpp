@@ -1,7 +1,10 @@
 // One user's ten years through the CSV export and import jobs, each paired
 // in the same run with its peer: the same rows read through raw sqlite3 and
-// the same number of bytes written and read back as a plain file.
+// the same number of bytes written and read back as a plain file. The work
+// of a pair is days: written to the file, stored by the import, read by the
+// peer.
 #include <benchmark/benchmark.h>
+
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -10,6 +13,7 @@
 #include <fstream>
 
 #include "../tests/BatchFixture.h"
+#include "PairedBenchmark.h"
 #include "batch/CsvExport.h"
 #include "batch/CsvImport.h"
 #include "core/CalendarDate.h"
@@ -33,7 +37,7 @@ struct TenYears {
     SetCurrentGroup("G000000001", "");
     AddUser({"U000000901", "G000000001", "Ann", "", "Lee", "", "L01"});
     std::vector<CsvDayRecord> days;
-    CalendarDate d = CalendarDate::FromYmd(2014, 1, 6);
+    CalendarDate d = CalendarDate::FromYmd(2014, 1, 6);  // a Monday: the file has no lead-in lines
     for (int i = 0; i < kDays; ++i, d = d + 1)
       days.push_back(StoredDay(d.ToYmd(), GetWeekdayNo(d.ToSlashYmd()), 4000 + i % 9000));
     UserInfo u;
@@ -62,13 +66,70 @@ TenYears& Data() {
   return data;
 }
 
+// The peer: the ten years' rows and blocks (as the fixture stored them)
+// read through raw sqlite3, and a file of the export's size written and
+// read back. Gives the rows read.
+class PeerRawRowsAndFile {
+ public:
+  explicit PeerRawRowsAndFile(std::uintmax_t fileSize) : file_(Data().out.Path() / "peer.bin"), bytes_(fileSize, 'x') {}
+  std::size_t operator()() {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(DBConnection(),
+                       "SELECT d.*, b.[ACT_LEVEL_BLOCK] FROM [DAY_MEASUREMENT] d JOIN [TIME_MEASUREMENT_BLOCK] b "
+                       "ON b.[RECEIVE_ID] = d.[RECEIVE_ID] AND b.[SEQ_NUM] = d.[SEQ_NUM] WHERE d.[USER_ID] = ? "
+                       "AND d.[RECEIVE_ID] LIKE 'R00000090_' ORDER BY d.[MEASUREMENT_DAY]",
+                       -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, "U000000901", -1, SQLITE_STATIC);
+    std::size_t rows = 0, read = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      ++rows;
+      read += static_cast<std::size_t>(sqlite3_column_bytes(st, sqlite3_column_count(st) - 1));
+    }
+    sqlite3_finalize(st);
+    { std::ofstream(file_, std::ios::binary).write(bytes_.data(), static_cast<std::streamsize>(bytes_.size())); }
+    std::ifstream in(file_, std::ios::binary);
+    std::string back((std::istreambuf_iterator<char>(in)), {});
+    benchmark::DoNotOptimize(read + back.size());
+    return back.size() == bytes_.size() ? rows : 0;
+  }
+
+ private:
+  fs::path file_;
+  std::string bytes_;
+};
+
+// The day lines of an exported file (from line 4 to the first empty line).
+std::size_t DayLines(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  std::size_t lines = 0;
+  for (int i = 0; i < 3 && std::getline(in, line); ++i) {
+  }
+  while (std::getline(in, line) && line != "\r" && !line.empty()) ++lines;
+  return lines;
+}
+
+const fs::path& ExportedFile() {
+  static const fs::path file = Data().out.Path() / "L01_Ann_20240112.csv";
+  return file;
+}
+
 void BM_ExportTenYears(benchmark::State& state) {
-  for (auto _ : state) {
+  {
     ProgressJobData d = Data().Export();
     RecordingProgress view;
     CSVBatchExport(d, view);
-    if (d.exportErrorCount != 0) state.SkipWithError("export failed");
   }
+  PeerRawRowsAndFile sized(fs::exists(ExportedFile()) ? fs::file_size(ExportedFile()) : 0);
+  vt::bench::RunPaired(
+      state, "days",
+      [&]() -> std::size_t {
+        ProgressJobData d = Data().Export();
+        RecordingProgress view;
+        CSVBatchExport(d, view);
+        return d.exportErrorCount == 0 ? DayLines(ExportedFile()) : 0;
+      },
+      sized);
 }
 
 void BM_ImportTenYears(benchmark::State& state) {
@@ -77,47 +138,28 @@ void BM_ImportTenYears(benchmark::State& state) {
     ProgressJobData d = Data().Export();
     RecordingProgress view;
     CSVBatchExport(d, view);
-    fs::copy_file(Data().out.Path() / "L01_Ann_20240112.csv", in.Path() / "L01_Ann_20240112.csv",
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(ExportedFile(), in.Path() / ExportedFile().filename(), fs::copy_options::overwrite_existing);
   }
-  for (auto _ : state) {
-    ProgressJobData d;
-    d.importFolder = in.Path().string();
-    RecordingProgress view;
-    CSVBatchImport(d, view);
-    if (d.importFilesImported != 1) state.SkipWithError("import failed");
-  }
+  PeerRawRowsAndFile peer(fs::file_size(ExportedFile()));
+  auto storedRows = [] {
+    return static_cast<std::size_t>(
+        std::stoul(Data().db.Scalar("SELECT COUNT(*) FROM [DAY_MEASUREMENT] WHERE [USER_ID] = 'U000000901'")));
+  };
+  std::size_t before = storedRows();
+  vt::bench::RunPaired(
+      state, "days",
+      [&]() -> std::size_t {
+        ProgressJobData d;
+        d.importFolder = in.Path().string();
+        RecordingProgress view;
+        CSVBatchImport(d, view);
+        return d.importFilesImported == 1 ? storedRows() - before : 0;
+      },
+      peer, [&] { before = storedRows(); });
 }
 
-// Peer: the same rows and blocks read through raw sqlite3, and a file of the
-// export's size written and read back.
-void BM_PeerRawRowsAndFile(benchmark::State& state) {
-  const fs::path file = Data().out.Path() / "peer.bin";
-  std::uintmax_t size = 2'700'000;
-  for (const auto& e : fs::directory_iterator(Data().out.Path()))
-    if (e.path().extension() == ".csv") size = fs::file_size(e.path());
-  const std::string bytes(size, 'x');
-  for (auto _ : state) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(DBConnection(),
-                       "SELECT d.*, b.[ACT_LEVEL_BLOCK] FROM [DAY_MEASUREMENT] d JOIN [TIME_MEASUREMENT_BLOCK] b "
-                       "ON b.[RECEIVE_ID] = d.[RECEIVE_ID] AND b.[SEQ_NUM] = d.[SEQ_NUM] WHERE d.[USER_ID] = ? "
-                       "ORDER BY d.[MEASUREMENT_DAY]",
-                       -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, "U000000901", -1, SQLITE_STATIC);
-    std::size_t read = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) read += static_cast<std::size_t>(sqlite3_column_bytes(st, 1));
-    sqlite3_finalize(st);
-    { std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size())); }
-    std::ifstream in(file, std::ios::binary);
-    std::string back((std::istreambuf_iterator<char>(in)), {});
-    benchmark::DoNotOptimize(read + back.size());
-  }
-}
-
-BENCHMARK(BM_ExportTenYears)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImportTenYears)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PeerRawRowsAndFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportTenYears)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_ImportTenYears)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 
@@ -125,6 +167,5 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return vt::bench::FinishPairedRun();
 }

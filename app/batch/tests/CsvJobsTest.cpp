@@ -343,6 +343,30 @@ TEST_F(BatchTest, GroupDeleteRemovesUsersTheirDataAndTheGroup) {
   EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [USER] WHERE [USER_ID] = 'U000000021'"), "1");
 }
 
+TEST_F(BatchTest, GroupDeleteOfAnEmptyGroupAndOfAGroupRowThatStays) {
+  // A group without users: nothing to count, the group row goes.
+  db_.Exec("INSERT INTO [GROUP] ([GROUP_ID], [GROUP_NAME]) VALUES ('G000000007', 'Empty')");
+  RecordingProgress empty;
+  EXPECT_EQ(DeleteGroup("G000000007", empty), 0);
+  EXPECT_EQ(empty.steps, 0);
+  EXPECT_TRUE(empty.reachedMax);
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [GROUP] WHERE [GROUP_ID] = 'G000000007'"), "0");
+
+  // The group row itself cannot be deleted: its users are gone, the row
+  // stays, and the job says it failed.
+  db_.Exec("INSERT INTO [GROUP] ([GROUP_ID], [GROUP_NAME]) VALUES ('G000000008', 'Stays')");
+  AddUserWithDays({"U000000031", "G000000008", "E", "", "X", "", "E1"}, SampleWeek(), "R000000300");
+  db_.Exec("CREATE TRIGGER [group_stays] BEFORE DELETE ON [GROUP] BEGIN SELECT RAISE(ABORT, 'kept'); END");
+  RecordingProgress stays;
+  EXPECT_EQ(DeleteGroup("G000000008", stays), 3);
+  EXPECT_EQ(stays.steps, 1);
+  EXPECT_FALSE(stays.reachedMax);
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [GROUP] WHERE [GROUP_ID] = 'G000000008'"), "1");
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [USER] WHERE [GROUP_ID] = 'G000000008'"), "0");
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [DAY_MEASUREMENT] WHERE [USER_ID] = 'U000000031'"), "0");
+  EXPECT_NE(db_.Tree().Read("log/trace.log").find("QVDB_DeleteGroupInfo Error"), std::string::npos);
+}
+
 TEST_F(BatchTest, AFileOfMoreThan999DaysIsStoredWhole) {
   ScopedLanguage lang("0");
   std::vector<CsvDayRecord> days;

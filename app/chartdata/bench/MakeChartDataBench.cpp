@@ -14,16 +14,17 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../tests/ChartDbFixture.h"
 #include "../tests/ChartDayFixtures.h"
+#include "../tests/ChartDbFixture.h"
+#include "ChartFileDays.h"
 #include "PairedBenchmark.h"
 #include "PlainBarChart.h"
 #include "RawChartRead.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "chartdata/QVChartDataCalc.h"
+#include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVMessageDialog.h"
-#include "core/IniFileAccess.h"
 #include "db/CommonADO.h"
 #include "db/DBSetup.h"
 #include "db/QVDBAccess.h"
@@ -109,11 +110,13 @@ void BM_SixMonthStepChartOfTenYears(benchmark::State& state) {
   SetChartPeriod("2025/07/05", "2025/12/31");
   vt::bench::RawChartRead raw(DBConnection(), kChartDataQuery, user.userId, "20250705", "20251231");
   ChartFiles files;
-  bool made = true;
+  // One stored row a day: the chart covers as many days as the peer reads rows.
   vt::bench::RunPaired(
-      state, [&] { made = files.Make() && made; }, [&] { benchmark::DoNotOptimize(raw()); },
-      [&] { files.Remove(); });
-  if (!made) state.SkipWithError("chart request failed");
+      state, "days",
+      [&]() -> std::size_t {
+        return files.Make() ? vt::bench::ChartFileDays(platform::NativePath(files.interfaceFile)) : 0;
+      },
+      [&] { return raw(); }, [&] { files.Remove(); });
 }
 BENCHMARK(BM_SixMonthStepChartOfTenYears)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -151,7 +154,6 @@ void BM_SixMonthChartSwitch_1280x1024(benchmark::State& state) {
   SwitchWindow window;
   QImage plain(1280, 1024, QImage::Format_RGB32);
   ChartFiles files;
-  bool ok = true;
   try {
     GraphMakeSolen::ChartPrepareSolen("..\\conf\\chartscale.ini");
   } catch (const std::exception& e) {
@@ -159,14 +161,18 @@ void BM_SixMonthChartSwitch_1280x1024(benchmark::State& state) {
     return;
   }
   vt::bench::RunPaired(
-      state, [&] { ok = files.Make() && GraphMakeSolen::Marlune(window.wnd, files.interfaceFile) == 0 && ok; },
+      state, "days",
+      [&]() -> std::size_t {
+        const bool drawn = files.Make() && GraphMakeSolen::Marlune(window.wnd, files.interfaceFile) == 0;
+        return drawn ? vt::bench::ChartFileDays(platform::NativePath(files.interfaceFile)) : 0;
+      },
       [&] {
-        benchmark::DoNotOptimize(raw());
+        const std::size_t rows = raw();
         vt::bench::DrawPlainBarChart(plain);
         benchmark::DoNotOptimize(plain.bits());
+        return rows;
       },
       [&] { files.Remove(); });
-  if (!ok) state.SkipWithError("chart switch failed");
 }
 BENCHMARK(BM_SixMonthChartSwitch_1280x1024)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -180,5 +186,5 @@ int main(int argc, char** argv) {
   QGuiApplication app(qargc, argv);  // fonts need a GUI application
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  return 0;
+  return vt::bench::FinishPairedRun();
 }

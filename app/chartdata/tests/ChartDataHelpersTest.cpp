@@ -53,8 +53,17 @@ TEST(GetBasalMetabolismStd, TableRowsAndGaps) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(GetBasalMetabolismStd(c.sex, c.age), c.expected) << c.sex << "/" << c.age;
 }
 
-TEST(GetBMI, OneDecimalAndZeroWeight) {
-  EXPECT_DOUBLE_EQ(GetBMI(170, 65), 22.5);
+TEST(GetBMI, OneDecimalByRoundNumberAndZeroWeight) {
+  const struct {
+    double height, weight, bmi;
+  } cases[] = {
+      {170, 65, 22.5},     // 22.491349480968857
+      {200, 30.2, 7.5},    // 7.5499999999999998, whose decimal text reads 7.55
+      {200, 89.8, 22.4},   // 22.449999999999999
+      {200, 41.4, 10.3},   // 10.349999999999999
+      {120, 33.48, 23.2},  // 23.249999999999996
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(GetBMI(c.height, c.weight), c.bmi) << c.height << "/" << c.weight;
   EXPECT_DOUBLE_EQ(GetBMI(170, 0), 0);
   EXPECT_DOUBLE_EQ(GetBMI(0, 0), 0);
   EXPECT_THROW(GetBMI(0, 60), std::domain_error);

@@ -7,11 +7,21 @@
 #include "core/NumberText.h"
 #include "core/UnitConvert.h"
 
-TEST(Rounding, RoundNumberIsPlainDoubleArithmeticHalfAwayFromZero) {
-  EXPECT_DOUBLE_EQ(RoundNumber(2.25, 1), 2.3);
-  EXPECT_DOUBLE_EQ(RoundNumber(-2.25, 1), -2.3);
-  EXPECT_DOUBLE_EQ(RoundNumber(0, 3), 0);
-  EXPECT_DOUBLE_EQ(RoundNumber(2.675, 2), 2.67);
+TEST(Rounding, RoundNumberDecidesHalvesByTheHeldValue) {
+  // A half the double holds exactly goes away from zero; a decimal ".x5"
+  // that the double holds just below its half goes down, whatever its
+  // decimal text says.
+  const struct {
+    double value;
+    std::int16_t decimals;
+    double rounded;
+  } cases[] = {
+      {2.25, 1, 2.3},   {-2.25, 1, -2.3}, {0.25, 1, 0.3},     {1.25, 1, 1.3},  {0.125, 2, 0.13},
+      {0.5, 0, 1},      {-0.5, 0, -1},    {2.5, 0, 3},        {0, 3, 0},       {0.15, 1, 0.1},
+      {1.45, 1, 1.4},   {-1.45, 1, -1.4}, {2.05, 1, 2.0},     {7.55, 1, 7.5},  {22.45, 1, 22.4},
+      {10.35, 1, 10.3}, {2.675, 2, 2.67}, {-2.675, 2, -2.67}, {1.005, 2, 1.0}, {23.249999999999996, 1, 23.2},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundNumber(c.value, c.decimals), c.rounded) << c.value;
 }
 
 TEST(Rounding, WholeNumberConversionGoesHalfToEven) {

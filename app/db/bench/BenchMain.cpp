@@ -1,3 +1,10 @@
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include "PairedBenchmark.h"
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  return vt::bench::FinishPairedRun();
+}

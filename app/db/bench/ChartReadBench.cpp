@@ -84,19 +84,19 @@ void ReadSixMonths(benchmark::State& state, const char* user) {
   std::int32_t rows = 0;
   std::vector<double> bareMs;
   vt::bench::RunPaired(
-      state,
-      [&] {
+      state, "rows",
+      [&]() -> std::size_t {
         rows = QVDB_GetChartData(user, "20220101", "20220630", "50", records);
         benchmark::DoNotOptimize(records.data());
+        return rows > 0 ? static_cast<std::size_t>(rows) : 0;
       },
-      [&] { benchmark::DoNotOptimize(raw()); },
+      [&] { return raw(); },
       [&] {
         // A second peer, outside the clocks of the pair: the engine alone.
         const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(bare());
         bareMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
       });
-  state.counters["rows"] = rows;
   const double bareMedian = vt::bench::detail::Median(bareMs);
   state.counters["bare_peer_ms"] = bareMedian;
   state.counters["bare_ratio"] = bareMedian > 0 ? state.counters["ms"] / bareMedian : 0;

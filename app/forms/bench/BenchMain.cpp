@@ -4,11 +4,12 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "PairedBenchmark.h"
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return vt::bench::FinishPairedRun();
 }

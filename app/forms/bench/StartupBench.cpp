@@ -15,25 +15,28 @@
 #include <cstdlib>
 #include <memory>
 
+#include <unistd.h>
+#include "ChartFileDays.h"
+#include "PairedBenchmark.h"
 #include "chartdata/tests/ChartDayFixtures.h"
 #include "chartdata/tests/ChartDbFixture.h"
-#include <unistd.h>
 
 #include <filesystem>
+#include "chartdata/GraphMakeSolen.h"
 #include "core/IniFileAccess.h"
 #include "core/OSCheck.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
+#include "db/CommonADO.h"
 #include "db/DBSetup.h"
 #include "db/QVDBAccess.h"
-#include "chartdata/GraphMakeSolen.h"
 #include "forms/frmTerminal.h"
-#include "mainwin/TerminalChart.h"
-#include "mainwin/tests/RecordingChartView.h"
 #include "fs/NativePath.h"
 #include "mainwin/SingleInstance.h"
+#include "mainwin/TerminalChart.h"
+#include "mainwin/tests/RecordingChartView.h"
 #include "seams/Clock.h"
 #include "seams/MessageBoxes.h"
 #include "seams/ProgramEnd.h"
@@ -41,6 +44,9 @@
 namespace {
 
 constexpr int kUsers = 20;
+// The user the start-up opens the chart view of (LAST_USER_ID), whose six
+// months the chart switch draws.
+constexpr const char* kLastUser = "U000000007";
 
 // The installed tree with its database, filled once for the whole run.
 struct LargeInstallation {
@@ -73,7 +79,7 @@ struct LargeInstallation {
       chartfix::InsertDays(user.userId, days);
     }
     QVDB_Close();
-    WriteIniString(GetConfigPath(), "OTHER", "LAST_USER_ID", "U000000007");
+    WriteIniString(GetConfigPath(), "OTHER", "LAST_USER_ID", kLastUser);
     SetConfigPath("");
   }
   ~LargeInstallation() {
@@ -97,53 +103,107 @@ void ResetForAFreshStart() {
   SetConfigPath("");
 }
 
+// The peer: open the same database with its key and read the row of the
+// user the window opens. Gives the users read.
+std::size_t RawOpenAndReadUsers() {
+  sqlite3* db = nullptr;
+  std::string detail;
+  if (OpenKeyedDatabase(platform::NativePath("..\\data\\mdb\\ZOLT.mdb"), DefaultDatabasePassword(), KeyedOpen::ReadOnly,
+                        db, detail) != SQLITE_OK)
+    return 0;
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT * FROM [USER] WHERE [USER_ID] = ?", -1, &st, nullptr);
+  sqlite3_bind_text(st, 1, kLastUser, -1, SQLITE_STATIC);
+  std::size_t rows = 0;
+  while (sqlite3_step(st) == SQLITE_ROW) ++rows;
+  sqlite3_finalize(st);
+  sqlite3_close_v2(db);
+  return rows;
+}
+
+// Start-up to the first shown window: the chart view of the last user, the
+// user the peer reads.
 void BM_StartupToFirstWindow(benchmark::State& state) {
   Installation();
   platform::ManualClock clock;  // the splash's hold costs no time
   platform::SetClock(&clock);
   platform::ScopedScriptedBoxes boxes;
   platform::ScopedRecordingEnd end;
-  for (auto _ : state) {
-    ResetForAFreshStart();
-    auto window = std::make_unique<frmTerminal>();
-    if (!window->Load()) {
-      state.SkipWithError("start-up ended");
-      break;
-    }
-    window->show();
-    QCoreApplication::processEvents();
-    state.PauseTiming();
-    window->CloseFromCode();  // no compaction
-    window.reset();
-    state.ResumeTiming();
-  }
+  std::unique_ptr<frmTerminal> window;
+  vt::bench::RunPaired(
+      state, "users",
+      [&]() -> std::size_t {
+        ResetForAFreshStart();
+        window = std::make_unique<frmTerminal>();
+        if (!window->Load()) return 0;
+        window->show();
+        QCoreApplication::processEvents();
+        return GetCurrentUserID() == kLastUser && IsScreenJob() != kFalse ? 1 : 0;
+      },
+      RawOpenAndReadUsers,
+      [&] {
+        if (window) window->CloseFromCode();  // no compaction
+        window.reset();
+      });
   platform::SetClock(nullptr);
   ResetForAFreshStart();
 }
-BENCHMARK(BM_StartupToFirstWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The peer: open the same database with its key and read the user table.
-void BM_RawOpenAndReadUsers(benchmark::State& state) {
-  Installation();
-  const std::string file = platform::NativePath("..\\data\\mdb\\ZOLT.mdb");
-  const std::string password = DefaultDatabasePassword();
-  for (auto _ : state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(db, password.data(), static_cast<int>(password.size()));
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM [USER]", -1, &st, nullptr);
-    int rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) ++rows;
-    sqlite3_finalize(st);
-    sqlite3_close_v2(db);
-    benchmark::DoNotOptimize(rows);
+// The peer of a chart switch: the days of the chart's range read with raw
+// sqlite3 on a connection of its own (opened with the key and the program's
+// collations, which the day table's columns use) and drawn as bars with a
+// plain QPainter. Gives the days drawn.
+class RawReadAndPaint {
+ public:
+  RawReadAndPaint() {
+    std::string detail;
+    if (OpenKeyedDatabase(platform::NativePath("..\\data\\mdb\\ZOLT.mdb"), DefaultDatabasePassword(),
+                          KeyedOpen::ReadOnly, db_, detail) != SQLITE_OK)
+      return;
+    sqlite3_prepare_v2(db_,
+                       "SELECT [MEASUREMENT_DAY], [STEP_COUNT] FROM [DAY_MEASUREMENT] WHERE [USER_ID] = ? AND "
+                       "[MEASUREMENT_DAY] BETWEEN ? AND ? ORDER BY [MEASUREMENT_DAY]",
+                       -1, &st_, nullptr);
   }
+  ~RawReadAndPaint() {
+    sqlite3_finalize(st_);
+    sqlite3_close_v2(db_);
+  }
+  bool Ready() const { return st_ != nullptr; }
+  std::size_t operator()(const std::string& user, const std::string& from, const std::string& to) {
+    sqlite3_bind_text(st_, 1, user.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st_, 2, from.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st_, 3, to.c_str(), -1, SQLITE_TRANSIENT);
+    picture_.fill(Qt::white);
+    QPainter painter(&picture_);
+    std::size_t days = 0;
+    while (sqlite3_step(st_) == SQLITE_ROW) {
+      const int steps = sqlite3_column_int(st_, 1);
+      painter.fillRect(10 + 4 * static_cast<int>(days++), 400 - steps / 40, 3, steps / 40, Qt::darkCyan);
+    }
+    painter.end();
+    sqlite3_reset(st_);
+    benchmark::DoNotOptimize(picture_.constBits());
+    return days;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* st_ = nullptr;
+  QImage picture_{720, 420, QImage::Format_RGB32};
+};
+
+std::string Ymd(const std::string& slashDate) {
+  std::string ymd;
+  for (char c : slashDate)
+    if (c != '/') ymd += c;
+  return ymd;
 }
-BENCHMARK(BM_RawOpenAndReadUsers)->Unit(benchmark::kMillisecond);
 
 // Six months of user 7 by 28-day periods, switching between two chart
-// kinds: each switch makes the chart files anew and draws them.
+// kinds: each switch makes the chart files anew and draws them. Paired with
+// the same days read raw and drawn as plain bars.
 void BM_ChartSwitchSixMonths(benchmark::State& state) {
   Installation();
   ResetForAFreshStart();
@@ -154,55 +214,27 @@ void BM_ChartSwitchSixMonths(benchmark::State& state) {
   LoadMessageResource();
   GraphMakeSolen::ChartPrepareSolen(Ini_GetChartIniPath());
   SetScreenState("S_JOB");
-  SetCurrentUser("U000000007", "");
+  SetCurrentUser(kLastUser, "");
   RecordingChartView view;
   view.range = {"2025/12/25", "2025/12/31"};
   TerminalChart chart(view);
   chart.InitChartView();
   chart.PeriodPressed(kPeriodSixMonths, kLeftMouseButton);
+  RawReadAndPaint peer;
+  if (!peer.Ready()) std::fprintf(stderr, "the chart switch's peer could not open the database or prepare its query\n");
   std::int16_t kind = kKindSteps;
-  for (auto _ : state) {
-    chart.KindPressed(kind, kLeftMouseButton);
-    kind = kind == kKindSteps ? kKindActivityCal : kKindSteps;
-  }
-  if (!boxes->Keys().empty() || chart.InterfaceFile().empty()) state.SkipWithError("the chart was not drawn");
-  state.counters["days"] = 168;
+  vt::bench::RunPaired(
+      state, "days",
+      [&]() -> std::size_t {
+        chart.KindPressed(kind, kLeftMouseButton);
+        kind = kind == kKindSteps ? kKindActivityCal : kKindSteps;
+        if (!boxes->Keys().empty() || chart.InterfaceFile().empty()) return 0;
+        return vt::bench::ChartFileDays(platform::NativePath(chart.InterfaceFile()));
+      },
+      [&] { return peer(kLastUser, Ymd(view.ChartFromDate()), Ymd(view.ChartToDate())); });
   chart.ClearChartCache();
   ResetForAFreshStart();
 }
-BENCHMARK(BM_ChartSwitchSixMonths)->Unit(benchmark::kMillisecond);
-
-// The peer: the same 168 days read with raw sqlite3 and drawn as bars.
-void BM_RawReadAndPaintSixMonths(benchmark::State& state) {
-  Installation();
-  const std::string file = platform::NativePath("..\\data\\mdb\\ZOLT.mdb");
-  const std::string password = DefaultDatabasePassword();
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_key(db, password.data(), static_cast<int>(password.size()));
-  QImage picture(720, 420, QImage::Format_RGB32);
-  for (auto _ : state) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT MEASUREMENT_DAY, STEP_COUNT FROM DAY_MEASUREMENT WHERE USER_ID = ? AND "
-                       "MEASUREMENT_DAY BETWEEN ? AND ? ORDER BY MEASUREMENT_DAY",
-                       -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, "U000000007", -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 2, "20250717", -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 3, "20251231", -1, SQLITE_STATIC);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    int x = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      const int steps = sqlite3_column_int(st, 1);
-      painter.fillRect(10 + 4 * x++, 400 - steps / 40, 3, steps / 40, Qt::darkCyan);
-    }
-    painter.end();
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(picture.constBits());
-  }
-  sqlite3_close_v2(db);
-}
-BENCHMARK(BM_RawReadAndPaintSixMonths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartSwitchSixMonths)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

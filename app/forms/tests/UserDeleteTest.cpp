@@ -2,6 +2,8 @@
 // emulator in the real database, the dialog driven through its controls.
 #include "UserDialogsFixture.h"
 #include "core/QVCommon.h"
+#include "core/QVIniAccess.h"
+#include "db/CommonADO.h"
 
 using vt::test::UserDialogsTest;
 
@@ -88,6 +90,33 @@ TEST_F(UserDelete, AUserWithoutDaysGoesAtTheFirstClickAndAnUnreadableUserCannotB
     EXPECT_EQ(boxes_.Keys(), std::vector<std::string>{"UDEL-C-0002"});
     EXPECT_EQ(UserRows(), 1);
   }
+}
+
+TEST_F(UserDelete, ADeleteTheDatabaseRefusesSaysSoAndKeepsTheUser) {
+  RegisterUser(kUser, "DX0001");
+  SetCurrentUser(kUser, "");
+  // Another program holds the database's write lock while Delete is clicked.
+  sqlite3* other = nullptr;
+  std::string detail;
+  ASSERT_EQ(OpenKeyedDatabase(db_->File().string(), DefaultDatabasePassword(), KeyedOpen::Existing, other, detail),
+            SQLITE_OK)
+      << detail;
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  DeleteCurrentUser(platform::kAnswerYes);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(other);
+  ASSERT_FALSE(boxes_.Keys().empty());
+  EXPECT_EQ(boxes_.Keys().back(), "UDEL-C-0001") << BoxesText();
+  EXPECT_EQ(UserRows(), 1);
+  EXPECT_FALSE(Traced("Delete UserID = U000000001"));
+  EXPECT_EQ(GetDialogOpen(), kFalse);
+
+  // With the lock gone the same user goes at the next try.
+  boxes_.Clear();
+  DeleteCurrentUser(platform::kAnswerYes);
+  EXPECT_TRUE(boxes_.Shown().empty()) << BoxesText();
+  EXPECT_EQ(UserRows(), 0);
+  EXPECT_TRUE(Traced("Delete UserID = U000000001"));
 }
 
 }  // namespace

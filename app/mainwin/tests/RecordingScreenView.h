@@ -41,7 +41,10 @@ class RecordingScreenView : public ScreenView {
   }
   void QuitProgram() override { calls.push_back("Quit"); }
   void InitChartView() override { calls.push_back("InitChartView"); }
-  void ResetChartDates() override {}
+  void ResetChartDates(const std::string& today, const std::string& rangeEnd) override {
+    resetToday = today;
+    resetEnd = rangeEnd;
+  }
   void ClearChartCache() override {}
   void SetDefaultDataRange(bool) override {}
   void DrawCurrentChart() override { calls.push_back("DrawCurrentChart"); }
@@ -58,6 +61,7 @@ class RecordingScreenView : public ScreenView {
   bool focused = false;
   std::optional<GroupInfo> group;
   std::string groupName, caption, panels, nameLabel;
+  std::string resetToday, resetEnd;  // the dates of the last reset of the chart view's dates
   MenuEnabled menus;
   ToolButtonsEnabled buttons;
   std::int16_t sortCheck = -1;

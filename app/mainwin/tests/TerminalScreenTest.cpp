@@ -2,6 +2,8 @@
 // installed tree and database, through a recording window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/IniFileAccess.h"
 #include "core/QVIniAccess.h"
 #include "db/tests/UserFixtures.h"
@@ -184,4 +186,35 @@ TEST_F(TerminalScreenTest, HelpOpensTheConfiguredGuideOrSaysItCouldNot) {
   desktop_->script = {2};
   screen_.Help();
   EXPECT_EQ(boxes_->Keys(), (std::vector<std::string>{"USEL-I-0004"}));
+}
+
+TEST_F(TerminalScreenTest, ResetDatesPutTheEndPickerOnAMeasuredDay) {
+  // U000000001 measured on the 1st, 5th and 10th of March 2024.
+  for (const char* day : {"20240301", "20240305", "20240310"})
+    vt::test::AddDay(db_, "R000000001", std::string(day).substr(6), "U000000001", day);
+  const struct {
+    const char* user;
+    int month, day;  // today, March or February 2024
+    const char* end;
+  } cases[] = {
+      {"U000000001", 3, 20, "2024/03/10"},  // after the last day: the last day
+      {"U000000001", 3, 7, "2024/03/05"},   // a day without a measurement: the one before
+      {"U000000001", 3, 5, "2024/03/05"},   // a measured day stays
+      {"U000000001", 2, 20, "2024/02/20"},  // before the first day: nothing earlier, kept
+      {"U000000002", 3, 20, "2024/03/20"},  // never measured: today
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.user) + " " + std::to_string(c.month) + "/" + std::to_string(c.day));
+    clock_.Set(platform::ManualClock::FromLocal(2024, c.month, c.day, 9, 30));
+    SetCurrentUser(c.user, "");
+    screen_.SetUserNameLabel(c.user, true);
+    char today[11];
+    std::snprintf(today, sizeof today, "2024/%02d/%02d", c.month, c.day);
+    EXPECT_EQ(view_.resetToday, today);
+    EXPECT_EQ(view_.resetEnd, c.end);
+  }
+  // Without a date reset the pickers are left alone.
+  view_.resetEnd.clear();
+  screen_.SetUserNameLabel("U000000001", false);
+  EXPECT_EQ(view_.resetEnd, "");
 }

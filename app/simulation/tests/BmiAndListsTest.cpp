@@ -74,6 +74,13 @@ TEST(BmiJudgementTest, HealthyRangeEnds) {
 TEST(BmiJudgementTest, DataFileAndPlanIndex) {
   EXPECT_EQ(BmiFileContent("22.5"), "700\r\n22.5\r\n");
   EXPECT_EQ(BmiFileContent(""), "700\r\n\r\n");
+  // The index shown and written is the program's one-decimal rounding: 89.8 x
+  // 10000 / 200^2 is held as 22.449999999999999 and gives 22.4 (its decimal
+  // text would have given 22.5).
+  EXPECT_EQ(JudgeBmi(Person(200, 89.8, true, false), kTexts).bmi, "22.4");
+  EXPECT_EQ(BmiFileContent(JudgeBmi(Person(200, 89.8, false, false), kTexts).bmi), "700\r\n22.4\r\n");
+  EXPECT_EQ(PlanBmiText("89.8", "200", "", false), "22.4");
+  EXPECT_EQ(PlanBmiText("30.2", "200", "", false), "7.5");
   EXPECT_EQ(PlanBmiText("70.0", "165", "", false), "25.7");
   EXPECT_EQ(PlanBmiText("70", "0", "", false), "");
   // 154 lb = 70 kg; 5 ft 5 in = 165 cm.
