@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr int kBlockRows = 720;
 
 // The CPU number as line 1 carries it: exactly six characters.
 std::string SixChars(std::string s) {
@@ -172,7 +171,7 @@ bool WriteCSVData(std::vector<CsvDayRecord>& records, const DayMeasurementData& 
     for (int i = 0; i < 6; ++i) text += kCrLf;
     for (const auto& day : columnDays) text += "," + csv::WeekdayName(day, v.english);
     text += kCrLf;
-    for (int row = 0; row < kBlockRows; ++row) {
+    for (int row = 0; row < csv::kBlockRows; ++row) {
       text += TimeOfRow(row) + std::string(leadIn, ',');
       for (const auto& r : records) text += "," + BlockCell(r, row);
       text += kCrLf;

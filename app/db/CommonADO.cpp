@@ -114,7 +114,7 @@ int OpenKeyedDatabase(const std::string& nativePath, const std::string& password
     // a wrong password fails here and not inside some later operation.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
   }
-  if (rc == SQLITE_OK && mode == KeyedOpen::ReadOnly) {
+  if (rc == SQLITE_OK && (mode == KeyedOpen::ReadOnly || mode == KeyedOpen::ExistingNoLog)) {
     connection = db;
     return SQLITE_OK;
   }
