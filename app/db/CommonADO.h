@@ -51,6 +51,10 @@ enum class KeyedOpen { Existing, Create, ExistingNoLog, ReadOnly };
 int OpenKeyedDatabase(const std::string& nativePath, const std::string& password, KeyedOpen mode,
                       sqlite3*& connection, std::string& detail);
 
+// What is wrong when there is no database key: the key file
+// (conf/deploy.cnf) is missing or holds none, named with its full path.
+std::string MissingKeyText();
+
 // Transactions on the shared connection (the CSV import runs each file in
 // one). Failures are thrown as DbFailure.
 void BeginTransaction();
