@@ -22,8 +22,36 @@ namespace {
 
 CompactFault g_fault;
 
+CompactStep g_step = CompactStep::Checkpoint;
+
 void Reach(CompactStep step) {
+  g_step = step;
   if (g_fault) g_fault(step);
+}
+
+// What the step was doing, for the message that names a failure.
+std::string StepText(CompactStep step, const std::string& db) {
+  switch (step) {
+    case CompactStep::Checkpoint: return "writing the last changes into " + db;
+    case CompactStep::Backup: return "making the backup copy " + CompactBackupName(db);
+    case CompactStep::SourceCopy: return "making the source copy " + CompactSourceName(db);
+    case CompactStep::Compact: return "writing the compacted copy " + CompactWorkName(db);
+    case CompactStep::Verify: return "checking the compacted copy " + CompactWorkName(db);
+    case CompactStep::Replace: return "putting the compacted copy in place of " + db;
+    case CompactStep::RemoveSource: return "removing the source copy " + CompactSourceName(db);
+  }
+  return db;
+}
+
+// A failure as the user reads it: what was being done, then the reason; a
+// file system error gives its reason and file, not the library's own text.
+std::string FailureText(const std::exception& e, const std::string& db) {
+  std::string reason = e.what();
+  if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&e)) {
+    reason = f->code().message();
+    if (!f->path1().empty()) reason += " (" + f->path1().string() + ")";
+  }
+  return "The database could not be compacted while " + StepText(g_step, db) + ": " + reason;
 }
 
 // A keyed connection, opened as the database layer opens files, that
@@ -209,8 +237,9 @@ std::int16_t CompactDB(std::string& path, CompactProgress& progress) {
     return 0;
   } catch (const std::exception& e) {
     PutBack(db, org, work);
-    WriteTraceLog("2", "CompactDB", e.what());
-    ShowErrMsg(e.what());
+    const std::string text = FailureText(e, platform::ShownPath(db));
+    WriteTraceLog("2", "CompactDB", text);
+    ShowErrMsg(text);
     return -1;
   }
 }

@@ -170,7 +170,11 @@ TEST_F(CompactDBTest, AFailureAtAnyStepLosesNothing) {
     RecordingProgress progress;
     EXPECT_EQ(CompactDB(path, progress), -1);
     ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_EQ(boxes->Shown()[0].text, "disk full");
+    // The box says what was being done, then the reason.
+    const std::string& text = boxes->Shown()[0].text;
+    EXPECT_EQ(text.rfind("The database could not be compacted while ", 0), 0u) << text;
+    EXPECT_NE(text.find(db_.File().filename().string()), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 11), ": disk full") << text;
     EXPECT_TRUE(Exists(""));
     EXPECT_FALSE(Exists(".compact"));
     EXPECT_TRUE(progress.steps.empty() || progress.steps.back() != 100);
