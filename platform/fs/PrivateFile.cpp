@@ -45,6 +45,14 @@ bool CreatePrivateFile(const std::string& nativePath, std::string& error) {
   return true;
 }
 
+bool EnsurePrivateFile(const std::string& nativePath) {
+  const int fd = ::open(nativePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFileMode);
+  if (fd < 0) return errno == EEXIST;
+  ::fchmod(fd, kPrivateFileMode);
+  ::close(fd);
+  return true;
+}
+
 bool CopyToPrivateFile(const std::string& from, const std::string& to, std::string& error) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) {

@@ -12,6 +12,11 @@ constexpr unsigned kPrivateFileMode = 0600;
 // False with `error` (the system's reason) when it cannot be made.
 bool CreatePrivateFile(const std::string& nativePath, std::string& error);
 
+// Makes `nativePath` an empty owner-only file when it does not exist yet
+// (an existing file is left as it is), so that a stream opened on it
+// afterwards writes into an owner-only file. False when it cannot be made.
+bool EnsurePrivateFile(const std::string& nativePath);
+
 // Copies `from` into a new owner-only file `to` (which must not exist),
 // flushed to the disk. False with `error` naming what failed; no part of
 // `to` is left then.

@@ -52,7 +52,7 @@ class ShippedResourceTest : public ::testing::TestWithParam<const char*> {
 TEST_P(ShippedResourceTest, EveryKeyHasItsTypeAndText) {
   if (std::string(GetParam()) != "ZOLT.res") tree.Write("app/ZOLT.res", tree.Read(std::string("app/") + GetParam()));
   ASSERT_EQ(LoadMessageResource(), kTrue);
-  EXPECT_EQ(sizeof kKeys / sizeof kKeys[0], 54u);
+  EXPECT_EQ(sizeof kKeys / sizeof kKeys[0], 55u);
   platform::ScopedScriptedBoxes boxes;
   for (const char* key : kKeys) {
     ASSERT_GE(FindMessageKey(key), 0) << key;
@@ -64,7 +64,7 @@ TEST_P(ShippedResourceTest, EveryKeyHasItsTypeAndText) {
     EXPECT_EQ(box.title, "Vantrel") << key;
     EXPECT_EQ(box.text.find('"'), std::string::npos) << key;
   }
-  EXPECT_EQ(FindMessageKey(kKeys[53]), 53);  // nothing else was read as a record
+  EXPECT_EQ(FindMessageKey(kKeys[54]), 54);  // nothing else was read as a record
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedResourceTest, ::testing::Values("ZOLT.res", "lang/en/ZOLT.res"),
