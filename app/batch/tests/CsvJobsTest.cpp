@@ -53,6 +53,15 @@ ProgressJobData ExportRequest(const fs::path& folder, std::int16_t kind, std::ve
   return d;
 }
 
+// The bytes of a Japanese export of the stored user U000000901 (login
+// "L01", name "Ann") into `folder`.
+std::string ExportOfAnn(const fs::path& folder) {
+  ProgressJobData d = ExportRequest(folder, 0, {"U000000901"});
+  RecordingProgress v;
+  EXPECT_EQ(CSVBatchExport(d, v), 0);
+  return ReadBytes(folder / "L01_Ann_20240112.csv");
+}
+
 // The row count of every table of the open database, by table name.
 std::map<std::string, std::string> RowCounts(InstalledDatabase& db) {
   std::vector<std::string> tables;
@@ -230,12 +239,7 @@ TEST_F(BatchTest, ImportCreatesUsersChecksNamesAndKeepsFilesWhole) {
   // fixture's user number is above those the program draws).
   TempDir exported;
   AddUserWithDays({"U000000901", "G000000001", "Ann", "", "Lee", "", "L01"}, SampleWeek());
-  {
-    ProgressJobData d = ExportRequest(exported.Path(), 0, {"U000000901"});
-    RecordingProgress v;
-    ASSERT_EQ(CSVBatchExport(d, v), 0);
-  }
-  const std::string good = ReadBytes(exported.Path() / "L01_Ann_20240112.csv");
+  const std::string good = ExportOfAnn(exported.Path());
   WriteIniString(GetConfigPath(), "CSV", "CSVLOGINID_PREFIX", "ABCDEF");
   WriteIniString(GetConfigPath(), "CSV", "CSVLOGINID_MAX", "41");
 
@@ -277,11 +281,8 @@ TEST_F(BatchTest, AFailedFileTakesItsNewUserWithIt) {
   ScopedLanguage lang("0");
   TempDir exported;
   AddUserWithDays({"U000000901", "G000000001", "Ann", "", "Lee", "", "L01"}, SampleWeek());
-  ProgressJobData e = ExportRequest(exported.Path(), 0, {"U000000901"});
-  RecordingProgress v;
-  ASSERT_EQ(CSVBatchExport(e, v), 0);
   TempDir in;
-  fs::copy_file(exported.Path() / "L01_Ann_20240112.csv", in.Path() / "N77_Zed_20240112.csv");
+  std::ofstream(in.Path() / "N77_Zed_20240112.csv", std::ios::binary) << ExportOfAnn(exported.Path());
   // Storing the blocks fails, after the user was made in the same transaction.
   db_.Exec("DROP TABLE [TIME_MEASUREMENT_BLOCK]");
   ProgressJobData d;
@@ -385,12 +386,9 @@ TEST_F(BatchTest, CutOrDaylessFilesAreRefusedWholeNamingTheirLine) {
   ScopedLanguage lang("0");
   TempDir exported;
   AddUserWithDays({"U000000901", "G000000001", "Ann", "", "Lee", "", "L01"}, SampleWeek());
-  ProgressJobData e = ExportRequest(exported.Path(), 0, {"U000000901"});
-  RecordingProgress v;
-  ASSERT_EQ(CSVBatchExport(e, v), 0);
   // 3 header lines, 10 day lines (6 of them lead-in), 6 empty lines, the
   // block header and 720 block rows: 740 lines, each ended by CR LF.
-  const std::string good = ReadBytes(exported.Path() / "L01_Ann_20240112.csv");
+  const std::string good = ExportOfAnn(exported.Path());
   auto firstLines = [&](int n) {
     std::size_t at = 0;
     for (int i = 0; i < n; ++i) at = good.find("\r\n", at) + 2;
@@ -446,6 +444,7 @@ TEST_F(BatchTest, CutOrDaylessFilesAreRefusedWholeNamingTheirLine) {
   std::ofstream(in.Path() / "Zed_20240112.csv", std::ios::binary) << good;
   ProgressJobData d;
   d.importFolder = in.Path().string();
-  ASSERT_EQ(CSVBatchImport(d, v), 0);
+  RecordingProgress view;
+  ASSERT_EQ(CSVBatchImport(d, view), 0);
   EXPECT_EQ(d.importFilesImported, 1) << d.resultText;
 }
