@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr int kBlockRows = 720;
 
 // The CPU number as line 1 carries it: exactly six characters.
 std::string SixChars(std::string s) {
@@ -202,9 +201,9 @@ bool WriteCSVData(std::vector<CsvDayRecord>& records, const DayMeasurementData& 
     for (const auto& day : columnDays) text += "," + csv::WeekdayName(day, v.english);
     text += kCrLf;
     // Each row holds a short value for every day: room for all of them at once.
-    text.reserve(text.size() + kBlockRows * (8 + leadIn + records.size() * 3));
+    text.reserve(text.size() + csv::kBlockRows * (8 + leadIn + records.size() * 3));
     BlockColumns blocks(records);
-    for (int row = 0; row < kBlockRows; ++row) {
+    for (int row = 0; row < csv::kBlockRows; ++row) {
       AppendTimeOfRow(text, row);
       text.append(leadIn, ',');
       blocks.AppendRow(text);

@@ -7,6 +7,7 @@
 #include <regex>
 #include <stdexcept>
 
+#include "batch/CsvFileCheck.h"
 #include "batch/CsvFileReader.h"
 #include "core/CalendarDate.h"
 #include "db/DBRecords.h"
@@ -112,6 +113,10 @@ bool ImportFile(const std::filesystem::path& path, std::string& line) {
     int lineNumber = 0;
     if (!ReadCSVData(days, path.string(), lineNumber))
       throw FileFailure{"@エラー行=" + std::to_string(lineNumber) + "行目"};
+    if (const auto defect = FindCsvFileDefect(days, path.string(), lineNumber)) {
+      WriteTraceLog("2", "ReadCSVData", defect->trace);
+      throw FileFailure{"@エラー行=" + std::to_string(defect->line) + "行目"};
+    }
 
     UserInfo user;
     bool isNew = false;

@@ -30,6 +30,8 @@ std::string TitleLine(const Variant& v);
 std::string SubTitleLine(const Variant& v);
 constexpr const char* kFormatLabel = "Data Format Ver.";
 constexpr const char* kFormatLabelKr4 = "Data Format Ver.(DXKR4S).";
+// The block section's rows: one two-minute value of every day line each.
+constexpr int kBlockRows = 720;
 
 // "Mon".."Sun" or "(月)".."(日)" for "1".."7"; "" for anything else.
 std::string WeekdayName(const std::string& dayNumber, bool english);

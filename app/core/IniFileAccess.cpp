@@ -6,6 +6,7 @@
 #include "core/QVCommon.h"
 #include "core/UtilCommon.h"
 #include "profile/ProfileFile.h"
+#include "profile/ProfileUpgrade.h"
 
 namespace {
 
@@ -29,7 +30,11 @@ std::string GetIniInt(const std::string& file, const std::string& section, const
 std::int32_t WriteIniString(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& value) {
   if (file.empty()) return 0;
-  return platform::ProfileWriteString(file, section, key, value);
+  const std::int32_t written = platform::ProfileWriteString(file, section, key, value);
+  // An upgrade of the settings tells the program's own values from the
+  // user's changes by this record.
+  if (written) platform::RecordProgramWrite(file, section, key, value);
+  return written;
 }
 
 std::string IniTrimNullChar(const std::string& text) { return TrimNullChar(text); }

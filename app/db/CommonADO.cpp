@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/QVIniAccess.h"
 #include "db/DBError.h"
 #include "db/DBStatement.h"
 #include "fs/NativePath.h"
@@ -114,7 +115,7 @@ int OpenKeyedDatabase(const std::string& nativePath, const std::string& password
     // a wrong password fails here and not inside some later operation.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
   }
-  if (rc == SQLITE_OK && mode == KeyedOpen::ReadOnly) {
+  if (rc == SQLITE_OK && (mode == KeyedOpen::ReadOnly || mode == KeyedOpen::ExistingNoLog)) {
     connection = db;
     return SQLITE_OK;
   }
@@ -139,6 +140,8 @@ std::int16_t ConnectDB(sqlite3*& connection, const std::string& path, const std:
   const std::string native = platform::NativePath(path);
   const int rc = OpenKeyedDatabase(native, password, KeyedOpen::Existing, db, detail);
   if (rc != SQLITE_OK) {
+    // Without a key the key file is what is wrong, not the database.
+    if (password.empty()) detail = MissingKeyText();
     // The box names the file and what failed, never the password.
     platform::BoxRequest box;
     box.title = kProgramTitle;
@@ -157,6 +160,14 @@ std::int16_t DisconnectDB(sqlite3*& connection) {
   if (connection) sqlite3_close_v2(connection);
   connection = nullptr;
   return 0;
+}
+
+std::string MissingKeyText() {
+  const std::string keyFile = platform::ShownPath(platform::NativePath(DeploymentSettingsPath()));
+  std::error_code ec;
+  return "no database key: " + keyFile +
+         (std::filesystem::exists(keyFile, ec) ? " holds no database key ([DEPLOY] DB_PASSWORD)" : " is missing") +
+         ". Restore that file from the backup of this installation (a new key would never open this database)";
 }
 
 void ShowErrMsg(const std::string& text) {

@@ -37,9 +37,12 @@ void RegisterCollations(sqlite3* connection);
 
 // How OpenKeyedDatabase opens its file:
 //  Existing - read-write, never creates, refuses an empty (0-byte) file;
-//  Create   - read-write, creating the file when missing;
+//             turns the write-ahead log on;
+//  Create   - read-write, creating the file when missing; log on as well;
+//  ExistingNoLog - as Existing, but the file keeps its journal mode, so a
+//             file that has no log gets none (no "-wal"/"-shm" beside it);
 //  ReadOnly - reads only: nothing of the file is changed.
-enum class KeyedOpen { Existing, Create, ReadOnly };
+enum class KeyedOpen { Existing, Create, ExistingNoLog, ReadOnly };
 
 // Opens a file keyed with the password (an empty one is refused), with the
 // collations, without any message. Result: the engine's code; `connection`
@@ -47,6 +50,10 @@ enum class KeyedOpen { Existing, Create, ReadOnly };
 // description of a failure.
 int OpenKeyedDatabase(const std::string& nativePath, const std::string& password, KeyedOpen mode,
                       sqlite3*& connection, std::string& detail);
+
+// What is wrong when there is no database key: the key file
+// (conf/deploy.cnf) is missing or holds none, named with its full path.
+std::string MissingKeyText();
 
 // Transactions on the shared connection (the CSV import runs each file in
 // one). Failures are thrown as DbFailure.

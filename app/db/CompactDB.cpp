@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "db/CommonADO.h"
 #include "db/QVDBAccess.h"
 #include "fs/NativePath.h"
+#include "fs/PrivateFile.h"
 #include "seams/Clock.h"
 
 namespace fs = std::filesystem;
@@ -22,8 +22,36 @@ namespace {
 
 CompactFault g_fault;
 
+CompactStep g_step = CompactStep::Checkpoint;
+
 void Reach(CompactStep step) {
+  g_step = step;
   if (g_fault) g_fault(step);
+}
+
+// What the step was doing, for the message that names a failure.
+std::string StepText(CompactStep step, const std::string& db) {
+  switch (step) {
+    case CompactStep::Checkpoint: return "writing the last changes into " + db;
+    case CompactStep::Backup: return "making the backup copy " + CompactBackupName(db);
+    case CompactStep::SourceCopy: return "making the source copy " + CompactSourceName(db);
+    case CompactStep::Compact: return "writing the compacted copy " + CompactWorkName(db);
+    case CompactStep::Verify: return "checking the compacted copy " + CompactWorkName(db);
+    case CompactStep::Replace: return "putting the compacted copy in place of " + db;
+    case CompactStep::RemoveSource: return "removing the source copy " + CompactSourceName(db);
+  }
+  return db;
+}
+
+// A failure as the user reads it: what was being done, then the reason; a
+// file system error gives its reason and file, not the library's own text.
+std::string FailureText(const std::exception& e, const std::string& db) {
+  std::string reason = e.what();
+  if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&e)) {
+    reason = f->code().message();
+    if (!f->path1().empty()) reason += " (" + f->path1().string() + ")";
+  }
+  return "The database could not be compacted while " + StepText(g_step, db) + ": " + reason;
 }
 
 // A keyed connection, opened as the database layer opens files, that
@@ -83,21 +111,38 @@ void SyncFile(const std::string& file) {
   }
 }
 
+// The engine's files beside a database file (a copy that goes takes them
+// with it).
+constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
+
 // Folds the write-ahead log into the file and leaves the file in rollback
 // mode, so that the file alone holds every row (the next open of the
 // database layer turns the log on again).
 void FoldLog(const std::string& db, const std::string& password) {
-  Keyed k(db, password, KeyedOpen::Existing);
-  k.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
-  k.Exec("PRAGMA journal_mode=DELETE");
+  {
+    Keyed k(db, password, KeyedOpen::Existing);
+    k.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    k.Exec("PRAGMA journal_mode=DELETE");
+  }
+  // Every row is in the file now: what the log left beside it is stale and
+  // must not meet the compacted file that takes the database's name.
+  fs::remove(db + "-wal");
+  fs::remove(db + "-shm");
 }
 
-// Copies under a temporary name and renames, so the copy is whole or absent.
+// Copies under a temporary name and renames, so the copy is whole or
+// absent; the copy is owner-only from its first byte.
 void CopyWhole(const std::string& from, const std::string& to) {
   const std::string part = to + ".part";
-  fs::copy_file(from, part, fs::copy_options::overwrite_existing);
-  SyncFile(part);
+  fs::remove(part);
+  std::string error;
+  if (!platform::CopyToPrivateFile(from, part, error)) throw std::runtime_error(error);
   fs::rename(part, to);
+}
+
+void RemoveWithSideFiles(const std::string& file) {
+  fs::remove(file);
+  for (const char* suffix : kSideSuffixes) fs::remove(file + suffix);
 }
 
 // The source copy shares the database's bytes (a second name for the same
@@ -109,13 +154,16 @@ void MakeSourceCopy(const std::string& db, const std::string& org) {
 }
 
 void WriteCompacted(const std::string& source, const std::string& target, const std::string& password) {
-  fs::remove(target);
+  RemoveWithSideFiles(target);
   // An attached file takes the flags of the source's connection, which
-  // never creates: the target starts as an empty file (an empty file is a
-  // new database). Read-write for the target's sake; no row of the source
-  // is written.
-  { std::ofstream empty(target, std::ios::binary); }
-  Keyed k(source, password, KeyedOpen::Existing);
+  // never creates: the target starts as an empty owner-only file (an empty
+  // file is a new database, and the engine gives its journal the file's
+  // mode). Read-write for the target's sake; no row of the source is
+  // written, and the source keeps the rollback journal FoldLog left it in,
+  // so no log files are made beside it.
+  std::string error;
+  if (!platform::CreatePrivateFile(target, error)) throw std::runtime_error(error);
+  Keyed k(source, password, KeyedOpen::ExistingNoLog);
   const std::string version = k.Column("PRAGMA user_version").at(0);
   k.Column("ATTACH DATABASE ?1 AS compacted KEY ?2", {target, password});
   k.Exec("SELECT sqlcipher_export('compacted')");
@@ -141,7 +189,7 @@ void CheckCompacted(const std::string& source, const std::string& target, const 
 void PutBack(const std::string& db, const std::string& org, const std::string& work) {
   std::error_code ec;
   fs::remove(work, ec);
-  fs::remove(work + "-journal", ec);
+  for (const char* suffix : kSideSuffixes) fs::remove(work + suffix, ec);
   if (!fs::exists(db, ec) && fs::exists(org, ec)) fs::rename(org, db, ec);
 }
 
@@ -173,7 +221,7 @@ std::int16_t CompactDB(std::string& path, CompactProgress& progress) {
     CopyWhole(db, bak);
     progress.CountUp(20);
     Reach(CompactStep::SourceCopy);
-    fs::remove(org);
+    RemoveWithSideFiles(org);
     MakeSourceCopy(db, org);
     progress.CountUp(20);
     platform::SleepMs(100);
@@ -184,13 +232,14 @@ std::int16_t CompactDB(std::string& path, CompactProgress& progress) {
     Reach(CompactStep::Replace);
     fs::rename(work, db);
     Reach(CompactStep::RemoveSource);
-    fs::remove(org);
+    RemoveWithSideFiles(org);
     progress.ToMaximum();
     return 0;
   } catch (const std::exception& e) {
     PutBack(db, org, work);
-    WriteTraceLog("2", "CompactDB", e.what());
-    ShowErrMsg(e.what());
+    const std::string text = FailureText(e, platform::ShownPath(db));
+    WriteTraceLog("2", "CompactDB", text);
+    ShowErrMsg(text);
     return -1;
   }
 }

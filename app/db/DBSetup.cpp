@@ -80,12 +80,8 @@ sqlite3* OpenInstalledReadOnly(const std::string& native, std::string& error) {
   const std::string shown = platform::ShownPath(native);
   const std::string keyFile = platform::ShownPath(DeploymentSettingsPath());
   const std::string key = DefaultDatabasePassword();
-  std::error_code ec;
   if (key.empty()) {
-    error = shown + ": the database has no key: " + keyFile +
-            (fs::exists(keyFile, ec) ? " holds no database key" : " is missing") +
-            ". Restore that file from the backup of this installation (a new key would never open this "
-            "database); nothing was changed.";
+    error = shown + ": " + MissingKeyText() + "; nothing was changed.";
     return nullptr;
   }
   sqlite3* db = nullptr;

@@ -12,6 +12,7 @@
 #include "device/DXDump.h"
 #include "device/TavoUsbBinding.h"
 #include "fs/NativePath.h"
+#include "fs/PrivateFile.h"
 #include "seams/Clock.h"
 
 void DX_StoreHandle(std::int32_t handle);  // DXCommon.cpp
@@ -112,6 +113,8 @@ std::int32_t RecvData(std::int16_t page, ReadBuffer& buffer) {
 // empty, so an older file of the same name leaves nothing behind.
 void SaveRaw(const std::string& path, const ReadBuffer& buffer, bool append) {
   if (path.empty() || Ini_IsSaveRawData() != kTrue) return;
+  // A wearer's raw data: readable by the owner alone from its first byte.
+  platform::EnsurePrivateFile(platform::NativePath(path));
   std::ofstream f(platform::NativePath(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
   f.write(reinterpret_cast<const char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
   if (!f) throw DxRuntimeError(kErrFileAccess, "Path/File access error: " + path);

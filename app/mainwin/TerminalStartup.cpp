@@ -20,6 +20,7 @@
 #include "db/QVDBAccess.h"
 #include "fs/NativePath.h"
 #include "mainwin/SingleInstance.h"
+#include "mainwin/StartupFolders.h"
 #include "mainwin/TempFolder.h"
 #include "seams/DesktopOpen.h"
 #include "seams/MessageBoxes.h"
@@ -180,6 +181,7 @@ std::int16_t SortOrderOf(const std::string& text) {
 }
 
 bool TerminalLoad(TerminalView& view, TerminalState& state) {
+  if (!CheckWritableFolders()) return false;
   if (!CheckOSAtStartup()) return false;
   if (!CheckStartupDatabase()) return false;
   const bool firstLoad = GetInitFlag() == kFalse;

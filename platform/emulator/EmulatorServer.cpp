@@ -27,8 +27,10 @@ EmulatorServer::~EmulatorServer() { Unplug(); }
 bool EmulatorServer::Plug(std::string* error) {
   std::error_code ec;
   const auto dir = std::filesystem::path(path_).parent_path();
-  std::filesystem::create_directories(dir, ec);
-  ::chmod(dir.c_str(), 0700);
+  // Only a folder made here is given its mode; an existing one is never
+  // changed (it may be someone else's), only checked below.
+  std::filesystem::create_directories(dir.parent_path(), ec);
+  if (::mkdir(dir.c_str(), 0700) == 0) ::chmod(dir.c_str(), 0700);
   // A folder someone else controls could hold a planted socket: not ours.
   if (const std::string problem = wire::SocketDirProblem(dir.string()); !problem.empty()) {
     *error = problem;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -65,6 +66,13 @@ std::optional<std::string> KeyName(const std::string& rawLine) {
   return Trim(line.substr(0, eq));
 }
 
+// The value of a "key=value" line: trimmed, one pair of quotes stripped.
+std::string ValueOf(const std::string& line) {
+  std::string v = Trim(line.substr(line.find('=') + 1));
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+  return v;
+}
+
 std::optional<std::string> FindValue(const std::string& file, const std::string& section,
                                      const std::string& key) {
   std::vector<std::string> lines;
@@ -78,12 +86,7 @@ std::optional<std::string> FindValue(const std::string& file, const std::string&
     }
     if (!inSection) continue;
     auto k = KeyName(line);
-    if (k && EqualNoCase(*k, key)) {
-      std::string v = Trim(line.substr(line.find('=') + 1));
-      if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v = v.substr(1, v.size() - 2);
-      return v;
-    }
+    if (k && EqualNoCase(*k, key)) return ValueOf(line);
   }
   return std::nullopt;
 }
@@ -126,6 +129,27 @@ long ProfileGetInt(const std::string& file, const std::string& section, const st
     if (value < 100000000000L) value = value * 10 + (s[i] - '0');
   }
   return negative ? -value : value;
+}
+
+std::vector<ProfileEntry> ProfileEntries(const std::string& file) {
+  std::vector<std::string> lines;
+  bool crlf = false;
+  std::vector<ProfileEntry> entries;
+  if (!ReadLines(file, lines, crlf)) return entries;
+  std::optional<std::string> section;
+  std::set<std::string> seen;  // section and key, lower case
+  for (const auto& line : lines) {
+    if (auto s = SectionName(line)) {
+      section = *s;
+      continue;
+    }
+    auto k = KeyName(line);
+    if (!section || !k) continue;
+    std::string id = *section + '\n' + *k;
+    for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (seen.insert(id).second) entries.push_back({*section, *k, ValueOf(line)});
+  }
+  return entries;
 }
 
 bool ProfileHasKey(const std::string& file, const std::string& section, const std::string& key) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +32,17 @@ int ProfileWriteString(const std::string& file, const std::string& section, cons
 // True when the key exists in the section (used where "missing" and "empty"
 // must be told apart).
 bool ProfileHasKey(const std::string& file, const std::string& section, const std::string& key);
+
+// One key of a file with its value as a read gives it (uncut).
+struct ProfileEntry {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+// Every key of the file in file order, as a read finds it: a key written
+// twice in a section counts once, with its first value. Empty for a missing
+// file.
+std::vector<ProfileEntry> ProfileEntries(const std::string& file);
 
 // Cuts a UTF-8 text to at most `maxChars` characters.
 std::string CutToChars(const std::string& text, std::size_t maxChars);

@@ -2,8 +2,10 @@
 // job, run on real database files with a fixed clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "BatchFixture.h"
@@ -49,6 +51,27 @@ ProgressJobData ExportRequest(const fs::path& folder, std::int16_t kind, std::ve
   d.exportFolder = folder.string();
   d.exportUserIds = std::move(users);
   return d;
+}
+
+// The bytes of a Japanese export of the stored user U000000901 (login
+// "L01", name "Ann") into `folder`.
+std::string ExportOfAnn(const fs::path& folder) {
+  ProgressJobData d = ExportRequest(folder, 0, {"U000000901"});
+  RecordingProgress v;
+  EXPECT_EQ(CSVBatchExport(d, v), 0);
+  return ReadBytes(folder / "L01_Ann_20240112.csv");
+}
+
+// The row count of every table of the open database, by table name.
+std::map<std::string, std::string> RowCounts(InstalledDatabase& db) {
+  std::vector<std::string> tables;
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(DBConnection(), "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
+  while (sqlite3_step(st) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  std::map<std::string, std::string> counts;
+  for (const auto& t : tables) counts[t] = db.Scalar("SELECT COUNT(*) FROM \"" + t + "\"");
+  return counts;
 }
 
 }  // namespace
@@ -216,12 +239,7 @@ TEST_F(BatchTest, ImportCreatesUsersChecksNamesAndKeepsFilesWhole) {
   // fixture's user number is above those the program draws).
   TempDir exported;
   AddUserWithDays({"U000000901", "G000000001", "Ann", "", "Lee", "", "L01"}, SampleWeek());
-  {
-    ProgressJobData d = ExportRequest(exported.Path(), 0, {"U000000901"});
-    RecordingProgress v;
-    ASSERT_EQ(CSVBatchExport(d, v), 0);
-  }
-  const std::string good = ReadBytes(exported.Path() / "L01_Ann_20240112.csv");
+  const std::string good = ExportOfAnn(exported.Path());
   WriteIniString(GetConfigPath(), "CSV", "CSVLOGINID_PREFIX", "ABCDEF");
   WriteIniString(GetConfigPath(), "CSV", "CSVLOGINID_MAX", "41");
 
@@ -263,11 +281,8 @@ TEST_F(BatchTest, AFailedFileTakesItsNewUserWithIt) {
   ScopedLanguage lang("0");
   TempDir exported;
   AddUserWithDays({"U000000901", "G000000001", "Ann", "", "Lee", "", "L01"}, SampleWeek());
-  ProgressJobData e = ExportRequest(exported.Path(), 0, {"U000000901"});
-  RecordingProgress v;
-  ASSERT_EQ(CSVBatchExport(e, v), 0);
   TempDir in;
-  fs::copy_file(exported.Path() / "L01_Ann_20240112.csv", in.Path() / "N77_Zed_20240112.csv");
+  std::ofstream(in.Path() / "N77_Zed_20240112.csv", std::ios::binary) << ExportOfAnn(exported.Path());
   // Storing the blocks fails, after the user was made in the same transaction.
   db_.Exec("DROP TABLE [TIME_MEASUREMENT_BLOCK]");
   ProgressJobData d;
@@ -389,4 +404,71 @@ TEST_F(BatchTest, AFileOfMoreThan999DaysIsStoredWhole) {
   EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [DAY_MEASUREMENT] WHERE [USER_ID] = 'U000000901'"), "2000");
   EXPECT_EQ(db_.Scalar("SELECT COUNT(DISTINCT [RECEIVE_ID]) FROM [DAY_MEASUREMENT]"), "4");
   EXPECT_EQ(db_.Scalar("SELECT MAX(CAST([SEQ_NUM] AS INTEGER)) FROM [DAY_MEASUREMENT]"), "999");
+}
+
+TEST_F(BatchTest, CutOrDaylessFilesAreRefusedWholeNamingTheirLine) {
+  ScopedLanguage lang("0");
+  TempDir exported;
+  AddUserWithDays({"U000000901", "G000000001", "Ann", "", "Lee", "", "L01"}, SampleWeek());
+  // 3 header lines, 10 day lines (6 of them lead-in), 6 empty lines, the
+  // block header and 720 block rows: 740 lines, each ended by CR LF.
+  const std::string good = ExportOfAnn(exported.Path());
+  auto firstLines = [&](int n) {
+    std::size_t at = 0;
+    for (int i = 0; i < n; ++i) at = good.find("\r\n", at) + 2;
+    return good.substr(0, at);
+  };
+  auto lineAt = [&](std::size_t byte) { return static_cast<int>(std::count(good.begin(), good.begin() + byte, '\n')) + 1; };
+  const std::string lastRow = "23:58,,,,,,,3,3,,8\r\n";
+  ASSERT_EQ(good.substr(good.size() - lastRow.size()), lastRow);
+  const std::string body = good.substr(0, good.size() - lastRow.size());
+  std::string letter = good;
+  const std::size_t row0030 = good.find("\r\n00:30,") + 2;
+  letter.insert(row0030 + 6, "x");  // into the first day's cell
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int line;  // the line the error names
+  } cases[] = {
+      {"cut in half", good.substr(0, good.size() / 2), lineAt(good.size() / 2)},
+      {"cut at a line end in the block rows", firstLines(400), 400},
+      {"last row without its line end", good.substr(0, good.size() - 2), 740},
+      {"last row one cell short", body + "23:58,,,,,,,3,3,\r\n", 740},
+      {"day lines only", firstLines(13), 13},
+      {"day lines and the empty lines", firstLines(19), 19},
+      {"header lines only", firstLines(3), 4},
+      {"header and empty lines", firstLines(3) + "\r\n\r\n", 6},
+      {"first line cut", good.substr(0, 20), 1},
+      {"a letter in a block row", letter, lineAt(row0030)},
+  };
+  const std::string loginMax = GetIniString(GetConfigPath(), "CSV", "CSVLOGINID_MAX");
+  const auto before = RowCounts(db_);
+  int n = 0;
+  for (const Case& c : cases) {
+    // Every other file names a new user (a generated login), the others the
+    // existing user L01.
+    TempDir in;
+    const std::string name = n++ % 2 ? "L01_Ann_20240112.csv" : "Zed_20240112.csv";
+    std::ofstream(in.Path() / name, std::ios::binary) << c.bytes;
+    ProgressJobData d;
+    d.importFolder = in.Path().string();
+    RecordingProgress view;
+    ASSERT_EQ(CSVBatchImport(d, view), 0) << c.what;
+    EXPECT_EQ(d.importFilesSeen, 1) << c.what;
+    EXPECT_EQ(d.importFilesImported, 0) << c.what;
+    EXPECT_NE(d.resultText.find("CSVインポートエラー@ファイル名=" + name + "@エラー行=" + std::to_string(c.line) + "行目"),
+              std::string::npos)
+        << c.what << ": " << d.resultText;
+    EXPECT_EQ(RowCounts(db_), before) << c.what;
+    EXPECT_EQ(GetIniString(GetConfigPath(), "CSV", "CSVLOGINID_MAX"), loginMax) << c.what;
+  }
+  // The whole file still imports.
+  TempDir in;
+  std::ofstream(in.Path() / "Zed_20240112.csv", std::ios::binary) << good;
+  ProgressJobData d;
+  d.importFolder = in.Path().string();
+  RecordingProgress view;
+  ASSERT_EQ(CSVBatchImport(d, view), 0);
+  EXPECT_EQ(d.importFilesImported, 1) << d.resultText;
 }

@@ -14,7 +14,7 @@
 namespace {
 
 const char* const kKeys[] = {
-    "TITL-I-0001", "ZTOP-C-0001", "ZTOP-C-0002", "ZTOP-I-0001", "COMN-C-0001", "COMN-C-0002", "COMN-I-0001",
+    "TITL-I-0001", "ZTOP-C-0001", "ZTOP-C-0002", "ZTOP-C-0003", "ZTOP-I-0001", "COMN-C-0001", "COMN-C-0002", "COMN-I-0001",
     "MDWN-C-0001", "MDWN-C-0002", "MDWN-C-0003", "MDWN-C-0004", "MDWN-I-0001", "MDWN-W-0003", "DDWN-C-0001",
     "DDWN-C-0002", "DDWN-C-0003", "DDWN-C-0004", "DDWN-C-0005", "DDWN-C-0006", "DDWN-W-0001", "USEL-C-0001",
     "USEL-C-0002", "USEL-C-0003", "USEL-C-0004", "USEL-I-0001", "USEL-I-0004", "UREG-C-0003", "UREG-I-0001",
@@ -52,7 +52,7 @@ class ShippedResourceTest : public ::testing::TestWithParam<const char*> {
 TEST_P(ShippedResourceTest, EveryKeyHasItsTypeAndText) {
   if (std::string(GetParam()) != "ZOLT.res") tree.Write("app/ZOLT.res", tree.Read(std::string("app/") + GetParam()));
   ASSERT_EQ(LoadMessageResource(), kTrue);
-  EXPECT_EQ(sizeof kKeys / sizeof kKeys[0], 54u);
+  EXPECT_EQ(sizeof kKeys / sizeof kKeys[0], 55u);
   platform::ScopedScriptedBoxes boxes;
   for (const char* key : kKeys) {
     ASSERT_GE(FindMessageKey(key), 0) << key;
@@ -64,7 +64,7 @@ TEST_P(ShippedResourceTest, EveryKeyHasItsTypeAndText) {
     EXPECT_EQ(box.title, "Vantrel") << key;
     EXPECT_EQ(box.text.find('"'), std::string::npos) << key;
   }
-  EXPECT_EQ(FindMessageKey(kKeys[53]), 53);  // nothing else was read as a record
+  EXPECT_EQ(FindMessageKey(kKeys[54]), 54);  // nothing else was read as a record
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedResourceTest, ::testing::Values("ZOLT.res", "lang/en/ZOLT.res"),

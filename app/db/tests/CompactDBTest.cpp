@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 #include "db/CommonADO.h"
@@ -61,7 +63,55 @@ class CompactDBTest : public ::testing::Test {
   std::string users_, scratch_;
 };
 
+unsigned Mode(const std::string& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
+}
+
+std::set<std::string> FolderFiles(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+// A umask for the scope of a test (restored after).
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(previous_); }
+
+ private:
+  mode_t previous_;
+};
+
 }  // namespace
+
+TEST_F(CompactDBTest, LeavesOnlyTheDatabaseAndItsBackupBothOwnerOnly) {
+  platform::ScopedScriptedBoxes boxes;
+  // The usual umask would make new files readable by everyone; a database
+  // of an older installation may be so already.
+  ScopedUmask mask(022);
+  ::chmod(Db().c_str(), 0644);
+  // A run of the program, ended as at a normal quit.
+  db_.Open();
+  db_.Exec("INSERT INTO SCRATCH VALUES ('last row')");
+  QVDB_Close();
+  const fs::path folder = db_.File().parent_path();
+  std::string path = Db();
+  RecordingProgress progress;
+  ASSERT_EQ(CompactDB(path, progress), 0);
+  EXPECT_EQ(FolderFiles(folder), (std::set<std::string>{"ZOLT.mdb", "ZOLT.mdb.bak"}));
+  EXPECT_EQ(Mode(Db()), 0600u);
+  EXPECT_EQ(Mode(Db() + ".bak"), 0600u);
+  // The next run of the program and the next compaction leave the same.
+  db_.Open();
+  QVDB_Close();
+  ASSERT_EQ(CompactDB(path, progress), 0);
+  EXPECT_EQ(FolderFiles(folder), (std::set<std::string>{"ZOLT.mdb", "ZOLT.mdb.bak"}));
+  EXPECT_EQ(Mode(Db()), 0600u);
+  scratch_ = std::to_string(std::stoi(scratch_) + 1);
+  ExpectEveryRow();
+}
 
 TEST_F(CompactDBTest, CompactsKeepingABackupAndNoSourceCopy) {
   platform::ScopedScriptedBoxes boxes;
@@ -120,7 +170,11 @@ TEST_F(CompactDBTest, AFailureAtAnyStepLosesNothing) {
     RecordingProgress progress;
     EXPECT_EQ(CompactDB(path, progress), -1);
     ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_EQ(boxes->Shown()[0].text, "disk full");
+    // The box says what was being done, then the reason.
+    const std::string& text = boxes->Shown()[0].text;
+    EXPECT_EQ(text.rfind("The database could not be compacted while ", 0), 0u) << text;
+    EXPECT_NE(text.find(db_.File().filename().string()), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 11), ": disk full") << text;
     EXPECT_TRUE(Exists(""));
     EXPECT_FALSE(Exists(".compact"));
     EXPECT_TRUE(progress.steps.empty() || progress.steps.back() != 100);

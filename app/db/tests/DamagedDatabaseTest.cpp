@@ -118,7 +118,25 @@ TEST_P(DamagedInstallation, StartUpRefusesNamingTheFile) {
   if (message != kDamagedDatabaseText) {
     EXPECT_NE(shown.find(db_.File().string()), std::string::npos) << shown;
   }
+  // Without a key the key file is what is wrong, and the message names it.
+  const std::string name = GetParam().name;
+  if (name == "MissingKey" || name == "EmptyKeyFile") {
+    EXPECT_NE(shown.find(fs::weakly_canonical(KeyFile(db_)).string()), std::string::npos) << shown;
+  }
   ExpectUnchanged();
+}
+
+TEST(DatabaseStartUp, WithoutTheSettingsFolderTheMessageNamesTheKeyFile) {
+  InstalledDatabase db(false);
+  fs::remove_all(db.Tree().Conf());
+  platform::ScopedScriptedBoxes boxes;
+  std::string message;
+  EXPECT_EQ(CheckDB(message), kFalse);
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  const std::string& text = boxes->Shown()[0].text;
+  EXPECT_NE(text.find(fs::weakly_canonical(db.Tree().Conf() / "deploy.cnf").string() + " is missing"),
+            std::string::npos)
+      << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedInstallation, ::testing::ValuesIn(kDamages),

@@ -164,6 +164,44 @@ TEST_F(TerminalStartupTest, StartUpFailuresShowTheirMessageAndEndOnce) {
   }
 }
 
+TEST_F(TerminalStartupTest, AFolderItCannotWriteStopsTheStartBeforeAnythingElse) {
+  struct Case {
+    const char* folder;
+    bool readOnly;  // read-only folder; otherwise a file stands in its place
+  };
+  std::vector<Case> cases = {{"data/mdb", false}, {"temp", false}, {"log", false}};
+  // Root may write into any folder whatever its mode.
+  if (::geteuid() != 0) cases.push_back({"temp", true});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    ResetProgramState();
+    boxes_->Clear();
+    end_->calls = 0;
+    view_ = RecordingTerminalView();
+    const fs::path folder = db_.Tree().Root() / c.folder;
+    const fs::path away = folder.string() + ".away";
+    if (c.readOnly) {
+      fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    } else {
+      fs::rename(folder, away);
+      vt::test::WriteFile(folder, "");
+    }
+    EXPECT_FALSE(Load());
+    ExpectEndedWithoutUnload();
+    EXPECT_TRUE(view_.calls.empty()) << "the window was touched first";
+    EXPECT_EQ(Keys(), std::vector<std::string>{"ZTOP-C-0003"});
+    ASSERT_FALSE(boxes_->Shown().empty());
+    EXPECT_NE(boxes_->Shown()[0].text.find(fs::weakly_canonical(folder).string()), std::string::npos)
+        << boxes_->Shown()[0].text;
+    if (c.readOnly) {
+      fs::permissions(folder, fs::perms::owner_all);
+    } else {
+      fs::remove(folder);
+      fs::rename(away, folder);
+    }
+  }
+}
+
 TEST_F(TerminalStartupTest, TooLittleFreeSpaceNamesTheDriveInTheFixedText) {
   // 7.9 GiB fails, 8.9 GiB passes: whole GiB are compared.
   SetFreeSpaceQueryForTests([](const std::string&) { return std::optional<std::uint64_t>(8482560409ull); });
