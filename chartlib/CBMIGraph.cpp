@@ -177,8 +177,10 @@ long CBMIGraph_Eng::DrawClassScale() {
     DrawTextExA(m_dc, caption, &rc, DT_CALCRECT | DT_CENTER);
     const int height = rc.bottom - rc.top;
     rc = {left + 1, bandBottom - 2 - height, right - 1, bandBottom - 2};
-    // White on the bar where the caption's middle lies on it, dark elsewhere.
-    SetTextColor(m_dc, (left + right) / 2 <= barEnd ? RGB(255, 255, 255) : kScaleTextColour);
+    // White where the caption lies wholly on the bar; dark elsewhere, which
+    // also reads on a class colour, where white on the canvas would not.
+    const int textWidth = MeasureText(m_dc, caption, DT_CENTER).cx;
+    SetTextColor(m_dc, (left + right + textWidth) / 2 <= barEnd ? RGB(255, 255, 255) : kScaleTextColour);
     if (right - left > 2) DrawTextExA(m_dc, caption, &rc, DT_CENTER);
     if (!last) {
       // Beyond the bar a dotted line marks where the next class begins.

@@ -115,7 +115,7 @@ TEST(CBMIGraph, BarEndsAtTheValueInItsClassColour) {
 
 TEST(CBMIGraph, ClassCaptionsAtTheBandsFootAndBoundsUnderIt) {
   BmiChart<CBMIGraph_Eng> b("SOLEN_BMI", 300);
-  ASSERT_EQ(b.Draw("20.0"), 0);  // the bar ends at 200
+  ASSERT_EQ(b.Draw("22.0"), 0);  // the bar ends at 240, inside Normal's caption (235 +- 15)
   // Each bound between two classes at its x (20 pixels a unit), under the band (bottom 270).
   const std::pair<const char*, int> bounds[] = {{"18.5", 170}, {"25", 300}, {"30", 400}, {"35", 500}, {"40", 600}};
   for (const auto& [text, x] : bounds) {
@@ -126,7 +126,7 @@ TEST(CBMIGraph, ClassCaptionsAtTheBandsFootAndBoundsUnderIt) {
     EXPECT_LE(r.args[1] + r.args[3], 300) << text;
   }
   // Captions stand in their class's stretch, above the band's foot: white
-  // where their middle lies on the bar, dark beside it.
+  // where wholly on the bar, dark where they run past its end.
   ASSERT_EQ(b.Lines("Under").size(), 1u);
   ASSERT_EQ(b.Lines("Normal").size(), 1u);
   const Record under = b.Lines("Under")[0];
@@ -136,7 +136,7 @@ TEST(CBMIGraph, ClassCaptionsAtTheBandsFootAndBoundsUnderIt) {
   EXPECT_GT(under.args[1], 150);  // below the value's text, which is centred on the band
   EXPECT_EQ(under.textColor, kWhite);
   EXPECT_NEAR(normal.args[0] + normal.args[2] / 2.0, 235, 1);
-  EXPECT_NE(normal.textColor, kWhite);  // its middle (235) lies past the bar's end
+  EXPECT_NE(normal.textColor, kWhite);
 }
 
 TEST(CBMIGraph, EmptyOrMissingValues) {
