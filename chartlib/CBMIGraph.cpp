@@ -83,6 +83,7 @@ long CBMIGraph_Base::Draw(CRect rect, const std::string& path) {
   DrawCanvas();
   // An empty value (no height or weight known) shows no bar and no text.
   if (!m_valueText.empty()) DrawValue();
+  DrawClassScale();
   DrawTitle();
   BitBlt();
   return 0;
@@ -95,6 +96,12 @@ long CBMIGraph_Base::DrawCanvas() {
 }
 
 long CBMIGraph_Base::DrawValue() { return 0; }
+long CBMIGraph_Base::DrawClassScale() { return 0; }
+
+std::string CBMIGraph_Base::CaptionText(std::string caption) {
+  ReplaceAll(caption, " __n__ ", "\n");
+  return caption;
+}
 
 int CBMIGraph_Base::ValueX(double value) const {
   const CRect& c = m_canvasRect;
@@ -116,8 +123,8 @@ CBMIGraph_Eng::CBMIGraph_Eng(HWND wnd, HDC target, const std::string& section, H
 
 long CBMIGraph_Eng::DrawValue() {
   const CRect& c = m_canvasRect;
-  const int bandTop = c.top + c.Height() / 10;
-  const int bandBottom = c.bottom - c.Height() / 10;
+  const int bandTop = BandTop();
+  const int bandBottom = BandBottom();
   const int x = std::max(c.left, ValueX(m_value));
   SelectedObject font(m_dc, PointFont(12));
   SetBkMode(m_dc, TRANSPARENT);
@@ -146,6 +153,54 @@ long CBMIGraph_Eng::DrawValue() {
   } else {
     gdi::RECT rc{x + 5, bandTop, c.right, bandBottom};
     DrawTextExA(m_dc, text, &rc, kLine | DT_LEFT);
+  }
+  SetTextColor(m_dc, 0);
+  return 0;
+}
+
+long CBMIGraph_Eng::DrawClassScale() {
+  // Each class's caption stands at the foot of the band within the class's
+  // stretch of the scale, and each bound between two classes is written
+  // under the band at its tick, so the bar reads against named classes.
+  const CRect& c = m_canvasRect;
+  if (m_scaleMax <= m_scaleMin) return 0;
+  const int bandBottom = BandBottom();
+  const int barEnd = m_valueText.empty() || m_classIndex < 0 ? c.left : std::max(c.left, ValueX(m_value));
+  SelectedObject font(m_dc, PointFont(kScaleTextPoints));
+  SetBkMode(m_dc, TRANSPARENT);
+  int left = c.left;
+  for (int i = 0; i < m_classCount; ++i) {
+    const bool last = i == m_classCount - 1;
+    const int right = last ? c.right : std::clamp(ValueX(m_classBounds[i]), c.left, c.right);
+    const std::string caption = CaptionText(m_classCaptions[static_cast<std::size_t>(i)]);
+    gdi::RECT rc{left + 1, 0, right - 1, 0};
+    DrawTextExA(m_dc, caption, &rc, DT_CALCRECT | DT_CENTER);
+    const int height = rc.bottom - rc.top;
+    rc = {left + 1, bandBottom - 2 - height, right - 1, bandBottom - 2};
+    // White where the caption lies wholly on the bar; dark elsewhere, which
+    // also reads on a class colour, where white on the canvas would not.
+    const int textWidth = MeasureText(m_dc, caption, DT_CENTER).cx;
+    SetTextColor(m_dc, (left + right + textWidth) / 2 <= barEnd ? RGB(255, 255, 255) : kScaleTextColour);
+    if (right - left > 2) DrawTextExA(m_dc, caption, &rc, DT_CENTER);
+    if (!last) {
+      // Beyond the bar a dotted line marks where the next class begins.
+      if (right > barEnd) {
+        SelectedObject dots(m_dc, CreatePen(PS_DOT, 1, m_penColour));
+        MoveToEx(m_dc, right, BandTop(), nullptr);
+        LineTo(m_dc, right, bandBottom);
+      }
+      SelectedObject pen(m_dc, CreatePen(PS_SOLID, 1, m_penColour));
+      MoveToEx(m_dc, right, bandBottom, nullptr);
+      LineTo(m_dc, right, bandBottom + kTickLength);
+      char bound[32];
+      std::snprintf(bound, sizeof bound, "%g", m_classBounds[i]);
+      const gdi::SIZE size = MeasureText(m_dc, bound, DT_SINGLELINE);
+      gdi::RECT at{right - size.cx / 2, bandBottom + kTickLength, right - size.cx / 2 + size.cx,
+                   bandBottom + kTickLength + size.cy};
+      SetTextColor(m_dc, kScaleTextColour);
+      if (at.bottom <= c.bottom) DrawTextExA(m_dc, bound, &at, DT_SINGLELINE);
+    }
+    left = right;
   }
   SetTextColor(m_dc, 0);
   return 0;

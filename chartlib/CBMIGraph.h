@@ -3,7 +3,8 @@
 // CBMIGraph_Base reads the value file ("bmi.txt": line 1 the chart type,
 // line 2 the value, empty when it cannot be computed) and the class table;
 // CBMIGraph_Eng draws the value as a horizontal bar in its class's colour
-// with the value written at its end.
+// with the value written at its end, over the scale of its classes (their
+// captions and bounds).
 #include <vector>
 
 #include "CGraph.h"
@@ -19,6 +20,8 @@ class CBMIGraph_Base : public CGraph {
   long Draw(CRect rect, const std::string& path) override;
   virtual long DrawCanvas();
   virtual long DrawValue();
+  // The classes the value is placed among; the base draws none.
+  virtual long DrawClassScale();
 
   // The class of a value: the first class whose upper bound lies above it;
   // the class count for a value at or above the scale maximum, -1 below the
@@ -44,6 +47,8 @@ class CBMIGraph_Base : public CGraph {
 
   // Space between a value's text and its bar or circle.
   static constexpr int kTextGap = 4;
+  // A class caption as drawn: every " __n__ " of the setting breaks the line.
+  static std::string CaptionText(std::string caption);
 
   int m_classCount = kMaxClasses;
   int m_scaleMin = 0;
@@ -61,4 +66,13 @@ class CBMIGraph_Eng : public CBMIGraph_Base {
   CBMIGraph_Eng(HWND wnd, HDC target, const std::string& section, HDC memDC, HDC memDCCir, HDC memDCBalloon);
 
   long DrawValue() override;
+  long DrawClassScale() override;
+
+ private:
+  static constexpr int kScaleTextPoints = 8;
+  static constexpr int kTickLength = 3;
+  static constexpr COLORREF kScaleTextColour = gdi::RGB(64, 64, 64);
+  // The bar's band: the middle eight tenths of the canvas height.
+  int BandTop() const { return m_canvasRect.top + m_canvasRect.Height() / 10; }
+  int BandBottom() const { return m_canvasRect.bottom - m_canvasRect.Height() / 10; }
 };

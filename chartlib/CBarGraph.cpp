@@ -57,6 +57,7 @@ CBarGraph::~CBarGraph() = default;
 long CBarGraph::ClearArrays() {
   CGraph::ClearArrays();
   m_barRects.clear();
+  m_barFills.clear();
   m_targets.clear();
   return 0;
 }
@@ -101,6 +102,7 @@ long CBarGraph::ReadIniFile(const std::string& path) {
 
 void CBarGraph::ResetForRead(bool targetsToo) {
   m_barRects.clear();
+  m_barFills.clear();
   m_dayStatus.clear();
   m_dates.clear();
   m_values.clear();
@@ -239,6 +241,7 @@ long CBarGraph::DrawCanvasMeasure() {
 
 long CBarGraph::DrawBarChart() {
   m_barRects.clear();
+  m_barFills.clear();
   const int n = DayCount();
   const int bottom = m_canvasRect.bottom;
   for (int d = 0; d < n; ++d) {
@@ -252,6 +255,7 @@ long CBarGraph::DrawBarChart() {
         const CRect bar(left, ValueY(running), right, base);
         DrawRectangle(m_dc, bar, m_barColours[s % 10], m_barColours[s % 10], 1);
         m_barRects.push_back(bar);
+        m_barFills.push_back(m_barColours[s % 10]);
         base = bar.top;
       }
     } else {
@@ -261,6 +265,7 @@ long CBarGraph::DrawBarChart() {
       const CRect bar(left, ValueY(v), right, bottom);
       DrawRectangle(m_dc, bar, colour, colour, 1);
       m_barRects.push_back(bar);
+      m_barFills.push_back(colour);
     }
   }
   DrawNoDataMessage();
@@ -359,12 +364,6 @@ long CBarGraph::DrawValueOnBar() {
     const std::size_t barIndex = static_cast<std::size_t>(d) * m_series + m_series - 1;
     if (barIndex >= m_barRects.size()) break;
     const CRect& bar = m_barRects[barIndex];
-    if (m_transparentValues == 1) {
-      SetBkMode(m_dc, TRANSPARENT);
-    } else {
-      SetBkMode(m_dc, OPAQUE);
-      SetBkColor(m_dc, m_canvasColour);
-    }
     char text[64];
     std::snprintf(text, sizeof text, "%f", DaySum(d));
     std::string label;
@@ -377,17 +376,30 @@ long CBarGraph::DrawValueOnBar() {
     gdi::RECT rc;
     rc.left = (bar.left + bar.right) / 2 - size.cx / 2;
     rc.right = rc.left + size.cx;
-    if (m_canvasRect.top < bar.top - size.cy - 2) {
+    const bool above = m_canvasRect.top < bar.top - size.cy - 2;
+    if (above) {
       rc.bottom = bar.top - 1;
       rc.top = rc.bottom - size.cy;
     } else {
       rc.top = bar.top + 1;
       rc.bottom = rc.top + size.cy;
-      SetBkMode(m_dc, TRANSPARENT);
     }
     const int status = d < static_cast<int>(m_dayStatus.size()) ? m_dayStatus[d] : 0;
-    if (status != 2 && status != 3) DrawTextExA(m_dc, label, &rc, DT_SINGLELINE | DT_CENTER);
-    SetBkMode(m_dc, OPAQUE);
+    if (status == 2 || status == 3) continue;
+    // The label stands on a plate of what it is written on (the canvas
+    // above its bar, the bar inside it), a little larger than its text, so
+    // the target, average and plan lines and the weight markers drawn
+    // before it stop short of its digits instead of running through them.
+    const COLORREF plate = above ? m_canvasColour : (barIndex < m_barFills.size() ? m_barFills[barIndex] : 0);
+    const CRect within = above ? CRect(m_canvasRect.left + 1, m_canvasRect.top + 1, m_canvasRect.right - 1, bar.top)
+                               : CRect(bar.left, bar.top, bar.right, bar.bottom);
+    const CRect box(std::max<int>(rc.left - kLabelPlateMargin, within.left),
+                    std::max<int>(rc.top - kLabelPlateMargin, within.top),
+                    std::min<int>(rc.right + kLabelPlateMargin, within.right),
+                    std::min<int>(rc.bottom + kLabelPlateMargin, within.bottom));
+    if (box.right > box.left && box.bottom > box.top) DrawRectangle(m_dc, box, plate, plate, 1);
+    SetBkMode(m_dc, TRANSPARENT);
+    DrawTextExA(m_dc, label, &rc, DT_SINGLELINE | DT_CENTER);
   }
   SetBkMode(m_dc, TRANSPARENT);
   return 0;

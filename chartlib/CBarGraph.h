@@ -54,6 +54,8 @@ class CBarGraph : public CGraph {
   CStringArray& Targets() { return m_targets; }
 
  protected:
+  // Pixels a value label's plate reaches beyond its text on every side.
+  static constexpr int kLabelPlateMargin = 2;
   // y of a value on the current scale: CB below the minimum, CT above the
   // maximum. A scale without range (max <= min) has no height to map to.
   int ValueY(double v) const;
@@ -99,6 +101,7 @@ class CBarGraph : public CGraph {
   int m_series = 1;
   COLORREF m_barColours[10] = {};
   std::vector<CRect> m_barRects;
+  std::vector<COLORREF> m_barFills;  // the fill colour of each bar rectangle
   COLORREF m_barColour = 0;
   COLORREF m_barColour2 = 0;
   std::string m_vLabel;

@@ -412,7 +412,10 @@ void CCircadianGraph::DrawRightGraph() {
     DrawRectangle(m_dc, bar, LevelColour(n), m_penColour, 1);
     const std::string value = Format("%-.1f", minutes);
     const int mid = (bar.top + bar.bottom) / 2;
-    gdi::RECT text = Measured(m_dc, value, DT_SINGLELINE, {right + 3, mid, right + 3, mid});
+    // A value keeps a digit's width from its bar's end: right of an empty
+    // bar a closer "0.0" would read as one number with its level's digit.
+    const int gap = std::max(3, w9);
+    gdi::RECT text = Measured(m_dc, value, DT_SINGLELINE, {right + gap, mid, right + gap, mid});
     const int h = text.bottom - text.top;
     text.top -= h / 2;
     text.bottom -= h / 2;

@@ -8,13 +8,6 @@
 
 using namespace gdi;
 
-namespace {
-std::string Caption(std::string text) {
-  ReplaceAll(text, " __n__ ", "\n");
-  return text;
-}
-}  // namespace
-
 CHimandGraph::CHimandGraph(HWND wnd, HDC target, const std::string& section, HDC memDC, HDC memDCCir,
                            HDC memDCBalloon)
     : CBMIGraph_Base(wnd, target, section, memDC, memDCCir, memDCBalloon) {
@@ -48,10 +41,10 @@ long CHimandGraph::DrawCanvas() {
     const int right = ValueX(m_classBounds[i]);
     const CRect upper(left, d.top, right, d.top + h);
     DrawRectangle(m_dc, upper, m_classColours[i], m_penColour, 1);
-    DrawTextVCenter(m_dc, upper, Caption(m_classCaptions[i]), DT_CENTER);
+    DrawTextVCenter(m_dc, upper, CaptionText(m_classCaptions[i]), DT_CENTER);
     const CRect lower(left, d.top + h, right, (d.top + d.bottom) / 2);
     DrawRectangle(m_dc, lower, m_classNameColours[i], m_classNameColours[i], 1);
-    DrawTextVCenter(m_dc, lower, Caption(m_secondCaptions[i]), DT_CENTER);
+    DrawTextVCenter(m_dc, lower, CaptionText(m_secondCaptions[i]), DT_CENTER);
   }
   m_canvasRect.top = d.top + h;
   return 0;

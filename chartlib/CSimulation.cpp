@@ -207,10 +207,15 @@ void CSimulation::DrawSecExs() {
   SelectObject(m_dc, oldPen);
   DeleteObject(pen);
 
-  // Measured weights (over the plan's colour), then the bars.
+  // Measured weights are marked in two colours, at or below the plan and
+  // above it, so their legend shows both: the under colour left of the
+  // over colour. Then the bars.
   const CRect weight = drawLabel(m_weightLabel, sampleLeft - h, top);
-  const CRect weightBox = square(weight, m_overColour);
+  const CRect overBox = square(weight, m_overColour);
+  const int h2 = weight.Height();
+  const CRect underBox = square(CRect(static_cast<int>(overBox.left + 0.3 * h2), weight.top, 0, weight.bottom),
+                                m_underColour);
   const int h3 = MeasureText(m_dc, m_vLabel, DT_SINGLELINE).cy;
-  const CRect bars = drawLabel(m_vLabel, weightBox.left - h3, weightBox.top);
+  const CRect bars = drawLabel(m_vLabel, underBox.left - h3, underBox.top);
   square(bars, m_barColour);
 }

@@ -58,8 +58,14 @@ struct Exercise {
   }
   std::vector<COLORREF> BarColours() const {
     std::vector<COLORREF> out;
+    // The bars themselves, not the plates their value labels stand on.
+    const auto isBar = [&](const Record& r) {
+      for (const CRect& b : chart->BarRects())
+        if (r.args == std::vector<int>{b.left, b.top, b.right, b.bottom}) return true;
+      return false;
+    };
     for (const Record& r : rec->Find("Rectangle"))
-      if (r.brush == kBars || r.brush == kReached) out.push_back(r.brush);
+      if ((r.brush == kBars || r.brush == kReached) && isBar(r)) out.push_back(r.brush);
     return out;
   }
 };

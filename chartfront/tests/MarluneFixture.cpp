@@ -93,8 +93,9 @@ void ExpectBitmapReferences(const std::filesystem::path& referenceDir) {
     int width, height;
   } charts[] = {{"type801", &MarluneApi::bitmap, 640, 400},
                 {"type802", &MarluneApi::bitmap, 640, 400},
-                {"bmi700", &MarluneApi::bmiBitmap, 500, 120},
-                {"bmi701", &MarluneApi::bmiBitmap, 500, 120}};
+                // the picture box of the simulation window
+                {"bmi700", &MarluneApi::bmiBitmap, 300, 300},
+                {"bmi701", &MarluneApi::bmiBitmap, 300, 300}};
   for (const auto& c : charts)
     vt::test::ExpectMatchesReference(BitmapPicture(c.entry, std::string(c.name) + ".txt", c.width, c.height),
                                      referenceDir / (std::string(c.name) + ".png"));

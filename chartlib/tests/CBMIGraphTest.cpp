@@ -2,6 +2,8 @@
 // the bar and where its value is written, the three-class boxes and circle.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "CBMIGraph.h"
 #include "CHimandGraph.h"
 #include "TempTree.h"
@@ -21,11 +23,13 @@ template <class Chart>
 struct BmiChart {
   vt::test::TempTree tree;
   std::shared_ptr<Recorder> rec = std::make_shared<Recorder>();
-  HDC target = CreateRecordingDC(700, 100, rec);
+  int height;
+  HDC target;
   std::unique_ptr<Chart> chart;
   std::string data;
 
-  explicit BmiChart(const std::string& section) {
+  explicit BmiChart(const std::string& section, int height = 100)
+      : height(height), target(CreateRecordingDC(700, height, rec)) {
     tree.Write("conf/graph.cnf", vt::test::ReadFile(vt::test::SourceDir() / "chartlib/tests/data/graph.cnf"));
     data = (tree.Root() / "temp/bmi.txt").string();
     chart = std::make_unique<Chart>(nullptr, target, section, nullptr, nullptr, nullptr);
@@ -38,7 +42,7 @@ struct BmiChart {
   long Draw(const std::string& value) {
     tree.Write("temp/bmi.txt", "700\r\n" + value + "\r\n");
     rec->Clear();
-    return chart->Draw(CRect(0, 0, 700, 100), data);
+    return chart->Draw(CRect(0, 0, 700, height), data);
   }
   // Rectangles filled with one of the class colours.
   std::vector<Record> Bars() const {
@@ -109,15 +113,43 @@ TEST(CBMIGraph, BarEndsAtTheValueInItsClassColour) {
   EXPECT_EQ(b.Lines("44.5")[0].args[0] + b.Lines("44.5")[0].args[2], 686);
 }
 
+TEST(CBMIGraph, ClassCaptionsAtTheBandsFootAndBoundsUnderIt) {
+  BmiChart<CBMIGraph_Eng> b("SOLEN_BMI", 300);
+  ASSERT_EQ(b.Draw("22.0"), 0);  // the bar ends at 240, inside Normal's caption (235 +- 15)
+  // Each bound between two classes at its x (20 pixels a unit), under the band (bottom 270).
+  const std::pair<const char*, int> bounds[] = {{"18.5", 170}, {"25", 300}, {"30", 400}, {"35", 500}, {"40", 600}};
+  for (const auto& [text, x] : bounds) {
+    ASSERT_EQ(b.Lines(text).size(), 1u) << text;
+    const Record r = b.Lines(text)[0];
+    EXPECT_NEAR(r.args[0] + r.args[2] / 2.0, x, 1) << text;
+    EXPECT_GE(r.args[1], 270) << text;
+    EXPECT_LE(r.args[1] + r.args[3], 300) << text;
+  }
+  // Captions stand in their class's stretch, above the band's foot: white
+  // where wholly on the bar, dark where they run past its end.
+  ASSERT_EQ(b.Lines("Under").size(), 1u);
+  ASSERT_EQ(b.Lines("Normal").size(), 1u);
+  const Record under = b.Lines("Under")[0];
+  const Record normal = b.Lines("Normal")[0];
+  EXPECT_NEAR(under.args[0] + under.args[2] / 2.0, 85, 1);
+  EXPECT_LE(under.args[1] + under.args[3], 270);
+  EXPECT_GT(under.args[1], 150);  // below the value's text, which is centred on the band
+  EXPECT_EQ(under.textColor, kWhite);
+  EXPECT_NEAR(normal.args[0] + normal.args[2] / 2.0, 235, 1);
+  EXPECT_NE(normal.textColor, kWhite);
+}
+
 TEST(CBMIGraph, EmptyOrMissingValues) {
   BmiChart<CBMIGraph_Eng> b("SOLEN_BMI");
   // No height or weight known: an empty line 2 draws no bar and no text.
   ASSERT_EQ(b.Draw(""), 0);
   EXPECT_EQ(b.chart->ValueText(), "");
   EXPECT_TRUE(b.Bars().empty());
+  // Only the message painted over by the canvas, and the class scale.
+  const std::set<std::string> scale{"NO RECORDS", "Under", "Normal", "18.5", "25", "30", "35", "40"};
   for (const Record& r : b.rec->Find("DrawTextLine")) {
     if (!r.text.empty()) {
-      EXPECT_EQ(r.text, "NO RECORDS");  // painted over by the canvas
+      EXPECT_TRUE(scale.count(r.text)) << r.text;
     }
   }
 

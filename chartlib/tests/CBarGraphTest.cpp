@@ -25,14 +25,15 @@ struct BarChart {
   std::unique_ptr<CBarGraph> chart;
   std::string data;
 
-  explicit BarChart(const std::vector<std::string>& values, const std::vector<std::string>& targets = {}) {
+  explicit BarChart(const std::vector<std::string>& values, const std::vector<std::string>& targets = {},
+                    const std::string& section = "BAR_GEOMETRY") {
     tree.Write("conf/graph.cnf", vt::test::ReadFile(vt::test::SourceDir() / "chartlib/tests/data/graph.cnf"));
     std::string file = "200\r\nheader\r\n";
     for (std::size_t d = 0; d < values.size(); ++d)
       file += "0,2024051" + std::to_string(d + 1) + "," + values[d] + "\r\n";
     tree.Write("temp/bars.txt", file);
     data = (tree.Root() / "temp/bars.txt").string();
-    chart = std::make_unique<CBarGraph>(nullptr, target, "BAR_GEOMETRY", shared, nullptr, shared);
+    chart = std::make_unique<CBarGraph>(nullptr, target, section, shared, nullptr, shared);
     chart->Targets() = targets;
   }
   ~BarChart() {
@@ -110,4 +111,45 @@ TEST(CBarGraph, AStepCountBeyond32BitsIsWrittenWholeNeverWrapped) {
   ASSERT_EQ(b.Draw(), 0);
   EXPECT_FALSE(b.rec->FindText("3000000000").empty());
   EXPECT_TRUE(b.rec->FindText("-2147483648").empty());
+}
+
+// A value label near a target line stands on a plate of what it is written
+// on, painted after the line and a little larger than the text, so the line
+// stops short of its digits: the canvas colour above a bar, the bar's own
+// colour inside it.
+TEST(CBarGraph, ValueLabelsStandOnAPlateOverTheLinesBeforeThem) {
+  BarChart b({"7900", "10000"}, {"8000", "8000"}, "SOLEN_STEP");  // red target lines
+  b.chart->SetPrintTarget(1);
+  ASSERT_EQ(b.Draw(), 0);
+  const std::vector<Record>& all = b.rec->Records();
+  std::size_t lastTargetLine = 0;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].op == "LineTo" && all[i].pen == RGB(255, 0, 0)) lastTargetLine = i;
+  ASSERT_GT(lastTargetLine, 0u);
+  const struct {
+    const char* text;
+    COLORREF plate;
+  } labels[] = {{"7900", RGB(240, 240, 200)}, {"10000", RGB(255, 128, 0)}};
+  for (const auto& label : labels) {
+    std::size_t textAt = 0;
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (all[i].op == "DrawTextLine" && all[i].text == label.text) textAt = i;
+    ASSERT_GT(textAt, lastTargetLine) << label.text;
+    const std::vector<int>& t = all[textAt].args;  // x, y, width, height
+    bool plated = false;
+    for (std::size_t i = lastTargetLine; i < textAt; ++i) {
+      const Record& r = all[i];
+      if (r.op == "Rectangle" && r.brush == label.plate && r.args[0] <= t[0] - 2 && r.args[2] >= t[0] + t[2] + 2 &&
+          r.args[1] <= t[1] && r.args[3] >= t[1] + t[3])
+        plated = true;
+    }
+    EXPECT_TRUE(plated) << label.text;
+  }
+  // 7900 is written above its bar and its plate keeps off the bar.
+  const CRect canvas = b.chart->CanvasRect();
+  for (const Record& r : b.rec->Find("Rectangle")) {
+    if (r.brush == RGB(240, 240, 200) && r.args[0] > canvas.left && r.args[2] < canvas.right) {
+      EXPECT_LE(r.args[3], b.chart->BarRects()[0].top);
+    }
+  }
 }

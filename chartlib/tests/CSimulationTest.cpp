@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 
 #include "CSimulation.h"
 #include "TempTree.h"
@@ -181,4 +182,24 @@ TEST(CSimulation, MeasuredWeightsOffTheScaleAndDamagedWeightFiles) {
   p.tree.Write("temp/plan.txt.sim", "");
   EXPECT_EQ(p.chart->ReadWeightDataFile(p.data + ".sim"), 102);
   EXPECT_EQ(p.Draw(), 0);
+}
+
+// Measured weights are marked in the under or the over colour, and the
+// legend above the canvas shows both, the under colour first.
+TEST(CSimulation, TheWeightLegendShowsBothMarkerColours) {
+  PlanChart p("SOLEN_SIMULATION", 640, 400);
+  p.Weights("70.5", "65.0", {{"20240501", "70.0", "70.5"}, {"20240508", "70.9", "70.0"}});
+  ASSERT_EQ(p.Draw(), 0);
+  std::vector<std::pair<int, COLORREF>> legend;  // left edge and fill, above the canvas
+  for (const Record& r : p.rec->Find("Rectangle"))
+    if ((r.brush == kOver || r.brush == kUnder) && r.args[3] <= p.chart->CanvasRect().top)
+      legend.push_back({r.args[0], r.brush});
+  ASSERT_EQ(legend.size(), 2u);
+  std::sort(legend.begin(), legend.end());
+  EXPECT_EQ(legend[0].second, kUnder);
+  EXPECT_EQ(legend[1].second, kOver);
+  const auto markers = p.Markers();
+  ASSERT_EQ(markers.size(), 2u);
+  EXPECT_EQ(markers[0].second, kUnder);
+  EXPECT_EQ(markers[1].second, kOver);
 }

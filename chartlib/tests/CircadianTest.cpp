@@ -280,6 +280,19 @@ TEST(CCircadianGraph, PolygonHeightsAndLevelBars) {
   ASSERT_EQ(value.size(), 1u);
   EXPECT_EQ(value[0].args[2], R.right);
   EXPECT_TRUE(value[0].format & DT_RIGHT);
+  // Level 4 holds no minutes: its "0.0" keeps a digit's width from the
+  // panel's edge, so it never reads as one number with the level's "4".
+  int digitWidth = 0;
+  for (const Record& r : Drawn(*w.rec, "4"))
+    if (r.text == "4" && r.args[2] == R.left - 3) digitWidth = r.args[2] - r.args[0];
+  ASSERT_GT(digitWidth, 0);
+  const auto empty = Drawn(*w.rec, "0.0");
+  ASSERT_FALSE(empty.empty());
+  for (const Record& r : empty) {
+    if (r.text == "0.0") {
+      EXPECT_GE(r.args[0], R.left + digitWidth);
+    }
+  }
 }
 
 TEST(CCircadianGraph, NarrowWorkAreaAndDayNames) {

@@ -166,6 +166,41 @@ TEST_F(MakeChartDataTest, MonthByWeeksAndSixMonthsByPeriods) {
   EXPECT_TRUE(boxes->Shown().empty());
 }
 
+// The same seven days give a different mean in the week view and in the
+// month view's last week: the week by days counts every day with data,
+// while the month by weeks leaves out the excluded days (a day at or below
+// the low step count, the user's first and last measured day) as shipped.
+TEST_F(MakeChartDataTest, WeekViewCountsEveryDayTheMonthViewLeavesOutExcludedDays) {
+  Setting("REPORT", "EDFA_STARTING_DAY", "1");
+  Setting("REPORT", "EDFA_ENDING_DAY", "1");
+  Setting("REPORT", "EDFA_LOW_STEP_COUNT", "50");
+  chartfix::InsertUser(user);
+  // Monday 5 to Sunday 11 March; the device was put on on the 4th (first
+  // day), worn only briefly on the 7th, and read out on the 11th (last day).
+  chartfix::InsertDays(user.userId, {StoredDay("2018/03/04", 3000), StoredDay("2018/03/05", 20000),
+                                     StoredDay("2018/03/06", 21000), StoredDay("2018/03/07", 40),
+                                     StoredDay("2018/03/08", 19000), StoredDay("2018/03/09", 22000),
+                                     StoredDay("2018/03/10", 20000), StoredDay("2018/03/11", 6000)});
+  SetChartPeriod("2018/03/05", "2018/03/11");
+  ASSERT_TRUE(Make(200, "2018/03/05", "2018/03/11"));
+  auto lines = Lines(Content(interfaceFile));
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(Fields(lines[2])[0], "7");                                  // days counted
+  EXPECT_EQ(Fields(lines[2])[1], "15434");                              // 108040 / 7
+  for (std::size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(Fields(lines[i])[0], "0") << lines[i].substr(0, 30);
+
+  SetChartPeriod("2018/02/12", "2018/03/11");
+  ASSERT_TRUE(Make(201, "2018/02/12", "2018/03/11"));
+  lines = Lines(Content(interfaceFile));
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(Fields(lines[2])[0], "5");  // the 4th lies outside; the 7th and the 11th are excluded
+  const auto lastWeek = Fields(lines.back());
+  EXPECT_EQ(lastWeek[1], "20180305");
+  EXPECT_EQ(lastWeek[2], "20180311");
+  EXPECT_EQ(lastWeek[5], "20400");  // (20000 + 21000 + 19000 + 22000 + 20000) / 5
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
 TEST_F(MakeChartDataTest, WeightPlanChartWritesTheWeightDataFile) {
   chartfix::InsertUser(user);
   chartfix::InsertPlan(user.userId, chartfix::Plan("20180305", "20180325", "80", "74"));
