@@ -53,15 +53,15 @@ void BM_WholeImageThroughLibusbPairedWithEmulator(benchmark::State& state) {
   setenv("VANTREL_USB_VENDOR_ID", "0x1234", 1);
   setenv("VANTREL_USB_PRODUCT_ID", "0x5678", 1);
   std::vector<uint8_t> buffer(kImageBlocks * 248);
-  bool ok = true;
-  auto readThrough = [&](const char* backEnd) {
+  // Each side answers the bytes it read: a failed read reads none.
+  auto readThrough = [&](const char* backEnd) -> std::size_t {
     setenv("VANTREL_USB_BACKENDS", backEnd, 1);
     const int32_t h = Tavo_Open();
-    ok &= Tavo_AreaRead(h, nullptr, 0, 0, buffer.data(), kImageBlocks, 0, 0, 0) == 1;
+    const bool ok = Tavo_AreaRead(h, nullptr, 0, 0, buffer.data(), kImageBlocks, 0, 0, 0) == 1;
     Tavo_CloseAll();
+    return ok ? buffer.size() : 0;
   };
-  vt::bench::RunPaired(state, [&] { readThrough("usb"); }, [&] { readThrough("emulator"); });
-  if (!ok) state.SkipWithError("read failed");
+  vt::bench::RunPaired(state, "bytes", [&] { return readThrough("usb"); }, [&] { return readThrough("emulator"); });
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buffer.size()));
 }
 BENCHMARK(BM_WholeImageThroughLibusbPairedWithEmulator)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -87,4 +87,9 @@ BENCHMARK(BM_AllDaySlotsOneReadEach)->Unit(benchmark::kMillisecond)->UseRealTime
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  return vt::bench::FinishPairedRun();
+}
