@@ -21,6 +21,8 @@ struct SettingRange {
 // the interval of 10 that stands for a missing one) is already finer than
 // any label column can be read at.
 constexpr int kMaxScaleLines = 100;
+// Numbered keys (NOTE_LABEL1, GRAPH_VALUE_RGB1 ...) a chart reads at most.
+constexpr int kMaxNumberedKeys = 100;
 // Colour channels, and x or y of a position or offset, in pixels.
 constexpr SettingRange kColourChannelRange{0, 255};
 constexpr SettingRange kPositionRange{-4000, 4000};
