@@ -73,7 +73,8 @@ long CSolenDataView::ReadIniFile(const std::string& path) {
   const std::string file = path.empty() ? m_ini.GetFilePath() : path;
   auto text = [&](const char* key, const char* def = "") { return m_ini.ReadString(file, m_section, key, def); };
   auto label = [&](const char* key) { return " " + text(key); };
-  auto colour = [&](const char* key) { return GetRGBEx(file, m_section, key, 0); };
+  const SectionReader ini(m_ini, file, m_section);
+  auto colour = [&](const char* key) { return ini.Colour(key); };
   m_leftSpace = text("LEFTSPACE");
   m_leftSpace2 = text("LEFTSPACE2");
   m_stepLabel = label("STEP_LABEL");

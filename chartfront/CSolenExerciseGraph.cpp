@@ -2,22 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
-
-namespace {
-
-// The pieces of a comma-separated list as whole numbers; the text after the
-// last comma (the whole text when there is none) is always a piece.
-std::vector<int> Pieces(const std::string& text) {
-  std::vector<int> pieces;
-  std::stringstream in(text);
-  std::string piece;
-  while (std::getline(in, piece, ',')) pieces.push_back(std::atoi(piece.c_str()));
-  if (text.empty() || text.back() == ',') pieces.push_back(0);
-  return pieces;
-}
-
-}  // namespace
 
 CSolenExerciseGraph::CSolenExerciseGraph(HWND wnd, HDC target, const std::string& section, HDC memDC,
                                          HDC memDCCir, HDC memDCBalloon)
@@ -29,15 +13,15 @@ CSolenExerciseGraph::CSolenExerciseGraph(HWND wnd, HDC target, const std::string
 
 long CSolenExerciseGraph::ReadIniFile(const std::string& path) {
   writeLog(kGraphLogPath, "CSolenExerciseGraph::ReadIniFile");
-  const std::string file = path.empty() ? m_ini.GetFilePath() : path;
+  const SectionReader ini = SectionOf(path);
   static const char* const kKeys[3][2] = {{"CHARTMAX_DAILY", "CHARTINTERVAL_DAILY"},
                                           {"CHARTMAX_WEEKLY", "CHARTINTERVAL_WEEKLY"},
                                           {"CHARTMAX_MONTHLY", "CHARTINTERVAL_MONTHLY"}};
   for (int mode = 0; mode < 3; ++mode) {
     ScaleTable& table = m_scales[mode];
     table.clear();
-    for (int max : Pieces(m_ini.ReadString(file, m_section, kKeys[mode][0], ""))) table.emplace_back(max, 1);
-    const std::vector<int> intervals = Pieces(m_ini.ReadString(file, m_section, kKeys[mode][1], ""));
+    for (int max : ini.WholeList(kKeys[mode][0])) table.emplace_back(max, 1);
+    const std::vector<int> intervals = ini.WholeList(kKeys[mode][1]);
     for (std::size_t i = 0; i < table.size() && i < intervals.size(); ++i) table[i].second = intervals[i];
   }
   return 0;

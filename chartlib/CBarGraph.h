@@ -4,6 +4,7 @@
 // date row, average and target lines with legends, axis labels, and the
 // hit tests and mouse-over balloon of the bars.
 #include "CGraph.h"
+#include "SettingRanges.h"
 
 class CBarGraph : public CGraph {
  public:
@@ -62,8 +63,10 @@ class CBarGraph : public CGraph {
   int SlotLeft(int day) const;  // CL + CW * d / N
   int BarLeft(int day) const;
   int BarWidth() const;
-  // The grid step the scale is drawn with: a non-positive interval draws as 10.
-  double GridInterval() const { return m_interval > 0 ? m_interval : 10; }
+  // The grid step the scale is drawn with: a non-positive interval draws as
+  // 10, and the scale never draws more than kMaxScaleLines lines, whatever
+  // maximum a data file or the big scale brings.
+  double GridInterval() const { return BoundedInterval(m_min, m_max, m_interval); }
   int DayCount() const { return static_cast<int>(m_dates.size()); }
   double DaySum(int day) const;
   // Draws the legend lines and the slot-wide target lines for k = -2..1.

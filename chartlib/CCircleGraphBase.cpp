@@ -4,6 +4,7 @@
 
 #include "DrawFunctions.h"
 #include "NumberFormat.h"
+#include "SettingRanges.h"
 
 namespace {
 constexpr double kPi = 3.1415926535;
@@ -22,7 +23,7 @@ long CCircleGraphBase::ReadIniFile(const std::string& path) {
   CGraphBase::ReadIniFile(path);
   const SectionReader ini = SectionOf(path);
   m_slices.clear();
-  for (int n = 1;; ++n) {
+  for (int n = 1; n <= kMaxNumberedKeys; ++n) {
     const COLORREF c = ini.Colour("GRAPH_VALUE_RGB" + std::to_string(n));
     if (c == 0) break;
     m_slices.emplace_back(c, 0.0);

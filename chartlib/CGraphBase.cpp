@@ -9,6 +9,7 @@
 #include "GraphDraw.h"
 #include "GraphLog.h"
 #include "NumberFormat.h"
+#include "SettingRanges.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ long CGraphBase::ReadIniFile(const std::string& file) {
   m_noteOffsetRB = ini.Point("NOTE_OFFSET_RB");
   m_noteBk = ini.Colour("NOTE_BK_RGB", kBlack);
   m_noteFont = ini.Number("NOTE_LABEL_FONT");
-  for (int n = 1;; ++n) {
+  for (int n = 1; n <= kMaxNumberedKeys; ++n) {
     const std::string label = ini.Text("NOTE_LABEL" + std::to_string(n));
     if (label.empty()) break;
     m_notes.emplace_back(label, ini.Colour("NOTE_MARK_RGB" + std::to_string(n), kBlack));

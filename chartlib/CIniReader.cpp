@@ -53,6 +53,11 @@ std::string ChartSettingsDefaults(const std::string& file) {
   return (native.parent_path().parent_path() / "app" / "defaults" / native.filename()).string();
 }
 
+void LogChartSetting(const std::string& file, const std::string& section, const std::string& key,
+                     const std::string& problem) {
+  LogOnce(FileName(file) + ": [" + section + "] " + key + problem);
+}
+
 std::string ChartSettingSource(const std::string& file, const std::string& section, const std::string& key) {
   const std::string problem = FileProblem(file);
   if (problem.empty() && platform::ProfileHasKey(file, section, key)) return file;
@@ -62,7 +67,7 @@ std::string ChartSettingSource(const std::string& file, const std::string& secti
     LogOnce(platform::NativePath(file) + ": " + problem);
   } else if (shipped || !std::filesystem::exists(defaults)) {
     // A key the shipped copy lacks as well is an optional one: not a fault.
-    LogOnce(FileName(file) + ": [" + section + "] " + key + " missing");
+    LogChartSetting(file, section, key, " missing");
   }
   return shipped ? defaults : file;
 }

@@ -39,3 +39,8 @@ std::string ChartSettingsDefaults(const std::string& file);
 // The file to read the key from: `file` when it is sound and holds the key,
 // else its shipped copy when that does (the problem logged once), else `file`.
 std::string ChartSettingSource(const std::string& file, const std::string& section, const std::string& key);
+
+// Writes "<file name>: [<section>] <key><problem>" to the graph log, once
+// a run for each text ("... CHARTMAX missing", "... CHARTMAX=0 outside ...").
+void LogChartSetting(const std::string& file, const std::string& section, const std::string& key,
+                     const std::string& problem);

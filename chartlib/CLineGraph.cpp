@@ -76,7 +76,7 @@ long CLineGraph::DrawCanvasMeasure() {
     HFONT font = PointFont(m_scaleLabelSize);
     HGDIOBJ old = SelectObject(m_dc, font);
     SetBkMode(m_dc, TRANSPARENT);
-    if (m_lineInterval <= 0) m_lineInterval = 10;
+    m_lineInterval = BoundedInterval(m_lineMin, m_lineMax, m_lineInterval);
     const CRect& c = m_canvasRect;
     int k = 0;
     for (double v = m_lineMin; v <= m_lineMax; v += m_lineInterval, ++k) {

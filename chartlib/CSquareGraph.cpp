@@ -9,6 +9,7 @@
 #include "DrawFunctions.h"
 #include "GraphCsv.h"
 #include "GraphDraw.h"
+#include "SettingRanges.h"
 #include "GraphLog.h"
 #include "GraphText.h"
 #include "fs/NativePath.h"
@@ -76,6 +77,7 @@ void CSquareGraph::SetAxes(const Axis& vertical, const Axis& horizontal) {
   auto sane = [](Axis a) {
     if (a.max <= a.min) a.max = a.min + 1;
     if (a.step < 1) a.step = a.max - a.min;
+    a.step = static_cast<int>(BoundedInterval(a.min, a.max, a.step));
     return a;
   };
   m_v = sane(vertical);

@@ -6,14 +6,11 @@
 // A text with the parameters of the font it is drawn in.
 class CText {
  public:
+  // Out of line: the front-end library exports them as its own.
   CText(const std::string& text, int size, COLORREF colour, const std::string& face, int fontNumber1,
         int fontNumber2, int weight, DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-        DWORD outPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily)
-      : text(text), size(size), colour(colour), fontNumber1(fontNumber1), fontNumber2(fontNumber2),
-        weight(weight), italic(italic), underline(underline), strikeOut(strikeOut), charSet(charSet),
-        outPrecision(outPrecision), clipPrecision(clipPrecision), quality(quality),
-        pitchAndFamily(pitchAndFamily), face(face) {}
-  virtual ~CText() = default;
+        DWORD outPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily);
+  virtual ~CText();
   CText(const CText&) = default;
   CText& operator=(const CText&) = default;
 

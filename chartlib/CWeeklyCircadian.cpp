@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ChartCodes.h"
+#include "DrawFunctions.h"
 #include "GraphCsv.h"
 #include "GraphLog.h"
 #include "fs/NativePath.h"
@@ -53,6 +54,60 @@ long CWeeklyCircadian::ReadDataFile(const std::string& path) {
     writeLog(kGraphLogPath, "CWeeklyCircadian::ReadDataFile catch exception");
   }
   return 0;
+}
+
+long CWeeklyCircadian::ReadWeekDataFile(const std::string& path, int week) {
+  ResetCircadian();
+  std::ifstream file(platform::NativePath(path), std::ios::binary);
+  if (!file) {
+    writeLogCode(kGraphLogPath, chart::kInterfaceFileNotRead);
+    return chart::kInterfaceFileNotRead;
+  }
+  std::string line;
+  std::getline(file, line);  // the chart type
+  if (!std::getline(file, line)) return -1;
+  m_firstDate = getCSV(line, 0);
+  m_lastDate = getCSV(line, 1);
+  const double lower = std::strtod(getCSV(line, 3).c_str(), nullptr);
+  const double upper = std::strtod(getCSV(line, 4).c_str(), nullptr);
+  m_thresholds = {lower != 0 ? lower : 4.0, upper != 0 ? upper : 6.0};
+  const int first = WeekdayOf(m_firstDate);
+  m_firstWeekday = first;
+  if (first == 0 || week < 0) return -1;  // no date, or no such week
+  int weekNumber = 0, row = first, lastRow = 0, days = 0, daysWithoutData = 0;
+  while (std::getline(file, line)) {
+    if (row > kRows) {  // the line closing a week
+      if (weekNumber == week) break;
+      ++weekNumber;
+      row = 1;
+      continue;
+    }
+    if (weekNumber == week) {
+      const CircadianDay day = ParseWeeksDayLine(line);
+      SetDayData(row, m_thresholds, day);
+      lastRow = row;
+      ++days;
+      if (day.status == 2 || day.status == 3) ++daysWithoutData;
+    }
+    ++row;
+  }
+  return days == daysWithoutData ? -1 : lastRow;
+}
+
+long CWeeklyCircadian::DrawWeek(CRect rect, const std::string& path, int week) {
+  const long read = ReadWeekDataFile(path, week);
+  if (read == -1) return -1;
+  const int h = rect.Height();
+  for (int k = 1; k <= kRows; ++k) {
+    const CRect row(rect.left, rect.top + (k - 1) * h / kRows, rect.right,
+                    k == kRows ? rect.bottom : rect.top + k * h / kRows);
+    if (DayChart(k).Day().present) {
+      DayChart(k).Draw(row, "");
+    } else {
+      DrawRectangle(m_target, row, gdi::RGB(255, 255, 255), gdi::RGB(255, 255, 255), 0);
+    }
+  }
+  return read == chart::kInterfaceFileNotRead ? read : 0;
 }
 
 long CWeeklyCircadian::Initialize(HWND wnd, HDC target, HDC memDC, HDC memDCCir, HDC memDCBalloon) {

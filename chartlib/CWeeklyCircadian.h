@@ -30,6 +30,23 @@ class CWeeklyCircadian {
   // Hands one day to the row of `row` (1 Monday .. 7 Sunday); any other row
   // changes nothing.
   virtual long SetDayData(int row, IntensityThresholds thresholds, const CircadianDay& day);
+  // The multi-week variant (nothing in the program calls it). A file of
+  // several weeks: line 1 the chart type, line 2 the first and last date and
+  // (fields 3 and 4) the intensity thresholds, 0 for the usual 4.0 and 6.0;
+  // then day lines (ParseWeeksDayLine) from the first date's weekday to
+  // Sunday, a line that closes the week, Monday to Sunday, a closing line,
+  // and so on.
+  // Reads week `week` (0 the first) into the rows; the other weeks' days
+  // reach no row. Returns the last row the week filled, -1 when the file
+  // has no such week or every day of it is one without data (status 2 or
+  // 3), or 210 when the file cannot be opened.
+  virtual long ReadWeekDataFile(const std::string& path, int week);
+  // Reads week `week` and draws it into `rect` in seven rows of equal
+  // height, Monday at the top: each row a day of the week filled is drawn
+  // by its day chart, every other row is painted white. Returns 0, -1 when
+  // the week has no day with data (nothing drawn), or 210 when the file
+  // cannot be opened (every row white).
+  virtual long DrawWeek(CRect rect, const std::string& path, int week);
 
   // With 1 the rows copy their drawing into GMemDCCir instead of GMemDC.
   void Show2Dialog(int flag);

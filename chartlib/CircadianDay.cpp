@@ -7,10 +7,20 @@
 
 namespace {
 
-constexpr int kStatusField = 0, kDateField = 1, kStepsField = 5, kEpochsField = 8;
-constexpr int kActivityEnergyField = 11, kTotalEnergyField = 12, kFirstLevelField = 15;
-constexpr int kFirstEventField = 54, kFirstValueField = 64, kTorokenField = 784, kExerciseField = 785;
 constexpr double kEpochsPerMinute = 15.0;  // 4-second epochs
+
+// Where a day line keeps each value, and how its level fields read.
+struct DayLineLayout {
+  int status, date, steps, activityEnergy, totalEnergy, epochs;
+  int firstLevel;
+  bool levelsInEpochs;  // true: epochs shown as "%-4.3f" minutes; false: the text as it stands
+  int firstEvent, firstValue, toroken, exercise;
+};
+
+// A type-5 chart interface file.
+constexpr DayLineLayout kWeekFileLayout{0, 1, 5, 11, 12, 8, 15, true, 54, 64, 784, 785};
+// A file of several weeks.
+constexpr DayLineLayout kWeeksFileLayout{1, 0, 2, 3, 4, 8, 5, false, 14, 24, 744, 785};
 
 // The whole line split at every comma, line ends dropped; chart files
 // never quote a field.
@@ -34,9 +44,7 @@ std::string LevelMinutesText(const std::string& epochs) {
   return buf;
 }
 
-}  // namespace
-
-CircadianDay ParseCircadianDayLine(const std::string& line) {
+CircadianDay ParseDayLine(const std::string& line, const DayLineLayout& at) {
   const std::vector<std::string> fields = Fields(line);
   static const std::string kEmpty;
   auto field = [&](int i) -> const std::string& {
@@ -44,24 +52,33 @@ CircadianDay ParseCircadianDayLine(const std::string& line) {
   };
   CircadianDay day;
   day.present = true;
-  day.status = Integer(field(kStatusField));
-  day.date = field(kDateField);
-  day.steps = Integer(field(kStepsField));
-  day.activityEnergy = Integer(field(kActivityEnergyField));
-  day.totalEnergy = Integer(field(kTotalEnergyField));
-  day.activityMinutes = Number(field(kEpochsField)) / kEpochsPerMinute;
-  for (int e = 0; e < CircadianDay::kEvents; ++e) day.events.push_back(field(kFirstEventField + e));
-  for (int n = 0; n < CircadianDay::kLevels; ++n) day.levelMinutes.push_back(LevelMinutesText(field(kFirstLevelField + n)));
+  day.status = Integer(field(at.status));
+  day.date = field(at.date);
+  day.steps = Integer(field(at.steps));
+  day.activityEnergy = Integer(field(at.activityEnergy));
+  day.totalEnergy = Integer(field(at.totalEnergy));
+  day.activityMinutes = Number(field(at.epochs)) / kEpochsPerMinute;
+  for (int e = 0; e < CircadianDay::kEvents; ++e) day.events.push_back(field(at.firstEvent + e));
+  for (int n = 0; n < CircadianDay::kLevels; ++n) {
+    const std::string& level = field(at.firstLevel + n);
+    day.levelMinutes.push_back(at.levelsInEpochs ? LevelMinutesText(level) : Integer(level) < 0 ? "0" : level);
+  }
   for (int i = 0; i < CircadianDay::kValues; ++i) {
-    const double v = Number(field(kFirstValueField + i));
+    const double v = Number(field(at.firstValue + i));
     day.values[static_cast<std::size_t>(i)] = v >= 0 && v <= 9 ? v : 0;
   }
-  day.torokenFlag = Integer(field(kTorokenField));
+  day.torokenFlag = Integer(field(at.toroken));
   // A line without an exercise field (a day without data) has no exercise.
-  const std::string& exercise = field(kExerciseField);
+  const std::string& exercise = field(at.exercise);
   day.exercise = exercise.empty() ? -1.0f : static_cast<float>(Number(exercise));
   return day;
 }
+
+}  // namespace
+
+CircadianDay ParseCircadianDayLine(const std::string& line) { return ParseDayLine(line, kWeekFileLayout); }
+
+CircadianDay ParseWeeksDayLine(const std::string& line) { return ParseDayLine(line, kWeeksFileLayout); }
 
 bool EventMinute(const std::string& event, int* minuteOfDay) {
   if (event.empty() || event == "0" || !std::isdigit(static_cast<unsigned char>(event[0]))) return false;

@@ -33,6 +33,13 @@ struct CircadianDay {
 // exercise 785 (none when empty).
 CircadianDay ParseCircadianDayLine(const std::string& line);
 
+// Takes a day line of a file of several weeks apart: date 0, status 1,
+// steps 2, activity and total energy 3 and 4, level values 5-13 (a negative
+// one reads "0", any other keeps its text), activity epochs 8, events
+// 14-23, two-minute values 24-743 (outside 0 to 9 read 0), flag 744,
+// exercise 785 (none when empty).
+CircadianDay ParseWeeksDayLine(const std::string& line);
+
 // Whether an event text is a time of day to mark, and its minute of the
 // day: texts "" and "0" mark none, nor does anything that is not HHMM with
 // hours 0-23 and minutes 0-59 (the device's "9999" for an empty slot).

@@ -132,3 +132,39 @@ TEST(CSolenExerciseGraph, TargetLineAndReachedColourOnlyForWeeksAndPeriods) {
     EXPECT_EQ(e.BarColours(), (std::vector<COLORREF>{kReached, kBars}));
   }
 }
+
+// A scale list with an entry that cannot be drawn is logged with its key and
+// replaced whole by the shipped list; the drawing stays bounded.
+TEST(CSolenExerciseGraph, ScaleListsOutOfRangeFallBackOnTheShippedOnes) {
+  struct Case {
+    const char* key;
+    const char* value;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"CHARTMAX_DAILY", "99999999999,10", true}, {"CHARTMAX_DAILY", "0,10", true},
+      {"CHARTMAX_DAILY", "-5", true},             {"CHARTMAX_DAILY", "x9", true},
+      {"CHARTMAX_DAILY", "1,10", false},          {"CHARTINTERVAL_DAILY", "0,2", true},
+      {"CHARTINTERVAL_DAILY", "1", false},        {"CHARTINTERVAL_DAILY", "99999999999", true},
+  };
+  using Table = CSolenExerciseGraph::ScaleTable;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    Exercise e;
+    e.tree.Write("app/defaults/graph.cnf", "[COMMON]\r\nLANG=0\r\n" + kSection + kScales);
+    std::string scales = kScales;
+    const std::size_t at = scales.find(std::string(c.key) + "=");
+    scales.replace(at, scales.find("\r\n", at) - at, std::string(c.key) + "=" + c.value);
+    e.tree.Write("conf/graph.cnf", "[COMMON]\r\nLANG=0\r\n" + kSection + scales);
+    e.chart->ReadIniFile(kGraphIniPath);
+    const std::string log = e.tree.Read("log/graph.log");
+    const std::string line = std::string("[SOLEN_EXERCISE] ") + c.key + "=" + c.value + " ";
+    EXPECT_EQ(log.find(line) != std::string::npos, c.logged) << log;
+    if (c.logged) {
+      EXPECT_EQ(e.chart->Scales(0), (Table{{5, 1}, {10, 2}}));
+    }
+    e.rec->Clear();
+    ASSERT_EQ(e.chart->Draw(CRect(0, 0, 640, 400), e.File(900, Line("0", "20240513", "20240513", "8.0"))), 0);
+    EXPECT_LT(e.rec->Records().size(), 3000u);
+  }
+}
