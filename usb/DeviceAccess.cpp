@@ -1,12 +1,13 @@
 #include "DeviceAccess.h"
 
 #include <cstdio>
-#include <cstring>
+#include <span>
 #include <vector>
 
 #include "DeviceTables.h"
 #include "usbdev/DeviceEndpoint.h"
 #include "usbdev/DeviceServices.h"
+#include "usbdev/RequestBlock.h"
 
 namespace tavo {
 
@@ -38,19 +39,18 @@ bool IsDeviceReady(int64_t deviceHandle) {
 int SendControlRequest(int64_t deviceHandle, uint16_t functionCode, bool fromDevice, uint8_t request,
                        uint16_t value, uint16_t index, uint32_t length, uint8_t* buffer) {
   const uint32_t dataLength = length & 0xFFFF;
-  std::vector<uint8_t> block(16 + (fromDevice ? 0 : dataLength), 0);
-  block[0] = static_cast<uint8_t>(functionCode);
-  block[1] = static_cast<uint8_t>(functionCode >> 8);
-  block[4] = fromDevice ? 2 : 0;
-  block[9] = request;
-  block[10] = static_cast<uint8_t>(value);
-  block[11] = static_cast<uint8_t>(value >> 8);
-  block[12] = static_cast<uint8_t>(index);
-  block[13] = static_cast<uint8_t>(index >> 8);
+  const ud::VendorRequestBlock fields{functionCode, fromDevice, request, value, index};
   uint32_t got = 0;
-  if (fromDevice)
-    return ud::DeviceIoControl(deviceHandle, ud::kIoctlVendorIn, block.data(), 16, buffer, dataLength, &got) ? 1 : 0;
-  if (dataLength && buffer) std::memcpy(block.data() + 16, buffer, dataLength);
+  if (fromDevice) {
+    const std::vector<uint8_t> block = ud::PackRequestBlock(fields);
+    return ud::DeviceIoControl(deviceHandle, ud::kIoctlVendorIn, block.data(), static_cast<uint32_t>(block.size()),
+                               buffer, dataLength, &got)
+               ? 1
+               : 0;
+  }
+  std::vector<uint8_t> block =
+      ud::PackRequestBlock(fields, buffer ? std::span<const uint8_t>(buffer, dataLength) : std::span<const uint8_t>{});
+  block.resize(ud::request_block::kSize + dataLength, 0);  // without a buffer the data are zeros
   return ud::DeviceIoControl(deviceHandle, ud::kIoctlVendorOut, block.data(), static_cast<uint32_t>(block.size()),
                              nullptr, 0, &got)
              ? 1
@@ -59,10 +59,9 @@ int SendControlRequest(int64_t deviceHandle, uint16_t functionCode, bool fromDev
 
 int VendorRequest(int64_t deviceHandle, bool fromDevice, int recipient, uint8_t request, uint16_t value,
                   uint16_t index, uint32_t length, uint8_t* buffer) {
-  static const uint16_t kFunction[] = {0x17, 0x18, 0x19, 0x20};  // device, interface, endpoint, other
-  const int r = recipient & 0xFF;
-  if (r > 3) return 0;
-  return SendControlRequest(deviceHandle, kFunction[r], fromDevice, request, value, index, length, buffer);
+  const std::optional<uint16_t> function = ud::FunctionOfRecipient(static_cast<unsigned>(recipient & 0xFF));
+  if (!function) return 0;
+  return SendControlRequest(deviceHandle, *function, fromDevice, request, value, index, length, buffer);
 }
 
 int DeviceVendorRequest(int slot, bool fromDevice, int recipient, uint8_t request, uint16_t value,

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "usbdev/RequestBlock.h"
+
 namespace emulator {
 
 using platform::usbdev::EndpointReply;
@@ -113,7 +115,7 @@ EndpointReply DaxomerDevice::Control(uint32_t code, const std::vector<uint8_t>& 
     case ud::kIoctlVendorOut:
       return VendorRequest(input);
     case ud::kIoctlVendorIn:  // the protocol has no request with data from the device
-      if (input.size() >= 16) Note("?in " + std::to_string(input[9]));
+      if (const auto block = ud::ParseRequestBlock(input)) Note("?in " + std::to_string(block->request));
       return Reply::Failed();
     case ud::kIoctlEndPipeUse:
       return Reply::Ok();
@@ -123,9 +125,10 @@ EndpointReply DaxomerDevice::Control(uint32_t code, const std::vector<uint8_t>& 
 }
 
 EndpointReply DaxomerDevice::VendorRequest(const std::vector<uint8_t>& input) {
-  if (input.size() < 16 || (input[0] | input[1] << 8) != 0x17) return Reply::Failed();
-  const char request = static_cast<char>(input[9]);
-  const int value = input[10] | input[11] << 8;
+  const auto block = ud::ParseRequestBlock(input);
+  if (!block || ud::RecipientOfFunction(block->function) != ud::kRecipientDevice) return Reply::Failed();
+  const char request = static_cast<char>(block->request);
+  const int value = block->value;
   const bool hasBlock = request == 'R' || request == 'W';
   if (hasBlock) block_ = value;
   Note(hasBlock ? std::string(1, request) + std::to_string(value) : std::string(1, request));

@@ -1,6 +1,6 @@
 #include "UsbFace.h"
 
-#include <algorithm>
+#include "usbdev/RequestBlock.h"
 
 namespace emulator {
 
@@ -52,17 +52,12 @@ Reply UsbFace::ControlTransfer(const uint8_t setup[8], const std::vector<uint8_t
       if (value >> 8 == kDescriptorConfiguration) return Truncated(kConfiguration, length);
       return Reply::Failed();
     case 2: {  // vendor: the driver's request block, as the device model reads it
-      const uint8_t recipient = requestType & 0x1F;
-      static const uint16_t kFunction[] = {0x17, 0x18, 0x19, 0x20};  // device, interface, endpoint, other
-      if (recipient > 3) return Reply::Failed();
-      std::vector<uint8_t> block(16, 0);
-      block[0] = static_cast<uint8_t>(kFunction[recipient]);
-      block[4] = toHost ? 2 : 0;
-      block[9] = setup[1];
-      std::copy(setup + 2, setup + 6, block.begin() + 10);  // value, index
-      if (toHost) return device_.Control(ud::kIoctlVendorIn, block, length);
-      block.insert(block.end(), data.begin(), data.end());
-      return device_.Control(ud::kIoctlVendorOut, block, 0);
+      const std::optional<uint16_t> function = ud::FunctionOfRecipient(requestType & 0x1F);
+      if (!function) return Reply::Failed();
+      const uint16_t index = static_cast<uint16_t>(setup[4] | setup[5] << 8);
+      const ud::VendorRequestBlock block{*function, toHost, setup[1], value, index};
+      if (toHost) return device_.Control(ud::kIoctlVendorIn, ud::PackRequestBlock(block), length);
+      return device_.Control(ud::kIoctlVendorOut, ud::PackRequestBlock(block, data), 0);
     }
     default:
       return Reply::Failed();

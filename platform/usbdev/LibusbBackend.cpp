@@ -16,6 +16,7 @@
 #include "profile/ProfileFile.h"
 #include "usbdev/DeviceBackend.h"
 #include "usbdev/DeviceEndpoint.h"
+#include "usbdev/RequestBlock.h"
 
 namespace platform::usbdev {
 namespace {
@@ -29,6 +30,10 @@ uint16_t Setting(const char* env, const char* key) {
   const std::string text = v && *v ? v : ProfileGetString(kSettingsFile, "DEVICE", key, "0");
   return static_cast<uint16_t>(std::strtoul(text.c_str(), nullptr, 0));
 }
+
+// The request block's recipient numbers are USB's own, as libusb names them.
+static_assert(LIBUSB_RECIPIENT_DEVICE == kRecipientDevice && LIBUSB_RECIPIENT_INTERFACE == 1 &&
+              LIBUSB_RECIPIENT_ENDPOINT == 2 && LIBUSB_RECIPIENT_OTHER == 3);
 
 DeviceError FromLibusb(int rc) {
   switch (rc) {
@@ -82,29 +87,22 @@ class UsbDeviceLink : public DeviceLink {
       returned = static_cast<uint32_t>(rc);
       return DeviceError::None;
     }
-    if ((code != kIoctlVendorIn && code != kIoctlVendorOut) || !in || inLength < 16)
-      return DeviceError::InvalidArgument;
-    const uint16_t function = static_cast<uint16_t>(in[0] | in[1] << 8);
-    uint8_t recipient;
-    switch (function) {
-      case 0x17: recipient = LIBUSB_RECIPIENT_DEVICE; break;
-      case 0x18: recipient = LIBUSB_RECIPIENT_INTERFACE; break;
-      case 0x19: recipient = LIBUSB_RECIPIENT_ENDPOINT; break;
-      case 0x20: recipient = LIBUSB_RECIPIENT_OTHER; break;
-      default: return DeviceError::InvalidArgument;
-    }
+    if ((code != kIoctlVendorIn && code != kIoctlVendorOut) || !in) return DeviceError::InvalidArgument;
+    const std::span<const uint8_t> input(in, inLength);
+    const std::optional<VendorRequestBlock> block = ParseRequestBlock(input);
+    if (!block) return DeviceError::InvalidArgument;
+    const std::optional<uint8_t> recipient = RecipientOfFunction(block->function);
+    if (!recipient) return DeviceError::InvalidArgument;
     // bmRequestType: direction (0x80 in), vendor type (0x40), recipient.
-    const uint8_t request = in[9];
-    const uint16_t value = static_cast<uint16_t>(in[10] | in[11] << 8);
-    const uint16_t index = static_cast<uint16_t>(in[12] | in[13] << 8);
     int rc;
     if (code == kIoctlVendorIn) {
-      rc = libusb_control_transfer(u_->handle, static_cast<uint8_t>(0x80 | 0x40 | recipient), request,
-                                   value, index, out, static_cast<uint16_t>(outLength), timeout);
+      rc = libusb_control_transfer(u_->handle, static_cast<uint8_t>(0x80 | 0x40 | *recipient), block->request,
+                                   block->value, block->index, out, static_cast<uint16_t>(outLength), timeout);
     } else {
-      std::vector<uint8_t> data(in + 16, in + inLength);
-      rc = libusb_control_transfer(u_->handle, static_cast<uint8_t>(0x40 | recipient), request,
-                                   value, index, data.data(), static_cast<uint16_t>(data.size()), timeout);
+      const std::span<const uint8_t> payload = RequestBlockData(input);
+      std::vector<uint8_t> data(payload.begin(), payload.end());
+      rc = libusb_control_transfer(u_->handle, static_cast<uint8_t>(0x40 | *recipient), block->request, block->value,
+                                   block->index, data.data(), static_cast<uint16_t>(data.size()), timeout);
     }
     if (rc < 0) return FromLibusb(rc);
     if (code == kIoctlVendorIn) returned = static_cast<uint32_t>(rc);

@@ -13,9 +13,10 @@
 #include "DeviceImage.h"
 #include "EmulatorProcess.h"
 #include "MockedUsbBus.h"
-#include "TempTree.h"
 #include "Tavo_usb.h"
+#include "TempTree.h"
 #include "usbdev/DeviceServices.h"
+#include "usbdev/RequestBlock.h"
 
 using namespace vt::test;
 
@@ -189,12 +190,11 @@ std::string DeviceSession() {
   const ud::DeviceHandle in = ud::OpenDeviceFile(*path + "\\if000pipe001");
   const ud::DeviceHandle outPipe = ud::OpenDeviceFile(*path + "\\if000pipe000");
   auto vendor = [&](uint8_t request, uint16_t value) {
-    uint8_t block[16] = {0x17, 0};
-    block[9] = request;
-    block[10] = static_cast<uint8_t>(value);
-    block[11] = static_cast<uint8_t>(value >> 8);
+    const std::vector<uint8_t> block = ud::PackRequestBlock({.request = request, .value = value});
     note(std::string(1, char(request)) + std::to_string(value),
-         ud::DeviceIoControl(device, ud::kIoctlVendorOut, block, 16, nullptr, 0, nullptr), 0);
+         ud::DeviceIoControl(device, ud::kIoctlVendorOut, block.data(), static_cast<uint32_t>(block.size()), nullptr, 0,
+                             nullptr),
+         0);
   };
   auto readBlock = [&] {
     for (int p = 1; p <= 4; ++p) {

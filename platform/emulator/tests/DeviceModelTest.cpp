@@ -9,6 +9,7 @@
 #include "DaxomerDevice.h"
 #include "usbdev/DeviceServices.h"
 #include "usbdev/InProcessBackend.h"
+#include "usbdev/RequestBlock.h"
 
 namespace ud = platform::usbdev;
 using emulator::DaxomerDevice;
@@ -37,11 +38,9 @@ struct InProcess : ::testing::Test {
     for (const auto& n : plugged_) ud::UnplugInProcessDevice(n);
   }
   static bool Vendor(ud::DeviceHandle h, uint8_t request, uint16_t value) {
-    uint8_t header[16] = {0x17, 0};
-    header[9] = request;
-    header[10] = static_cast<uint8_t>(value);
-    header[11] = static_cast<uint8_t>(value >> 8);
-    return ud::DeviceIoControl(h, ud::kIoctlVendorOut, header, 16, nullptr, 0, nullptr);
+    const std::vector<uint8_t> block = ud::PackRequestBlock({.request = request, .value = value});
+    return ud::DeviceIoControl(h, ud::kIoctlVendorOut, block.data(), static_cast<uint32_t>(block.size()), nullptr, 0,
+                               nullptr);
   }
   std::vector<std::string> plugged_;
 };
