@@ -17,6 +17,8 @@
 # language changes it is set aside in conf/lang/<old code>/ and comes back
 # when that language is chosen again. conf/lang/installed names the language
 # installed last.
+# Files of app/ are replaced, never written through: a test's tree may share
+# them with the build's staged tree as hard links.
 # Usage: 20-message-language.sh <installation dir>
 set -euo pipefail
 INSTALL="$1"
@@ -85,7 +87,7 @@ install_setting() {
   elif [ ! -f "$target" ] || shipped_copy "$target" "$name"; then
     cp "$chosen" "$target"
   fi
-  cp "$chosen" "$INSTALL/app/defaults/$name"
+  cp --remove-destination "$chosen" "$INSTALL/app/defaults/$name"
 }
 
 # Read before the settings.
