@@ -90,7 +90,6 @@ TEST(EnglishEditionEndToEnd, InstalledInEnglishTheSampleDownloadsAndChartsAndPri
   ConfigureTree(home, "LOG_LEVEL", "0");
   ConfigureTree(home, "COMPACT_DB", "0");
   ConfigureTree(home, "DOWNLOAD_DATA_RANGE", "0");  // the owner's first download takes every day unasked
-  ConfigureTree(home, "PRINTER", queue.name);
 
   ProgramDisplay x(1280, 1024);  // its device folder is the one the set-up's emulator plugs into
   ASSERT_TRUE(x.Ok()) << "Xvfb did not start";
@@ -110,6 +109,7 @@ TEST(EnglishEditionEndToEnd, InstalledInEnglishTheSampleDownloadsAndChartsAndPri
   }));
 
   ScopedEnv allC("LC_ALL", "C"), langC("LANG", "C"), backends("VANTREL_USB_BACKENDS", "emulator");
+  ScopedEnv printer("LPDEST", queue.name);  // the user's default printer
   const pid_t program = vt::test::StartTiedProcess({(home / "app/Vantrel").string()});
   ASSERT_GT(program, 0);
   const auto trace = [&] { return vt::test::ReadFile(home / "log/trace.log"); };
@@ -129,14 +129,15 @@ TEST(EnglishEditionEndToEnd, InstalledInEnglishTheSampleDownloadsAndChartsAndPri
       << trace();
 
   // A printed page: the print button, then OK on the printer choice, where
-  // the queue is already chosen.
+  // the default printer is chosen.
   const auto before = vt::test::PdfsNow();
   ASSERT_TRUE(view.Click("btnPrint"));
-  const unsigned printer = x.WaitForWindow(GetIniString(resources, "PRINTER", "CAPTION_TITLE"), 30s);
-  ASSERT_NE(printer, 0u) << trace();
-  std::this_thread::sleep_for(500ms);
+  const unsigned choice = x.WaitForWindow(GetIniString(resources, "PRINTER", "CAPTION_TITLE"), 30s);
+  ASSERT_NE(choice, 0u) << trace();
+  std::this_thread::sleep_for(2s);  // the printers and papers are listed once it shows
+  x.Grab(choice).save(QString::fromStdString((fs::path(VT_BINARY_DIR) / "tests" / "printer-choice-english.png").string()));
   vt::test::ScreenPointer pointer(x.Display());
-  pointer.Click(printer, QPoint((2400 + 1250 / 2) / 15, (1380 + 420 / 2) / 15));  // OK, at its twip place
+  pointer.Click(choice, QPoint((2400 + 1250 / 2) / 15, (1380 + 420 / 2) / 15));  // OK, at its twip place
   const fs::path pdf = vt::test::WaitForNewPdf(before);
   ASSERT_FALSE(pdf.empty()) << "no page printed; trace:\n" << trace();
   const std::string text =
