@@ -93,7 +93,7 @@ std::set<fs::path> Names(const fs::path& dir) {
 
 TEST(LanguageSet, EveryLanguageShipsTheSameCompleteSetOfFiles) {
   const fs::path stage = vt::test::StageDir();
-  for (const fs::path dir : {stage / "app/lang", stage / "help/lang"}) {
+  for (const fs::path& dir : {stage / "app/lang", stage / "help/lang"}) {
     SCOPED_TRACE(dir);
     EXPECT_EQ(Names(dir / "ja"), Names(dir / "en"));
   }
