@@ -32,6 +32,18 @@ bool SystemPattern(std::string& out) {
   return true;
 }
 
+// The C locale's short pattern ("d MMM yyyy", blanks between) is Qt's
+// stand-in, not a format anyone chose.
+std::string SystemFormatless() {
+  const QLocale locale = QLocale::system();
+  return locale.language() == QLocale::C ? locale.name().toStdString() : std::string();
+}
+
+std::string FormatlessLocaleName() {
+  if (!g_source) return SystemFormatless();
+  return g_source->formatless ? g_source->formatless() : std::string();
+}
+
 std::vector<std::string> SplitAll(const std::string& text, const std::string& separator) {
   std::vector<std::string> parts;
   if (separator.empty()) return {text};
@@ -135,11 +147,32 @@ Flag GetProgramDateFormat(std::string& picker, std::string& screen, std::string&
   return kTrue;
 }
 
+namespace {
+
+constexpr const char* kDateKeys[] = {"LOCALE_SHORTDATE", "DATESCREEN_YMD", "DATEGRAPH_YMD", "DATEGRAPH_MDA"};
+
+bool AllDateKeysConfigured(const std::string& config) {
+  for (const char* key : kDateKeys)
+    if (GetIniString(config, "SYSTEM", key).find_first_not_of(" \t") == std::string::npos) return false;
+  return true;
+}
+
+}  // namespace
+
 void InitProgramDateFormat() {
+  const std::string formatless = FormatlessLocaleName();
+  if (!formatless.empty()) {
+    const bool configured = AllDateKeysConfigured(GetConfigPath());
+    WriteTraceLog("1", "InitProgramDateFormat",
+                  "Locale " + formatless + " has no short date format: " +
+                      (configured ? "the date formats of config.cnf are used"
+                                  : "the default date formats are written to config.cnf"));
+    if (configured) return;
+  }
   std::string picker = kDefaultPicker, screen = kDefaultScreen, chartYmd = kDefaultChartYmd,
               chartMda = kDefaultChartMda;
   std::string p, s, y, m;
-  if (GetProgramDateFormat(p, s, y, m)) {
+  if (formatless.empty() && GetProgramDateFormat(p, s, y, m)) {
     picker = p;
     screen = s;
     chartYmd = y;

@@ -17,7 +17,10 @@ Flag GetProgramDateFormat(std::string& picker, std::string& screen, std::string&
                           std::string& chartMda);
 
 // Writes LOCALE_SHORTDATE, DATESCREEN_YMD, DATEGRAPH_YMD and DATEGRAPH_MDA
-// (built, or the month-day-year defaults) into SYSTEM of config.cnf.
+// (built, or the month-day-year defaults) into SYSTEM of config.cnf. Under a
+// locale with no date format of its own (C, POSIX) the four keys configured
+// in config.cnf are kept (the defaults fill them only when one is blank),
+// and the trace log says so.
 void InitProgramDateFormat();
 
 // The program's own date formatting of a screen format: "yyyy"/"yy" year,
@@ -30,9 +33,12 @@ std::string FormatDateByPattern(const QDate& date, const std::string& pattern);
 
 // Where the locale's date settings come from. The default reads the system
 // locale (QLocale::system()); tests inject a fixed pattern and separator.
-// A function answers false when the setting cannot be read.
+// A function answers false when the setting cannot be read. `formatless`
+// names the locale when it has no date formats of its own (C, POSIX), and
+// is empty for a real locale (or missing).
 struct LocaleDateSource {
   std::function<bool(std::string&)> separator;
   std::function<bool(std::string&)> shortDatePattern;
+  std::function<std::string()> formatless;
 };
 void SetLocaleDateSourceForTests(const LocaleDateSource* source);  // nullptr: the system locale

@@ -14,6 +14,7 @@
 
 #include "CReport.h"
 #include "MarluneFixture.h"
+#include "PrintQueue.h"
 #include "ShellCommand.h"
 #include "gdi/Gdi.h"
 #include "print/Printers.h"
@@ -26,32 +27,9 @@ namespace fs = std::filesystem;
 constexpr int kA4 = 9;
 constexpr int kLetter = 1;
 
-// The queue the set-up made, or why CUPS cannot run here.
-struct PrintQueue {
-  std::string name, out, skip;
-  bool found = false;
-};
-
-const PrintQueue& Queue() {
-  static const PrintQueue q = [] {
-    PrintQueue r;
-    std::ifstream in(std::string(VT_BINARY_DIR) + "/print-queue.env");
-    std::string line;
-    while (std::getline(in, line)) {
-      r.found = true;
-      const auto eq = line.find('=');
-      if (eq == std::string::npos) continue;
-      std::string value = line.substr(eq + 1);
-      value = std::regex_replace(value, std::regex(R"(\\(.))"), "$1");  // shell quoting of the reason
-      const std::string key = line.substr(0, eq);
-      if (key == "VT_PRINT_QUEUE") r.name = value;
-      if (key == "VT_PRINT_OUT") r.out = value;
-      if (key == "VT_PRINT_SKIP") r.skip = value;
-    }
-    return r;
-  }();
-  return q;
-}
+using vt::test::Queue;
+using vt::test::PdfsNow;
+using vt::test::WaitForNewPdf;
 
 // The shipped English look with a TrueType face: the queue's filters keep
 // its text extractable, while the digits of the OpenType CJK face come out
@@ -75,34 +53,6 @@ void UseTrueTypeFace() {
   } while (0)
 
 std::string Shell(const std::string& command) { return vt::test::RunShellCommand(command).output; }
-
-std::set<fs::path> PdfsNow() {
-  std::set<fs::path> files;
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(Queue().out, ec))
-    if (e.path().extension() == ".pdf") files.insert(e.path());
-  return files;
-}
-
-// The one PDF that appeared since `before`, once the queue is idle and the
-// file has stopped growing; empty after 90 s.
-fs::path WaitForNewPdf(const std::set<fs::path>& before) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  std::uintmax_t lastSize = 0;
-  while (std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    if (!Shell("lpstat -o " + Queue().name + " 2>/dev/null").empty()) continue;
-    std::vector<fs::path> fresh;
-    for (const fs::path& p : PdfsNow())
-      if (!before.count(p)) fresh.push_back(p);
-    if (fresh.size() != 1) continue;
-    std::error_code ec;
-    const auto size = fs::file_size(fresh[0], ec);
-    if (!ec && size > 0 && size == lastSize) return fresh[0];
-    lastSize = ec ? 0 : size;
-  }
-  return {};
-}
 
 struct PdfFacts {
   int pages = 0;

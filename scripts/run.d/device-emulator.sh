@@ -40,8 +40,15 @@ sys.exit(1)
 PY
 
 # A sample image of the build (stage/samples: kr-jpn, vero-normal-jpn,
-# vero-mets-jpn, vero-tq, vero-zn, vero-normal-eng, vero-mets-eng).
-IMAGE="$STAGE/samples/${VANTREL_SAMPLE_DEVICE:-vero-normal-jpn}.img"
+# vero-mets-jpn, vero-tq, vero-zn, vero-normal-eng, vero-mets-eng): by
+# default a VERO model of the installation's language, the only one its
+# edition accepts besides the KR of that language.
+. "$(dirname "$0")/edition.bash"
+case "$(edition_code "$STAGE")" in
+  en) SAMPLE=vero-normal-eng ;;
+  *) SAMPLE=vero-normal-jpn ;;
+esac
+IMAGE="$STAGE/samples/${VANTREL_SAMPLE_DEVICE:-$SAMPLE}.img"
 ARGS=(--dir "$DIR" --name sample --log "$STAGE/log/device-emulator.log")
 [ -s "$IMAGE" ] && ARGS+=(--image "$IMAGE")
 ERRORS="$STAGE/log/device-emulator.err"

@@ -26,6 +26,13 @@ namespace e2e {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// Sets a key of a tree's config.cnf wherever it stands.
+inline void ConfigureTree(const fs::path& root, const std::string& key, const std::string& value) {
+  const fs::path config = root / "conf/config.cnf";
+  vt::test::WriteFile(config, std::regex_replace(vt::test::ReadFile(config), std::regex("(^|\n)" + key + "=[^\r\n]*"),
+                                                 "$1" + key + "=" + value));
+}
+
 // The staged tree's program folder (linked, not copied), its settings,
 // pictures and help, with empty data/mdb, log and temp, and trace lines of
 // every level.
@@ -43,12 +50,7 @@ class StagedCopy {
   }
   const fs::path& Root() const { return root_; }
   fs::path Database() const { return root_ / "data/mdb/ZOLT.mdb"; }
-  // Sets a key of the tree's config.cnf wherever it stands.
-  void Configure(const std::string& key, const std::string& value) const {
-    const fs::path config = root_ / "conf/config.cnf";
-    vt::test::WriteFile(config, std::regex_replace(vt::test::ReadFile(config), std::regex("(^|\n)" + key + "=[^\r\n]*"),
-                                                   "$1" + key + "=" + value));
-  }
+  void Configure(const std::string& key, const std::string& value) const { ConfigureTree(root_, key, value); }
   // The database made by the set-up tool, as scripts/run makes it.
   bool MakeDatabase() const {
     return vt::test::RunShellCommand("cd " + vt::test::ShellQuoted((root_ / "app").string()) + " && ./dbsetup")

@@ -11,6 +11,7 @@ namespace {
 struct FixedLocale {
   std::string separator;
   std::string pattern;
+  std::string formatlessName;  // "C": a locale with no date formats of its own
   bool separatorReadable = true;
   LocaleDateSource source{[this](std::string& s) {
                             s = separator;
@@ -19,7 +20,8 @@ struct FixedLocale {
                           [this](std::string& p) {
                             p = pattern;
                             return true;
-                          }};
+                          },
+                          [this] { return formatlessName; }};
 };
 
 class LocaleDateFormatTest : public WindowHelpersTest {
@@ -100,6 +102,50 @@ TEST_F(LocaleDateFormatTest, UnusablePatternsWriteTheDefaultsAndTraceWhy) {
   ExpectDefaultsWritten();
   EXPECT_TRUE(Traced("1", "GetSystemLocaleDateInfo", "GetLocaleInfo LOCALE_SDATE Err"));
   EXPECT_TRUE(Traced("1", "GetProgramDateFormat", "GetSystemLocaleDateInfo Err"));
+}
+
+// The C locale's own short pattern ("d MMM yyyy") splits into three parts
+// by its blank, which gave "16 12 2026": the configured formats stay.
+TEST_F(LocaleDateFormatTest, ALocaleWithoutDateFormatsKeepsTheConfiguredOnesAndSaysSoOnce) {
+  struct Case {
+    const char* language;
+    const char* picker;
+    const char* screen;
+    const char* ymd;
+    const char* mda;
+  } cases[] = {
+      {"Japanese", "yyyy/MM/dd", "yyyy\\/MM\\/dd", "%Y/%m/%d", "%m/%d(%a)"},
+      {"English", "MM/dd/yyyy", "MM\\/dd\\/yyyy", "%m/%d/%Y", "%m/%d(%a)"},
+  };
+  const std::string said = "Locale C has no short date format: the date formats of config.cnf are used";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    tree.Write("log/trace.log", "");
+    SetConfig("SYSTEM", "LOCALE_SHORTDATE", c.picker);
+    SetConfig("SYSTEM", "DATESCREEN_YMD", c.screen);
+    SetConfig("SYSTEM", "DATEGRAPH_YMD", c.ymd);
+    SetConfig("SYSTEM", "DATEGRAPH_MDA", c.mda);
+    Use("d MMM yyyy", " ");
+    locale.formatlessName = "C";
+    InitProgramDateFormat();
+    ExpectKeys(c.picker, c.screen, c.ymd, c.mda);
+    EXPECT_TRUE(Traced("1", "InitProgramDateFormat", said)) << Log();
+    EXPECT_EQ(Log().find("Other than YMD"), std::string::npos);
+    EXPECT_EQ(Log().find(said), Log().rfind(said)) << "said once";
+  }
+
+  // A blank key: the four defaults, and the trace says they were written.
+  SetConfig("SYSTEM", "DATEGRAPH_MDA", "  ");
+  InitProgramDateFormat();
+  ExpectDefaultsWritten();
+  EXPECT_TRUE(Traced("1", "InitProgramDateFormat",
+                     "Locale C has no short date format: the default date formats are written to config.cnf"));
+
+  // A real locale still decides.
+  locale.formatlessName.clear();
+  Use("yyyy/MM/dd", "/");
+  InitProgramDateFormat();
+  ExpectKeys("yyyy/MM/dd", "yyyy\\/MM\\/dd", "%Y/%m/%d", "%m/%d(%a)");
 }
 
 TEST_F(LocaleDateFormatTest, SystemLocaleGivesAPatternThatSplitsBySeparator) {
