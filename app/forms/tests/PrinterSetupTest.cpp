@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "core/tests/LanguageSet.h"
 #include "TempTree.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "forms/frmPrinterSetup.h"
@@ -81,7 +82,7 @@ TEST_F(PrinterSetup, PaperFollowsTheSettingElseTheLanguage) {
       {"0", "A4?", 2},   // a damaged setting: the language's paper
   };
   for (const auto& c : cases) {
-    SetLanguage(c.language);
+    vt::test::UseLanguageSet(c.language);
     PaperSetting(c.setting);
     PrinterSetupModel model(view, catalog);
     model.Load();
@@ -91,11 +92,11 @@ TEST_F(PrinterSetup, PaperFollowsTheSettingElseTheLanguage) {
     EXPECT_TRUE(view.ok);
     EXPECT_EQ(view.busy, 0);
   }
-  EXPECT_EQ(view.captions.title, "Print setup");
+  EXPECT_EQ(view.captions.title, "印刷の設定");
 }
 
 TEST_F(PrinterSetup, OkHandsTheChoiceOverAndTheRememberedPrinterWinsNextTime) {
-  SetLanguage("0");
+  vt::test::UseLanguageSet("0");
   {
     PrinterSetupModel model(view, catalog);
     model.Load();
@@ -139,7 +140,7 @@ TEST_F(PrinterSetup, NoPrinterChosenWithoutDefaultAndNoPrinterInstalled) {
 }
 
 TEST_F(PrinterSetup, WindowListsPrintersAndPapersAndOkPrints) {
-  SetLanguage("1");
+  vt::test::UseLanguageSet("1");
   GraphMakeSolen::PrintPrinterName = "Earlier";
   bool chosen = false;
   {

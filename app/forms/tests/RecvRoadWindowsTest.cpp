@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <filesystem>
 
+#include "core/tests/LanguageSet.h"
 #include "core/IniFileAccess.h"
 #include "db/QVDBAccess_Users.h"
 #include "device/FinishNotice.h"
@@ -36,7 +37,7 @@ class RecvRoadWindows : public MainWindowFixture {
     Ini_InitConfigPath();
     db_.Open();
     SetResourceIniPath((db_.Tree().Conf() / "resource.ini").string());
-    SetLanguage("1");
+    vt::test::UseLanguageSet("1");
     LoadMessageResource();
   }
   void AddUser(const std::string& id, const std::string& first, const std::string& middle = "",
@@ -85,7 +86,7 @@ TEST_F(RecvRoadWindows, JapaneseShowsOneNameRowWithTheHonorificAndAShorterWindow
     EXPECT_FALSE(other.findChild<QLabel*>("lblMN")->isHidden());
     EXPECT_EQ(other.height(), 2430 / 15);
   }
-  SetLanguage("0");
+  vt::test::UseLanguageSet("0");
   frmRecvMsgNewCPUSelectUser japanese;
   EXPECT_EQ(TextOf(japanese, "lblFNData"), "Aki 様");
   for (const char* hidden : {"lblMN", "lblLN", "lblMNData", "lblLNData"})
@@ -105,7 +106,7 @@ TEST_F(RecvRoadWindows, OwnerAlertShowsBothUsersAndSaysWhenTheShownUserCannotBeR
   bound.LAST_NAME = "Mori";
   SetDeviceUserInfo(bound);
   SetCurrentUser("U000000077", "");  // no such user
-  SetLanguage("0");
+  vt::test::UseLanguageSet("0");
   frmRecvMsgAlertUser alert;
   EXPECT_EQ(TextOf(alert, "lblFNData"), "Aki 様");
   EXPECT_EQ(TextOf(alert, "lblCFNData"), " 様");

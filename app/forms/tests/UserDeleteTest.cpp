@@ -1,5 +1,6 @@
 // Deleting users with and without stored days: the days of the real
 // emulator in the real database, the dialog driven through its controls.
+#include "core/tests/LanguageSet.h"
 #include "UserDialogsFixture.h"
 #include "core/QVCommon.h"
 
@@ -71,7 +72,7 @@ TEST_F(UserDelete, AUserWithoutDaysGoesAtTheFirstClickAndAnUnreadableUserCannotB
   RegisterUser(kUser, "DX0001");
   RegisterUser("U000000002", "DX0002");
   SetCurrentUser(kUser, "");
-  SetLanguage("1");
+  vt::test::UseLanguageSet("1");
   bool enabled = false;
   EXPECT_EQ(DeleteCurrentUser(platform::kAnswerYes, &enabled), "Aki");
   EXPECT_TRUE(enabled);

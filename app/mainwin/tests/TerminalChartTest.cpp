@@ -4,6 +4,7 @@
 // the report.
 #include <gtest/gtest.h>
 
+#include "core/tests/LanguageSet.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "chartdata/tests/ChartDayFixtures.h"
 #include "chartdata/tests/ChartDbFixture.h"
@@ -21,7 +22,7 @@ class TerminalChartTest : public MainWindowFixture {
     Ini_InitConfigPath();
     LoadMessageResource();
     db_.Open();
-    SetLanguage("1");
+    vt::test::UseLanguageSet("1");
     chartfix::StoredUser user;
     chartfix::InsertUser(user);
     std::vector<ChartDayRecord> days;

@@ -2,6 +2,7 @@
 // installed tree and database, through a recording window.
 #include <gtest/gtest.h>
 
+#include "core/tests/LanguageSet.h"
 #include "core/IniFileAccess.h"
 #include "core/QVIniAccess.h"
 #include "db/tests/UserFixtures.h"
@@ -17,7 +18,7 @@ class TerminalScreenTest : public MainWindowFixture {
     Ini_InitConfigPath();
     LoadMessageResource();
     db_.Open();
-    SetLanguage("1");
+    vt::test::UseLanguageSet("1");
     // Registered in this order: "b", "A", "c".
     vt::test::AddUser({.id = "U000000001", .first = "b", .last = "Lee"});
     vt::test::AddUser({.id = "U000000002", .first = "A", .last = "Lee"});

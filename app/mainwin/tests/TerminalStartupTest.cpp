@@ -51,7 +51,7 @@ TEST_F(TerminalStartupTest, AFullStartShowsTheUserListAndStartsPolling) {
   EXPECT_TRUE(boxes_->Shown().empty());
   const std::vector<std::string> expected = {
       "ShowSplash", "StartSubclass", "PlaceWindow", "SetMenuCaptions", "ApplyCommonLook", "LoadScreenResources",
-      "SetSortMenuCheck 0", "SetListColumns", "ShowUserList Vantrel - User list", "FollowUserListSelection",
+      "SetSortMenuCheck 0", "SetListColumns", "ShowUserList Vantrel - 利用者一覧", "FollowUserListSelection",
       "StartPolling 1000"};
   EXPECT_EQ(view_.calls, expected);
   EXPECT_EQ(GetScreenState(), "S_USERSELECT");
@@ -91,7 +91,7 @@ TEST_F(TerminalStartupTest, TheLastUserOpensTheChartViewWhileStillStored) {
     SetConfig("OTHER", "LAST_USER_ID", id);
     view_.calls.clear();
     ASSERT_TRUE(Load());
-    EXPECT_EQ(view_.calls[8], "ShowUserList Vantrel - User list") << save << " " << id;
+    EXPECT_EQ(view_.calls[8], "ShowUserList Vantrel - 利用者一覧") << save << " " << id;
   }
 }
 

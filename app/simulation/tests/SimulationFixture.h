@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tests/LanguageSet.h"
 #include "chartdata/tests/ChartDayFixtures.h"
 #include "chartdata/tests/ChartDbFixture.h"
 #include "core/QVCommon.h"
@@ -82,7 +83,7 @@ class SimulationTest : public ::testing::Test {
     setenv("VANTREL_LIB_DIR", (std::string(VT_STAGE_DIR) + "/app").c_str(), 1);
     ResetMessageResourceForTests();
     ASSERT_EQ(LoadMessageResource(), kTrue);
-    SetLanguage("1");
+    vt::test::UseLanguageSet("1");
     LoadCommonFormat();
     SetReceiveUserID("");
     chartfix::InsertUser(user);
