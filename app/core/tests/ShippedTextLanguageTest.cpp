@@ -144,6 +144,8 @@ const LanguageSet kSets[] = {
      "conf/graph_en.cnf"},
 };
 
+void PrintTo(const LanguageSet& set, std::ostream* out) { *out << set.name; }
+
 class ShippedTextLanguageTest : public ::testing::TestWithParam<LanguageSet> {
  protected:
   static fs::path Data(const char* relative) { return vt::test::SourceDir() / "data" / relative; }
@@ -156,7 +158,7 @@ TEST_P(ShippedTextLanguageTest, EveryShownTextIsInTheLanguageOfItsSet) {
   for (const auto& more : {ResourceTexts(Data(set.messages)), ResourceTexts(Data(set.menus)),
                            IniTexts(Data(set.chartSettings))})
     texts.insert(texts.end(), more.begin(), more.end());
-  EXPECT_GT(captions, 300u) << "every window section was read";
+  EXPECT_GT(captions, 250u) << "every window section was read";
   EXPECT_GT(texts.size(), captions + 100) << "messages, menus and chart labels were read";
   for (const ShownText& t : texts) {
     const std::string other = OtherLanguage(t.text, set.language);

@@ -7,11 +7,13 @@
 #include <QPushButton>
 
 #include "core/tests/LanguageSet.h"
+#include "ReferencePicture.h"
 #include "TempTree.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "forms/frmPrinterSetup.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
+#include "core/QVFormCommonSln.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
 #include "seams/MessageBoxes.h"
@@ -170,4 +172,19 @@ TEST_F(PrinterSetup, WindowListsPrintersAndPapersAndOkPrints) {
   platform::ScopedModalHook close([](QDialog& d) { d.close(); });
   EXPECT_FALSE(ChoosePrinterAndPaper());
   EXPECT_EQ(GraphMakeSolen::PrintPrinterName, "Lab");
+}
+
+// The window as it opens in each language, with the captions of that
+// language's resource INI, against its reference picture.
+TEST_F(PrinterSetup, WindowPictureInEachLanguage) {
+  LoadCommonFormat();  // the look of forms, as the start-up loads it
+  for (const std::string language : {"0", "1"}) {
+    SCOPED_TRACE(language);
+    vt::test::UseLanguageSet(language);
+    frmPrinterSetup form(catalog);
+    vt::test::ExpectMatchesReference(vt::test::WindowPicture(form),
+                                     vt::test::FormsReference(language == "0" ? "frmPrinterSetup-ja.png"
+                                                                              : "frmPrinterSetup-en.png"));
+    form.hide();
+  }
 }
