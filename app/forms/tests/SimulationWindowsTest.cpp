@@ -120,7 +120,7 @@ TEST_F(SimulationWindowsTest, JapaneseLayoutInPounds) {
   EXPECT_TRUE(dialog.GetUnitFlag());
   EXPECT_TRUE(Find<QRadioButton>(dialog, "optActKind_0")->isVisibleTo(&dialog));
   EXPECT_FALSE(Find<QComboBox>(dialog, "cmbAverage")->isVisibleTo(&dialog));
-  EXPECT_EQ(Find<QLabel>(dialog, "lblHeightFeetInch")->text(), "5 ft9in");
+  EXPECT_EQ(Find<QLabel>(dialog, "lblHeightFeetInch")->text(), "5 ft 9in");
   vt::test::ExpectMatchesReference(vt::test::WindowPicture(dialog),
                                    vt::test::FormsReference("simulation-weight-ja.png"));
 
