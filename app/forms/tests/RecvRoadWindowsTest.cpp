@@ -13,11 +13,14 @@
 #include <filesystem>
 
 #include "core/tests/LanguageSet.h"
+#include "ReferencePicture.h"
 #include "core/IniFileAccess.h"
+#include "core/QVFormCommonSln.h"
 #include "db/QVDBAccess_Users.h"
 #include "device/FinishNotice.h"
 #include "device/UserSelectStep.h"
 #include "forms/frmRecvData.h"
+#include "forms/frmRecvManagement.h"
 #include "forms/frmRecvMsgAlert.h"
 #include "forms/frmRecvMsgFinish.h"
 #include "forms/frmRecvMsgNewCPU.h"
@@ -263,6 +266,29 @@ TEST_F(RecvRoadWindows, TheDayDownloadShowsTheShippedReceivingAnimation) {
   auto* picture = dialog.findChild<QLabel*>("webDownloadAnime");
   ASSERT_NE(picture->movie(), nullptr);
   EXPECT_TRUE(picture->movie()->isValid());
+  EXPECT_FALSE(Traced("image file not found"));
+}
+
+// The two dialogs of a running download as they show their first status,
+// in each language, against their reference pictures. Each draws itself:
+// its download step would start once it is on screen.
+TEST_F(RecvRoadWindows, DownloadDialogPicturesInEachLanguage) {
+  fs::copy_file(vt::test::StageDir() / "app" / "receiving.gif", db_.Tree().App() / "receiving.gif");
+  LoadCommonFormat();
+  SetReceiveCPUNo("");
+  for (const std::string language : {"0", "1"}) {
+    SCOPED_TRACE(language);
+    vt::test::UseLanguageSet(language);
+    const std::string suffix = language == "0" ? "-ja.png" : "-en.png";
+    {
+      frmRecvManagement management;
+      management.ShowStatus(GetIniString(GetResourceIniPath(), "MANEGEMENTRECEIVE", "MANAGEMENT_RECEIVING"));
+      vt::test::ExpectMatchesReference(management.grab().toImage(),
+                                       vt::test::FormsReference("frmRecvManagement" + suffix));
+    }
+    frmRecvData data;
+    vt::test::ExpectMatchesReference(data.grab().toImage(), vt::test::FormsReference("frmRecvData" + suffix));
+  }
   EXPECT_FALSE(Traced("image file not found"));
 }
 
