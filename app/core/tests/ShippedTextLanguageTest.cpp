@@ -50,24 +50,30 @@ bool IsSettingKey(const std::string& key) {
   return key == "LOCALE" || key == "FONT" || key.find("FORMAT") != std::string::npos;
 }
 
-// The shown texts of an INI file (resource INI, chart settings): every
-// value but those of settings keys and of the common look's section.
-std::vector<ShownText> IniTexts(const fs::path& file) {
-  std::vector<ShownText> out;
+// Every key and value of an INI file, section by section (comments left out).
+template <typename Visit>
+void ForEachIniValue(const fs::path& file, Visit visit) {
   std::istringstream in(vt::test::ReadFile(file));
   std::string line, section;
   while (std::getline(in, line)) {
     line = Trim(line);
     if (line.empty() || line[0] == ';') continue;
-    if (line[0] == '[') {
-      section = line.substr(1, line.find(']') - 1);
-      continue;
-    }
     const auto eq = line.find('=');
-    if (eq == std::string::npos || section == "VB_COMMON") continue;
-    const std::string key = Trim(line.substr(0, eq));
-    if (!IsSettingKey(key)) out.push_back({file.filename().string() + " [" + section + "] " + key, line.substr(eq + 1)});
+    if (line[0] == '[')
+      section = line.substr(1, line.find(']') - 1);
+    else if (eq != std::string::npos)
+      visit(section, Trim(line.substr(0, eq)), line.substr(eq + 1));
   }
+}
+
+// The shown texts of an INI file (resource INI, chart settings): every
+// value but those of settings keys and of the common look's section.
+std::vector<ShownText> IniTexts(const fs::path& file) {
+  std::vector<ShownText> out;
+  ForEachIniValue(file, [&](const std::string& section, const std::string& key, const std::string& value) {
+    if (section != "VB_COMMON" && !IsSettingKey(key))
+      out.push_back({file.filename().string() + " [" + section + "] " + key, value});
+  });
   return out;
 }
 
@@ -155,8 +161,8 @@ TEST_P(ShippedTextLanguageTest, EveryShownTextIsInTheLanguageOfItsSet) {
   const LanguageSet& set = GetParam();
   std::vector<ShownText> texts = IniTexts(Data(set.resourceIni));
   const std::size_t captions = texts.size();
-  for (const auto& more : {ResourceTexts(Data(set.messages)), ResourceTexts(Data(set.menus)),
-                           IniTexts(Data(set.chartSettings))})
+  for (const auto& more :
+       {ResourceTexts(Data(set.messages)), ResourceTexts(Data(set.menus)), IniTexts(Data(set.chartSettings))})
     texts.insert(texts.end(), more.begin(), more.end());
   EXPECT_GT(captions, 250u) << "every window section was read";
   EXPECT_GT(texts.size(), captions + 100) << "messages, menus and chart labels were read";
@@ -171,14 +177,8 @@ TEST_P(ShippedTextLanguageTest, EveryShownTextIsInTheLanguageOfItsSet) {
 TEST(ShippedResourceIniTest, BothLanguagesHaveTheSameSectionsAndKeys) {
   const auto keys = [](const char* relative) {
     std::map<std::string, std::set<std::string>> out;
-    std::istringstream in(vt::test::ReadFile(vt::test::SourceDir() / "data" / relative));
-    std::string line, section;
-    while (std::getline(in, line)) {
-      line = Trim(line);
-      if (line.empty() || line[0] == ';') continue;
-      if (line[0] == '[') section = line.substr(1, line.find(']') - 1);
-      else if (line.find('=') != std::string::npos) out[section].insert(Trim(line.substr(0, line.find('='))));
-    }
+    ForEachIniValue(vt::test::SourceDir() / "data" / relative, [&](const std::string& section, const std::string& key,
+                                                                   const std::string&) { out[section].insert(key); });
     return out;
   };
   EXPECT_EQ(keys("conf/resource.ini"), keys("app/lang/en/resource.ini"));

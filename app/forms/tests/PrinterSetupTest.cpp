@@ -6,16 +6,16 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "core/tests/LanguageSet.h"
 #include "ReferencePicture.h"
 #include "TempTree.h"
 #include "chartdata/GraphMakeSolen.h"
-#include "forms/frmPrinterSetup.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
+#include "core/tests/LanguageSet.h"
+#include "forms/frmPrinterSetup.h"
 #include "seams/MessageBoxes.h"
 #include "seams/ModalDialogs.h"
 
@@ -182,9 +182,9 @@ TEST_F(PrinterSetup, WindowPictureInEachLanguage) {
     SCOPED_TRACE(language);
     vt::test::UseLanguageSet(language);
     frmPrinterSetup form(catalog);
-    vt::test::ExpectMatchesReference(vt::test::WindowPicture(form),
-                                     vt::test::FormsReference(language == "0" ? "frmPrinterSetup-ja.png"
-                                                                              : "frmPrinterSetup-en.png"));
+    vt::test::ExpectMatchesReference(
+        vt::test::WindowPicture(form),
+        vt::test::FormsReference(language == "0" ? "frmPrinterSetup-ja.png" : "frmPrinterSetup-en.png"));
     form.hide();
   }
 }

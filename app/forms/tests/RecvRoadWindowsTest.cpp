@@ -12,10 +12,10 @@
 #include <QListWidget>
 #include <filesystem>
 
-#include "core/tests/LanguageSet.h"
 #include "ReferencePicture.h"
 #include "core/IniFileAccess.h"
 #include "core/QVFormCommonSln.h"
+#include "core/tests/LanguageSet.h"
 #include "db/QVDBAccess_Users.h"
 #include "device/FinishNotice.h"
 #include "device/UserSelectStep.h"

@@ -11,12 +11,12 @@
 
 #include <filesystem>
 
-#include "core/tests/LanguageSet.h"
 #include "ReferencePicture.h"
 #include "TempTree.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/QVIniAccess.h"
+#include "core/tests/LanguageSet.h"
 #include "forms/frmSimulationGraph.h"
 #include "forms/frmSimulationWeight.h"
 #include "fs/NativePath.h"
@@ -198,8 +198,9 @@ void SimulationWindowsTest::CheckChartWindow(frmSimulationGraph& chart, bool eng
   EXPECT_FALSE(chart.Step().Redraw());
   chart.Step().MouseReleased(800, 600);
   EXPECT_TRUE(chart.Step().Redraw());
-  vt::test::ExpectMatchesReference(vt::test::WindowPicture(chart),
-                                   vt::test::FormsReference(english ? "simulation-graph-en.png" : "simulation-graph-ja.png"));
+  vt::test::ExpectMatchesReference(
+      vt::test::WindowPicture(chart),
+      vt::test::FormsReference(english ? "simulation-graph-en.png" : "simulation-graph-ja.png"));
 
   // The next week, drawn into the same file within the same second, shows
   // the new picture.

@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/tests/LanguageSet.h"
 #include "ReferencePicture.h"
 #include "UserDialogsFixture.h"
+#include "core/tests/LanguageSet.h"
 #include "db/QVCommon_Records.h"
 #include "forms/RecvRoad.h"
 #include "forms/frmRecvMsgAlert.h"

@@ -1,8 +1,8 @@
 // Deleting users with and without stored days: the days of the real
 // emulator in the real database, the dialog driven through its controls.
-#include "core/tests/LanguageSet.h"
 #include "UserDialogsFixture.h"
 #include "core/QVCommon.h"
+#include "core/tests/LanguageSet.h"
 
 using vt::test::UserDialogsTest;
 

@@ -1,8 +1,8 @@
 // The registration and edit dialogs: the target checks in their order, the
 // stored row of every accepted registration, both name layouts, the answers
 // of the record layer, and the edit dialog's defaults for blank targets.
-#include "core/tests/LanguageSet.h"
 #include "UserDialogsFixture.h"
+#include "core/tests/LanguageSet.h"
 
 using vt::test::UserDialogsTest;
 

@@ -4,12 +4,12 @@
 // the report.
 #include <gtest/gtest.h>
 
-#include "core/tests/LanguageSet.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "chartdata/tests/ChartDayFixtures.h"
 #include "chartdata/tests/ChartDbFixture.h"
 #include "core/QVIniAccess.h"
 #include "core/UtilCommon.h"
+#include "core/tests/LanguageSet.h"
 #include "mainwin/TerminalChart.h"
 #include "mainwin/tests/MainWindowFixture.h"
 #include "mainwin/tests/RecordingChartView.h"

@@ -2,9 +2,9 @@
 // installed tree and database, through a recording window.
 #include <gtest/gtest.h>
 
-#include "core/tests/LanguageSet.h"
 #include "core/IniFileAccess.h"
 #include "core/QVIniAccess.h"
+#include "core/tests/LanguageSet.h"
 #include "db/tests/UserFixtures.h"
 #include "mainwin/TerminalScreen.h"
 #include "mainwin/tests/MainWindowFixture.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/tests/LanguageSet.h"
 #include "chartdata/tests/ChartDayFixtures.h"
 #include "chartdata/tests/ChartDbFixture.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/QVMessageDialog.h"
+#include "core/tests/LanguageSet.h"
 #include "db/tests/TestDatabase.h"
 #include "gdi/Surface.h"
 #include "seams/Clock.h"
