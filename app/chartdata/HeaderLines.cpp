@@ -33,11 +33,12 @@ std::string ProfileLine(const HeaderInputs& in) {
   const HeaderProfile& p = in.profile;
   std::string line = TrimSpaces(p.age) + ",";
   bool metric = false;
+  // The sex is printed in the installed language, whichever record it comes
+  // from.
+  line += SexCaption(p.gendar, in.maleCaption, in.femaleCaption) + ",";
   if (p.fromDay) {
-    line += SexCaption(p.gendar, in.maleCaption, in.femaleCaption) + ",";
     metric = TrimSpaces(p.selectUnit) == "0";
   } else {
-    line += SexCaption(p.gendar, "Male", "Female") + ",";
     metric = TrimSpaces(p.heightFeet).empty();
   }
   if (metric) return line + WithUnit(p.heightCm, " cm") + "," + WithUnit(p.weightKg, " kg");

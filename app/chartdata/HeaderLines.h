@@ -27,7 +27,7 @@ struct HeaderInputs {
   bool instructor = false;
   UserInfo user;
   std::string groupName;
-  std::string maleCaption;    // resource captions for a stored day's sex
+  std::string maleCaption;  // resource captions of the sex
   std::string femaleCaption;
   HeaderProfile profile;
   CalendarDate start;

@@ -61,7 +61,7 @@ TEST(ChartViewEndToEnd, EveryKindPeriodAndDateMoveOnTheDownloadedSampleDays) {
   const pid_t program = vt::test::StartTiedProcess({(tree.Root() / "app/Vantrel").string()});
   ASSERT_GT(program, 0);
   const auto trace = [&] { return vt::test::ReadFile(tree.Root() / "log/trace.log"); };
-  const unsigned window = x.WaitForWindow("Vantrel - Charts", 60s);
+  const unsigned window = x.WaitForWindow("Vantrel - グラフ", 60s);
   ASSERT_NE(window, 0u) << trace();
   ChartView view(x, tree.Root(), window);
   ASSERT_TRUE(view.PointerOk()) << "no XTEST on the X server";

@@ -45,14 +45,14 @@ TEST(InstalledProgramTest, APluggedDeviceIsDownloadedAutomaticallyIntoItsUsersCh
 
   const pid_t program = vt::test::StartTiedProcess({(tree.Root() / "app/Vantrel").string()});
   ASSERT_GT(program, 0);
-  const unsigned window = x.WaitForWindow("Vantrel - User list", 30s);
+  const unsigned window = x.WaitForWindow("Vantrel - 利用者一覧", 30s);
   ASSERT_NE(window, 0u) << "no main window; trace:\n" << vt::test::ReadFile(tree.Root() / "log/trace.log");
   std::this_thread::sleep_for(1s);  // a few ticks without a device
   EXPECT_EQ(Query(tree.Root(), "SELECT sum(1) FROM [RECEIVE_HISTORY] NOT INDEXED"), "");
 
   const pid_t device = PlugSample(x.DeviceDir(), tree.Root() / "log/device.log", kSample);
   ASSERT_GT(device, 0);
-  const unsigned chartView = x.WaitForWindow("Vantrel - Charts", 60s);
+  const unsigned chartView = x.WaitForWindow("Vantrel - グラフ", 60s);
   EXPECT_NE(chartView, 0u) << "no chart view after the download; trace:\n"
                            << vt::test::ReadFile(tree.Root() / "log/trace.log");
   kill(device, SIGTERM);

@@ -74,7 +74,7 @@ TEST(InstalledProgramTest, StartsShowsTheUserListAndShutsDownThroughTheCloseBox)
   const auto started = std::chrono::steady_clock::now();
   const pid_t program = vt::test::StartTiedProcess({(tree.Root() / "app/Vantrel").string()});
   ASSERT_GT(program, 0);
-  const unsigned window = x.WaitForWindow("Vantrel - User list", 30s);
+  const unsigned window = x.WaitForWindow("Vantrel - 利用者一覧", 30s);
   const auto shown = std::chrono::steady_clock::now();
   ASSERT_NE(window, 0u) << "no main window; trace:\n" << vt::test::ReadFile(tree.Root() / "log/trace.log");
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(shown - started).count();
@@ -141,7 +141,8 @@ TEST(InstalledProgramTest, TheUserListInEachSizeClassAndLanguage) {
     ASSERT_TRUE(x.Ok()) << "Xvfb did not start";
     const pid_t program = vt::test::StartTiedProcess({(tree.Root() / "app/Vantrel").string()});
     ASSERT_GT(program, 0);
-    const unsigned window = x.WaitForWindow("Vantrel - User list", 30s);
+    const unsigned window =
+        x.WaitForWindow(std::string(c.lang) == "ja" ? "Vantrel - 利用者一覧" : "Vantrel - User list", 30s);
     ASSERT_NE(window, 0u) << vt::test::ReadFile(tree.Root() / "log/trace.log");
     std::this_thread::sleep_for(700ms);
     const QImage shot = x.Grab(window);
@@ -173,7 +174,7 @@ TEST(InstalledProgramTest, StartsOnTheChartViewOfTheLastUser) {
   ASSERT_TRUE(x.Ok()) << "Xvfb did not start";
   const pid_t program = vt::test::StartTiedProcess({(tree.Root() / "app/Vantrel").string()});
   ASSERT_GT(program, 0);
-  const unsigned window = x.WaitForWindow("Vantrel - Charts", 30s);
+  const unsigned window = x.WaitForWindow("Vantrel - グラフ", 30s);
   ASSERT_NE(window, 0u) << vt::test::ReadFile(tree.Root() / "log/trace.log");
   std::this_thread::sleep_for(1000ms);
   const QImage shot = x.Grab(window);

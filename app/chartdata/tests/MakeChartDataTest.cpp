@@ -293,9 +293,9 @@ TEST_F(MakeChartDataTest, HeaderFileOfAUserWithoutProfile) {
     const char* line3;
   } cases[] = {
       {"", "", "", "", ",,,"},
-      {"1", "45", "", "", "45,Female,,"},
-      {"0", "45", "170", "", "45,Male,170 cm,"},
-      {"0", "45", "", "62.5", "45,Male,,62.5 kg"},
+      {"1", "45", "", "", "45,女性,,"},
+      {"0", "45", "170", "", "45,男性,170 cm,"},
+      {"0", "45", "", "62.5", "45,男性,,62.5 kg"},
   };
   chartfix::InsertUser(user);
   for (const Case& c : cases) {

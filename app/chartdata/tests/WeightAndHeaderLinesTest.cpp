@@ -71,8 +71,8 @@ HeaderInputs Header() {
   in.user.NICK_NAME = "Ann";
   in.user.COMMENT = "Morning walks";
   in.groupName = "Default";
-  in.maleCaption = "Male";
-  in.femaleCaption = "Female";
+  in.maleCaption = "男性";
+  in.femaleCaption = "女性";
   in.start = CalendarDate::Parse("2018/01/01");
   in.end = CalendarDate::Parse("2018/01/07");
   in.effectiveDays = 5;
@@ -94,7 +94,7 @@ TEST(HeaderLines, MetricUserFromAStoredDay) {
   EXPECT_EQ(chartfix::CompareGolden("header_metric.txt", out.str()), "");
   const auto lines = Lines(out.str());
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[2], "45,Female,170 cm,62.5 kg");
+  EXPECT_EQ(lines[2], "45,女性,170 cm,62.5 kg");
   EXPECT_EQ(lines[3], "20180101,20180107,5, 1");
   EXPECT_EQ(lines[5], "\"First Date, Last Date, 500 Step and under/day\"");
 }
@@ -108,7 +108,7 @@ TEST(HeaderLines, ImperialUserFromAStoredDay) {
   WriteHeaderLines(out, in);
   EXPECT_EQ(chartfix::CompareGolden("header_imperial.txt", out.str()), "");
   const auto lines = Lines(out.str());
-  EXPECT_EQ(lines[2], "45,Male,5' 7\",150 lbs.");
+  EXPECT_EQ(lines[2], "45,男性,5' 7\",150 lbs.");
   EXPECT_EQ(lines[5], "\"Last Date, 50 Step and under/day\"");
 }
 
@@ -125,7 +125,7 @@ TEST(HeaderLines, InstructorFromTheUserRow) {
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], ",,,,");
   EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2], "40,Male,175 cm,70 kg");
+  EXPECT_EQ(lines[2], "40,男性,175 cm,70 kg");
   EXPECT_EQ(lines[3], "20180101,20180107,0, ");
   EXPECT_EQ(lines[5], "\"First Date, 500 Step and under/day\"");
   EXPECT_EQ(lines[6], "Health Centre");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/QVCommon.h"
+#include "core/tests/LanguageSet.h"
 #include "db/CommonADO.h"
 #include "db/DBRecordIO.h"
 #include "db/tests/TestDatabase.h"
@@ -62,11 +63,17 @@ inline void AddDay(InstalledDatabase& db, const std::string& receiveId, const st
 // Language code of the program for the life of a test.
 class ScopedLanguage {
  public:
-  explicit ScopedLanguage(const std::string& lang) : previous_(GetLanguage()) { SetLanguage(lang); }
-  ~ScopedLanguage() { SetLanguage(previous_); }
+  explicit ScopedLanguage(const std::string& lang) : previous_(GetLanguage()), previousIni_(GetResourceIniPath()) {
+    UseLanguageSet(lang);
+  }
+  ~ScopedLanguage() {
+    SetLanguage(previous_);
+    SetResourceIniPath(previousIni_);
+  }
 
  private:
   std::string previous_;
+  std::string previousIni_;
 };
 
 }  // namespace vt::test

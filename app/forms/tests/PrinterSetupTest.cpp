@@ -6,13 +6,16 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "ReferencePicture.h"
 #include "TempTree.h"
 #include "chartdata/GraphMakeSolen.h"
-#include "forms/frmPrinterSetup.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
+#include "core/QVFormCommonSln.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
+#include "core/tests/LanguageSet.h"
+#include "forms/frmPrinterSetup.h"
 #include "seams/MessageBoxes.h"
 #include "seams/ModalDialogs.h"
 
@@ -81,7 +84,7 @@ TEST_F(PrinterSetup, PaperFollowsTheSettingElseTheLanguage) {
       {"0", "A4?", 2},   // a damaged setting: the language's paper
   };
   for (const auto& c : cases) {
-    SetLanguage(c.language);
+    vt::test::UseLanguageSet(c.language);
     PaperSetting(c.setting);
     PrinterSetupModel model(view, catalog);
     model.Load();
@@ -91,11 +94,11 @@ TEST_F(PrinterSetup, PaperFollowsTheSettingElseTheLanguage) {
     EXPECT_TRUE(view.ok);
     EXPECT_EQ(view.busy, 0);
   }
-  EXPECT_EQ(view.captions.title, "Print setup");
+  EXPECT_EQ(view.captions.title, "印刷の設定");
 }
 
 TEST_F(PrinterSetup, OkHandsTheChoiceOverAndTheRememberedPrinterWinsNextTime) {
-  SetLanguage("0");
+  vt::test::UseLanguageSet("0");
   {
     PrinterSetupModel model(view, catalog);
     model.Load();
@@ -159,7 +162,7 @@ TEST_F(PrinterSetup, OpensReadyToPrintWhateverTheSystemNamesAndSaysSoWithoutPrin
 }
 
 TEST_F(PrinterSetup, WindowListsPrintersAndPapersAndOkPrints) {
-  SetLanguage("1");
+  vt::test::UseLanguageSet("1");
   GraphMakeSolen::PrintPrinterName = "Earlier";
   bool chosen = false;
   {
@@ -189,4 +192,19 @@ TEST_F(PrinterSetup, WindowListsPrintersAndPapersAndOkPrints) {
   platform::ScopedModalHook close([](QDialog& d) { d.close(); });
   EXPECT_FALSE(ChoosePrinterAndPaper());
   EXPECT_EQ(GraphMakeSolen::PrintPrinterName, "Lab");
+}
+
+// The window as it opens in each language, with the captions of that
+// language's resource INI, against its reference picture.
+TEST_F(PrinterSetup, WindowPictureInEachLanguage) {
+  LoadCommonFormat();  // the look of forms, as the start-up loads it
+  for (const std::string language : {"0", "1"}) {
+    SCOPED_TRACE(language);
+    vt::test::UseLanguageSet(language);
+    frmPrinterSetup form(catalog);
+    vt::test::ExpectMatchesReference(
+        vt::test::WindowPicture(form),
+        vt::test::FormsReference(language == "0" ? "frmPrinterSetup-ja.png" : "frmPrinterSetup-en.png"));
+    form.hide();
+  }
 }

@@ -12,11 +12,15 @@
 #include <QListWidget>
 #include <filesystem>
 
+#include "ReferencePicture.h"
 #include "core/IniFileAccess.h"
+#include "core/QVFormCommonSln.h"
+#include "core/tests/LanguageSet.h"
 #include "db/QVDBAccess_Users.h"
 #include "device/FinishNotice.h"
 #include "device/UserSelectStep.h"
 #include "forms/frmRecvData.h"
+#include "forms/frmRecvManagement.h"
 #include "forms/frmRecvMsgAlert.h"
 #include "forms/frmRecvMsgFinish.h"
 #include "forms/frmRecvMsgNewCPU.h"
@@ -36,7 +40,7 @@ class RecvRoadWindows : public MainWindowFixture {
     Ini_InitConfigPath();
     db_.Open();
     SetResourceIniPath((db_.Tree().Conf() / "resource.ini").string());
-    SetLanguage("1");
+    vt::test::UseLanguageSet("1");
     LoadMessageResource();
   }
   void AddUser(const std::string& id, const std::string& first, const std::string& middle = "",
@@ -85,7 +89,7 @@ TEST_F(RecvRoadWindows, JapaneseShowsOneNameRowWithTheHonorificAndAShorterWindow
     EXPECT_FALSE(other.findChild<QLabel*>("lblMN")->isHidden());
     EXPECT_EQ(other.height(), 2430 / 15);
   }
-  SetLanguage("0");
+  vt::test::UseLanguageSet("0");
   frmRecvMsgNewCPUSelectUser japanese;
   EXPECT_EQ(TextOf(japanese, "lblFNData"), "Aki 様");
   for (const char* hidden : {"lblMN", "lblLN", "lblMNData", "lblLNData"})
@@ -105,7 +109,7 @@ TEST_F(RecvRoadWindows, OwnerAlertShowsBothUsersAndSaysWhenTheShownUserCannotBeR
   bound.LAST_NAME = "Mori";
   SetDeviceUserInfo(bound);
   SetCurrentUser("U000000077", "");  // no such user
-  SetLanguage("0");
+  vt::test::UseLanguageSet("0");
   frmRecvMsgAlertUser alert;
   EXPECT_EQ(TextOf(alert, "lblFNData"), "Aki 様");
   EXPECT_EQ(TextOf(alert, "lblCFNData"), " 様");
@@ -262,6 +266,29 @@ TEST_F(RecvRoadWindows, TheDayDownloadShowsTheShippedReceivingAnimation) {
   auto* picture = dialog.findChild<QLabel*>("webDownloadAnime");
   ASSERT_NE(picture->movie(), nullptr);
   EXPECT_TRUE(picture->movie()->isValid());
+  EXPECT_FALSE(Traced("image file not found"));
+}
+
+// The two dialogs of a running download as they show their first status,
+// in each language, against their reference pictures. Each draws itself:
+// its download step would start once it is on screen.
+TEST_F(RecvRoadWindows, DownloadDialogPicturesInEachLanguage) {
+  fs::copy_file(vt::test::StageDir() / "app" / "receiving.gif", db_.Tree().App() / "receiving.gif");
+  LoadCommonFormat();
+  SetReceiveCPUNo("");
+  for (const std::string language : {"0", "1"}) {
+    SCOPED_TRACE(language);
+    vt::test::UseLanguageSet(language);
+    const std::string suffix = language == "0" ? "-ja.png" : "-en.png";
+    {
+      frmRecvManagement management;
+      management.ShowStatus(GetIniString(GetResourceIniPath(), "MANEGEMENTRECEIVE", "MANAGEMENT_RECEIVING"));
+      vt::test::ExpectMatchesReference(management.grab().toImage(),
+                                       vt::test::FormsReference("frmRecvManagement" + suffix));
+    }
+    frmRecvData data;
+    vt::test::ExpectMatchesReference(data.grab().toImage(), vt::test::FormsReference("frmRecvData" + suffix));
+  }
   EXPECT_FALSE(Traced("image file not found"));
 }
 

@@ -16,6 +16,7 @@
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/QVIniAccess.h"
+#include "core/tests/LanguageSet.h"
 #include "forms/frmSimulationGraph.h"
 #include "forms/frmSimulationWeight.h"
 #include "fs/NativePath.h"
@@ -73,7 +74,8 @@ class SimulationWindowsTest : public simtest::SimulationTest {
     QApplication::sendEvent(box, &out);
   }
 
-  void CheckChartWindow(frmSimulationGraph& chart);
+  void OpenPlanChart(const std::string& language);
+  void CheckChartWindow(frmSimulationGraph& chart, bool english);
 
   QWidget mainWindow;
 };
@@ -114,14 +116,15 @@ TEST_F(SimulationWindowsTest, EnglishLayoutInKilograms) {
 }
 
 TEST_F(SimulationWindowsTest, JapaneseLayoutInPounds) {
-  SetLanguage("0");
+  vt::test::UseLanguageSet("0");
   StoreMarch(true);
+  db.Exec("UPDATE [USER] SET FIRST_NAME = '太郎', MIDDLE_NAME = '', LAST_NAME = '山田'");
   frmSimulationWeight dialog(&mainWindow);
   EXPECT_FALSE(dialog.GetEngFlag());
   EXPECT_TRUE(dialog.GetUnitFlag());
   EXPECT_TRUE(Find<QRadioButton>(dialog, "optActKind_0")->isVisibleTo(&dialog));
   EXPECT_FALSE(Find<QComboBox>(dialog, "cmbAverage")->isVisibleTo(&dialog));
-  EXPECT_EQ(Find<QLabel>(dialog, "lblHeightFeetInch")->text(), "5 ft9in");
+  EXPECT_EQ(Find<QLabel>(dialog, "lblHeightFeetInch")->text(), "5 ft 9in");
   vt::test::ExpectMatchesReference(vt::test::WindowPicture(dialog),
                                    vt::test::FormsReference("simulation-weight-ja.png"));
 
@@ -143,7 +146,17 @@ TEST_F(SimulationWindowsTest, MissingBackgroundIsTracedAndTheDialogOpens) {
   dialog.reject();
 }
 
-TEST_F(SimulationWindowsTest, SavedPlanChartWindow) {
+// The saved plan's chart window in each language: its captions from the
+// language's resource INI, its chart from the language's chart settings.
+TEST_F(SimulationWindowsTest, SavedPlanChartWindowInEnglish) { OpenPlanChart("1"); }
+TEST_F(SimulationWindowsTest, SavedPlanChartWindowInJapanese) { OpenPlanChart("0"); }
+
+void SimulationWindowsTest::OpenPlanChart(const std::string& language) {
+  vt::test::UseLanguageSet(language);
+  const bool english = language == "1";
+  if (english)
+    std::filesystem::copy_file(db.Tree().Conf() / "graph_en.cnf", db.Tree().Conf() / "graph.cnf",
+                               std::filesystem::copy_options::overwrite_existing);
   StoreMarch(false);
   // A picture left from an earlier chart never stands in for a new one.
   const auto stale = db.Tree().Root() / "temp" / "simulation.bmp";
@@ -159,7 +172,7 @@ TEST_F(SimulationWindowsTest, SavedPlanChartWindow) {
     auto* chart = dynamic_cast<frmSimulationGraph*>(&window);
     ASSERT_NE(chart, nullptr);
     shown = true;
-    CheckChartWindow(*chart);
+    CheckChartWindow(*chart, english);
     chart->reject();
   });
   Find<QPushButton>(dialog, "btnGraph")->click();
@@ -167,12 +180,13 @@ TEST_F(SimulationWindowsTest, SavedPlanChartWindow) {
   dialog.reject();
 }
 
-void SimulationWindowsTest::CheckChartWindow(frmSimulationGraph& chart) {
+void SimulationWindowsTest::CheckChartWindow(frmSimulationGraph& chart, bool english) {
   EXPECT_EQ(GetDialogOpen(), kTrue);  // still the dialog's
   EXPECT_EQ(vt::test::ReadFile(db.Tree().Root() / "temp" / "sim.txt"), "20120402,65.2\r\n20120701,64.2\r\n");
   EXPECT_EQ(Find<QLabel>(chart, "txtWeightStart")->text(), "65.2kg");
   EXPECT_EQ(Find<QLabel>(chart, "txtBMINow")->text(), "0.0kg");
-  EXPECT_EQ(Find<QLabel>(chart, "lblDateRange")->text(), "From  2012/03/16  To  2012/04/12");
+  EXPECT_EQ(Find<QLabel>(chart, "lblDateRange")->text().toStdString(),
+            english ? "From  2012/03/16  To  2012/04/12" : "期間  2012/03/16  ～  2012/04/12");
   EXPECT_FALSE(Find<QPushButton>(chart, "cmdPrevious")->isEnabled());
   EXPECT_TRUE(Find<QPushButton>(chart, "cmdNext")->isEnabled());
   EXPECT_EQ(Find<QLabel>(chart, "txtBMIStart")->text(), "22.6");
@@ -188,7 +202,9 @@ void SimulationWindowsTest::CheckChartWindow(frmSimulationGraph& chart) {
   EXPECT_FALSE(chart.Step().Redraw());
   chart.Step().MouseReleased(800, 600);
   EXPECT_TRUE(chart.Step().Redraw());
-  vt::test::ExpectMatchesReference(vt::test::WindowPicture(chart), vt::test::FormsReference("simulation-graph.png"));
+  vt::test::ExpectMatchesReference(
+      vt::test::WindowPicture(chart),
+      vt::test::FormsReference(english ? "simulation-graph-en.png" : "simulation-graph-ja.png"));
 
   // The next week, drawn into the same file within the same second, shows
   // the new picture.

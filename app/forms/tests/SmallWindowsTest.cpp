@@ -45,7 +45,7 @@ TEST_F(SmallWindowsTest, TheVersionWindowRaisesTheDialogFlagWhileOpen) {
   }
   EXPECT_TRUE(flagWhileOpen);
   EXPECT_EQ(GetDialogOpen(), kFalse);
-  EXPECT_EQ(title, "About Vantrel");
+  EXPECT_EQ(title, "Vantrelのバージョン情報");
   EXPECT_TRUE(picture);
   EXPECT_TRUE(icon);
   const std::string trace = Trace();

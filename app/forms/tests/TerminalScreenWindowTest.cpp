@@ -74,7 +74,7 @@ TEST_F(TerminalScreenWindowTest, ClicksAndDoubleClicksOnTheUserList) {
   Send(view, QEvent::MouseButtonPress, beatrice, Qt::LeftButton, Qt::LeftButton);
   Send(view, QEvent::MouseButtonDblClick, beatrice, Qt::LeftButton, Qt::LeftButton);
   EXPECT_EQ(GetScreenState(), "S_JOB");
-  EXPECT_EQ(window.windowTitle(), "Vantrel - Charts");
+  EXPECT_EQ(window.windowTitle(), "Vantrel - グラフ");
   EXPECT_FALSE(list->isVisible());
   EXPECT_EQ(Config("OTHER", "LAST_USER_ID"), "U000000001");
   QApplication::processEvents();
@@ -146,7 +146,7 @@ TEST_F(TerminalScreenWindowTest, SortMenuChecksAndMenuTexts) {
   ASSERT_TRUE(window.Load());
   EXPECT_TRUE(window.MenuItem("mnuNameAscend")->isChecked());
   EXPECT_FALSE(window.MenuItem("mnuRegistAscend")->isChecked());
-  EXPECT_EQ(window.MenuItem("mnuNewUser")->text().toStdString(), "新規ユーザー登録(&N)...");
+  EXPECT_EQ(window.MenuItem("mnuNewUser")->text().toStdString(), "利用者の新規登録(&N)...");
   EXPECT_FALSE(window.MenuItem("mnuBack")->isVisible());
   EXPECT_FALSE(window.MenuItem("mnuVitrano")->isVisible());
   window.MenuItem("mnuRegistDescend")->trigger();

@@ -46,7 +46,7 @@ TEST_F(TerminalWindowTest, TheWindowTakesItsClassSizeAtTheWorkAreaCorner) {
     EXPECT_EQ(GetScreenSizeClass(), c.cls);
     EXPECT_EQ(window.size(), c.size);
     EXPECT_EQ(window.pos(), QPoint(0, 0));
-    EXPECT_EQ(window.windowTitle(), "Vantrel - User list");
+    EXPECT_EQ(window.windowTitle(), "Vantrel - 利用者一覧");
     window.CloseFromCode();  // no compaction
     platform::SetScreenInfo(&screen_);
     QVDB_Close();

@@ -11,6 +11,7 @@
 
 #include "ReferencePicture.h"
 #include "UserDialogsFixture.h"
+#include "core/tests/LanguageSet.h"
 #include "db/QVCommon_Records.h"
 #include "forms/RecvRoad.h"
 #include "forms/frmRecvMsgAlert.h"
@@ -121,7 +122,7 @@ class DialogPictures : public vt::test::UserDialogsTest, public ::testing::WithP
 
 TEST_P(DialogPictures, MatchesItsReference) {
   const PictureCase& c = GetParam();
-  SetLanguage(c.language);
+  vt::test::UseLanguageSet(c.language);
   StoreUsers(std::string(c.language) == "0" ? kJapaneseUsers : kEnglishUsers);
   std::unique_ptr<QDialog> window = c.open();
   ChooseFirstListedUser(*window);

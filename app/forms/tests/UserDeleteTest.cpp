@@ -4,6 +4,7 @@
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "db/CommonADO.h"
+#include "core/tests/LanguageSet.h"
 
 using vt::test::UserDialogsTest;
 
@@ -73,7 +74,7 @@ TEST_F(UserDelete, AUserWithoutDaysGoesAtTheFirstClickAndAnUnreadableUserCannotB
   RegisterUser(kUser, "DX0001");
   RegisterUser("U000000002", "DX0002");
   SetCurrentUser(kUser, "");
-  SetLanguage("1");
+  vt::test::UseLanguageSet("1");
   bool enabled = false;
   EXPECT_EQ(DeleteCurrentUser(platform::kAnswerYes, &enabled), "Aki");
   EXPECT_TRUE(enabled);

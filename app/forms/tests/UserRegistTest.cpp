@@ -2,6 +2,7 @@
 // stored row of every accepted registration, both name layouts, the answers
 // of the record layer, and the edit dialog's defaults for blank targets.
 #include "UserDialogsFixture.h"
+#include "core/tests/LanguageSet.h"
 
 using vt::test::UserDialogsTest;
 
@@ -79,7 +80,7 @@ TEST_F(UserDialogsTest, RegistrationChecksTheTargetsAndStoresOneRowPerAcceptedUs
 }
 
 TEST_F(UserDialogsTest, EnglishLayoutHidesTheTargetsAndStoresTheConfiguredDefaults) {
-  SetLanguage("1");
+  vt::test::UseLanguageSet("1");
   const auto registerNames = [&](const std::string& first, bool& stillOpen) {
     platform::ScopedModalHook hook([&](QDialog& dialog) {
       EXPECT_EQ(GetDialogOpen(), kTrue);  // no automatic download meanwhile

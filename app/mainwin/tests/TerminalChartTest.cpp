@@ -9,6 +9,7 @@
 #include "chartdata/tests/ChartDbFixture.h"
 #include "core/QVIniAccess.h"
 #include "core/UtilCommon.h"
+#include "core/tests/LanguageSet.h"
 #include "mainwin/TerminalChart.h"
 #include "mainwin/tests/MainWindowFixture.h"
 #include "mainwin/tests/RecordingChartView.h"
@@ -21,7 +22,7 @@ class TerminalChartTest : public MainWindowFixture {
     Ini_InitConfigPath();
     LoadMessageResource();
     db_.Open();
-    SetLanguage("1");
+    vt::test::UseLanguageSet("1");
     chartfix::StoredUser user;
     chartfix::InsertUser(user);
     std::vector<ChartDayRecord> days;

@@ -6,6 +6,7 @@
 
 #include "core/IniFileAccess.h"
 #include "core/QVIniAccess.h"
+#include "core/tests/LanguageSet.h"
 #include "db/tests/UserFixtures.h"
 #include "mainwin/TerminalScreen.h"
 #include "mainwin/tests/MainWindowFixture.h"
@@ -19,7 +20,7 @@ class TerminalScreenTest : public MainWindowFixture {
     Ini_InitConfigPath();
     LoadMessageResource();
     db_.Open();
-    SetLanguage("1");
+    vt::test::UseLanguageSet("1");
     // Registered in this order: "b", "A", "c".
     vt::test::AddUser({.id = "U000000001", .first = "b", .last = "Lee"});
     vt::test::AddUser({.id = "U000000002", .first = "A", .last = "Lee"});

@@ -49,10 +49,17 @@ TEST_F(TerminalStartupTest, AFullStartShowsTheUserListAndStartsPolling) {
   ASSERT_TRUE(Load());
   EXPECT_EQ(end_->calls, 0);
   EXPECT_TRUE(boxes_->Shown().empty());
-  const std::vector<std::string> expected = {
-      "ShowSplash", "StartSubclass", "PlaceWindow", "SetMenuCaptions", "ApplyCommonLook", "LoadScreenResources",
-      "SetSortMenuCheck 0", "SetListColumns", "ShowUserList Vantrel - User list", "FollowUserListSelection",
-      "StartPolling 1000"};
+  const std::vector<std::string> expected = {"ShowSplash",
+                                             "StartSubclass",
+                                             "PlaceWindow",
+                                             "SetMenuCaptions",
+                                             "ApplyCommonLook",
+                                             "LoadScreenResources",
+                                             "SetSortMenuCheck 0",
+                                             "SetListColumns",
+                                             "ShowUserList Vantrel - 利用者一覧",
+                                             "FollowUserListSelection",
+                                             "StartPolling 1000"};
   EXPECT_EQ(view_.calls, expected);
   EXPECT_EQ(GetScreenState(), "S_USERSELECT");
   EXPECT_EQ(GetListState(), "STATE_GROUPSELECT");
@@ -91,7 +98,7 @@ TEST_F(TerminalStartupTest, TheLastUserOpensTheChartViewWhileStillStored) {
     SetConfig("OTHER", "LAST_USER_ID", id);
     view_.calls.clear();
     ASSERT_TRUE(Load());
-    EXPECT_EQ(view_.calls[8], "ShowUserList Vantrel - User list") << save << " " << id;
+    EXPECT_EQ(view_.calls[8], "ShowUserList Vantrel - 利用者一覧") << save << " " << id;
   }
 }
 

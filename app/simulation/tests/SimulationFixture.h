@@ -14,6 +14,7 @@
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/QVMessageDialog.h"
+#include "core/tests/LanguageSet.h"
 #include "db/tests/TestDatabase.h"
 #include "gdi/Surface.h"
 #include "seams/Clock.h"
@@ -82,7 +83,7 @@ class SimulationTest : public ::testing::Test {
     setenv("VANTREL_LIB_DIR", (std::string(VT_STAGE_DIR) + "/app").c_str(), 1);
     ResetMessageResourceForTests();
     ASSERT_EQ(LoadMessageResource(), kTrue);
-    SetLanguage("1");
+    vt::test::UseLanguageSet("1");
     LoadCommonFormat();
     SetReceiveUserID("");
     chartfix::InsertUser(user);

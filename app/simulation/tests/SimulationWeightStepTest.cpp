@@ -84,7 +84,7 @@ TEST_F(SimulationWeightStepTest, FillsFromTheLatestDayInPounds) {
   EXPECT_EQ(f.targetWeight, "175");
   EXPECT_EQ(f.startHeight, "5");
   EXPECT_EQ(f.startHeightInch, "9");
-  EXPECT_EQ(f.heightFeetInch, "5 ft9in");
+  EXPECT_EQ(f.heightFeetInch, "5 ft 9in");
   EXPECT_TRUE(f.heightFeetInchVisible);
   EXPECT_FALSE(f.userHeightVisible);
   EXPECT_EQ(f.unitWeight, "lb");
