@@ -27,7 +27,7 @@ CONFIG="$INSTALL/conf/config.cnf"
 SETS="$INSTALL/app/lang"
 MINE="$INSTALL/conf/lang"
 code="$(edition_code "$INSTALL")"
-before="$(cat "$MINE/installed" 2>/dev/null || true)"
+before="$(installed_language "$INSTALL")"
 before="${before:-$code}"
 say() { echo "$*" >&2; }
 [ -d "$SETS/$code" ] || { say "20-message-language.sh: no language set $SETS/$code"; exit 1; }

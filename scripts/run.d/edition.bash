@@ -8,3 +8,10 @@ edition_code() {
     "$1/conf/config.cnf" 2>/dev/null | head -n1)"
   if [ "${lang:-0}" = "1" ]; then echo en; else echo ja; fi
 }
+
+# The language code whose set the language step installed last (empty
+# before it first ran); scripts/install compares settings with that set.
+# Usage: installed_language <installation dir>
+installed_language() {
+  cat "$1/conf/lang/installed" 2>/dev/null || true
+}
