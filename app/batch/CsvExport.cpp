@@ -13,6 +13,7 @@
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
 #include "core/UtilCommon.h"
+#include "db/DBTransaction.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"
 #include "db/QVDBAccess_Users.h"
@@ -122,6 +123,8 @@ std::int32_t CalcCSVData(const std::string& userId, const std::string& from, con
     r.LatestOfDay = kFalse;
     days.push_back(std::move(r));
   }
+  // The rows and their blocks are read as one state of the database.
+  const ScopedReadSnapshot snapshot;
   std::vector<CsvDayRecord> stored(1);
   const std::int32_t rows = QVDB_GetChartDataForCSV(userId, from, to, stored);
   if (rows == -1) {

@@ -78,7 +78,8 @@ std::int32_t QVDB_GetChartDataForCSV(const std::string& userId, const std::strin
     count.Step();
     const auto n = count.IntAt(0);
     if (n == 0) return 0;
-    records.assign(static_cast<std::size_t>(n) + 1, CsvDayRecord{});
+    records.clear();
+    records.resize(static_cast<std::size_t>(n) + 1);
     DbStatement rows("SELECT *" + where +
                      " ORDER BY [MEASUREMENT_DAY], [RECEIVE_ID] DESC, CAST([SEQ_NUM] AS INTEGER) DESC");
     rows.BindAll(userId, fromDay, toDay);

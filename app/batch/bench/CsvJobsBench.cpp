@@ -143,10 +143,12 @@ class PeerRawImport {
   }
 
   std::size_t operator()() {
-    std::ifstream in(file_, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::ifstream in(file_, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     benchmark::DoNotOptimize(bytes.data());
-    if (bytes.empty()) return 0;
+    if (!in || bytes.empty()) return 0;
     sqlite3* db = DBConnection();
     sqlite3_stmt *day = nullptr, *block = nullptr;
     sqlite3_prepare_v2(db, insertDay_.c_str(), -1, &day, nullptr);
