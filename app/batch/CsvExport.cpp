@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
 #include "core/UtilCommon.h"
+#include "db/DBTransaction.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"
 #include "db/QVDBAccess_Users.h"
@@ -115,6 +117,7 @@ std::int32_t CalcCSVData(const std::string& userId, const std::string& from, con
   if (from > to) return 0;
   const CalendarDate first = CalendarDate::Parse(from), last = CalendarDate::Parse(to);
   std::vector<CsvDayRecord> days;
+  days.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
   for (CalendarDate d = first; d <= last; d = d + 1) {
     CsvDayRecord r;
     r.MEASUREMENT_DAY = d.ToYmd();
@@ -122,24 +125,40 @@ std::int32_t CalcCSVData(const std::string& userId, const std::string& from, con
     r.LatestOfDay = kFalse;
     days.push_back(std::move(r));
   }
+  // The rows and their blocks are read as one state of the database.
+  const ScopedReadSnapshot snapshot;
   std::vector<CsvDayRecord> stored(1);
   const std::int32_t rows = QVDB_GetChartDataForCSV(userId, from, to, stored);
   if (rows == -1) {
     WriteTraceLog("2", "CalcCSVData", "QVDB_GetChartData Error");
     return -1;
   }
+  // Each day has its own block; a day without a block row gets an empty
+  // one, never the block of the day read before it. A receive's blocks are
+  // read at once; one whose numbers are not plain is asked day by day.
+  struct ReceiveBlocks {
+    bool plain = false;
+    std::unordered_map<std::int16_t, TimeBlockRecord> bySeq;
+  };
+  std::unordered_map<std::string, ReceiveBlocks> receives;
   for (std::int32_t i = 0; i < rows; ++i) {
     CsvDayRecord& row = stored[static_cast<std::size_t>(i)];
     if (row.LatestOfDay == kFalse) continue;
-    // Each day has its own block; a day without a block row gets an empty
-    // one, never the block of the day read before it.
-    TimeBlockRecord block;
-    if (QVDB_GetTimeMeasurementDayBlock(row.RECEIVE_ID, static_cast<std::int16_t>(std::stoi(TrimBlanks(row.SEQ_NUM))),
-                                        block) == kFalse) {
+    const auto seq = static_cast<std::int16_t>(std::stoi(TrimBlanks(row.SEQ_NUM)));
+    auto [at, isNew] = receives.try_emplace(row.RECEIVE_ID);
+    ReceiveBlocks& receive = at->second;
+    bool read = true;
+    if (isNew) read = QVDB_GetTimeMeasurementReceiveBlocks(row.RECEIVE_ID, receive.bySeq, receive.plain) != kFalse;
+    TimeBlockRecord asked;
+    if (read && !receive.plain) read = QVDB_GetTimeMeasurementDayBlock(row.RECEIVE_ID, seq, asked) != kFalse;
+    if (!read) {
       WriteTraceLog("2", "CalcCSVData", "QVDB_GetTimeMeasurementDayBlock Error");
       return -1;
     }
-    row.ACT_LEVEL_BLOCK = block.ACT_LEVEL_BLOCK.Trimmed();
+    const TimeBlockRecord* block = &asked;
+    if (receive.plain)
+      if (const auto found = receive.bySeq.find(seq); found != receive.bySeq.end()) block = &found->second;
+    row.ACT_LEVEL_BLOCK = block->ACT_LEVEL_BLOCK.Trimmed();
   }
   // Each calendar day takes the first of the rows read that is marked as
   // the day's own.

@@ -1,8 +1,9 @@
 #include "batch/CsvFileReader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -23,29 +24,34 @@ struct RejectedValue : std::runtime_error {
   RejectedValue() : std::runtime_error("") {}
 };
 
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> out;
-  const std::string_view text(line);
+// The line's fields, blanks trimmed, as views into the line; `out` keeps
+// its room from line to line (a block line has a field for every day).
+void Fields(std::string_view line, std::vector<std::string_view>& out) {
+  out.clear();
   std::size_t from = 0;
   for (;;) {
-    const std::size_t comma = text.find(',', from);
-    out.push_back(
-        TrimBlanks(text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from)));
-    if (comma == std::string::npos) break;
+    const std::size_t comma = line.find(',', from);
+    out.push_back(BlanksTrimmed(line.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from)));
+    if (comma == std::string_view::npos) break;
     from = comma + 1;
   }
-  return out;
 }
 
-bool AllBlank(const std::vector<std::string>& fields) {
-  for (const auto& f : fields)
+std::vector<std::string> OwnedFields(std::string_view line) {
+  std::vector<std::string_view> views;
+  Fields(line, views);
+  return {views.begin(), views.end()};
+}
+
+bool AllBlank(const std::vector<std::string_view>& fields) {
+  for (const auto f : fields)
     if (!f.empty()) return false;
   return true;
 }
 
 // ASCII digits, after a "-" where a sign is allowed: the usual cell, which
 // the full character check also accepts.
-bool IsAsciiWholeNumber(const std::string& s, bool signAllowed) {
+bool IsAsciiWholeNumber(std::string_view s, bool signAllowed) {
   std::size_t i = signAllowed && !s.empty() && s[0] == '-' ? 1 : 0;
   if (i == s.size()) return false;
   for (; i < s.size(); ++i)
@@ -53,16 +59,37 @@ bool IsAsciiWholeNumber(const std::string& s, bool signAllowed) {
   return true;
 }
 
-bool IsPlainNumber(const std::string& s, bool signAllowed) {
+bool IsPlainNumber(std::string_view s, bool signAllowed) {
   if (IsAsciiWholeNumber(s, signAllowed)) return true;
-  return !s.empty() && IsNumberString(s, signAllowed ? kTrue : kFalse) != kFalse;
+  return !s.empty() && IsNumberString(std::string(s), signAllowed ? kTrue : kFalse) != kFalse;
+}
+
+// A number with a fractional part ("1.5", "-.5", "+2.25").
+bool IsDecimal(std::string_view s) {
+  const auto dot = s.find('.');
+  if (dot == std::string_view::npos) return false;
+  std::string_view a = s.substr(0, dot), b = s.substr(dot + 1);
+  if (!a.empty() && (a[0] == '-' || a[0] == '+')) a.remove_prefix(1);
+  return (a.empty() || IsPlainNumber(a, false)) && !b.empty() && IsPlainNumber(b, false);
+}
+
+// A level count cell's value, its fraction cut off; ASCII digits without
+// going through a text copy.
+double LevelValue(std::string_view cell) {
+  if (cell.empty()) return 0;
+  long long whole = 0;
+  if (IsAsciiWholeNumber(cell, false)) {
+    const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), whole);
+    if (ec == std::errc() && end == cell.data() + cell.size()) return static_cast<double>(whole);
+  }
+  return std::trunc(std::stod(std::string(cell)));
 }
 
 // "hh:mm" (or "h:mm") as its four digits "hhmm"; "" when it is not a time.
-std::string TimeDigits(const std::string& text) {
+std::string TimeDigits(std::string_view text) {
   const auto colon = text.find(':');
-  if (colon == std::string::npos || colon == 0 || colon > 2 || text.size() - colon - 1 != 2) return {};
-  const std::string h = text.substr(0, colon), m = text.substr(colon + 1);
+  if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() - colon - 1 != 2) return {};
+  const std::string h(text.substr(0, colon)), m(text.substr(colon + 1));
   if (!IsPlainNumber(h, false) || !IsPlainNumber(m, false)) return {};
   const int hh = std::stoi(h), mm = std::stoi(m);
   if (hh > 23 || mm > 59) return {};
@@ -71,11 +98,27 @@ std::string TimeDigits(const std::string& text) {
   return buf;
 }
 
-void StoreTitled(CsvDayRecord& r, const std::string& title, const std::string& value) {
-  csv::FieldKind kind;
-  std::string* field = csv::TitledField(r, title, kind);
+// Where a titled column goes in a day record, and how it is converted: the
+// same on every day line, so worked out once from the title.
+struct TitledColumn {
+  std::ptrdiff_t offset = -1;  // of the field in a CsvDayRecord; -1 for a column not stored
+  csv::FieldKind kind = csv::FieldKind::Number;
+
+  explicit TitledColumn(const std::string& title) {
+    CsvDayRecord probe;
+    if (const std::string* field = csv::TitledField(probe, title, kind))
+      offset = reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(&probe);
+  }
+  std::string* FieldOf(CsvDayRecord& r) const {
+    return offset < 0 ? nullptr : reinterpret_cast<std::string*>(reinterpret_cast<char*>(&r) + offset);
+  }
+};
+
+void StoreTitled(CsvDayRecord& r, const TitledColumn& column, std::string_view cell) {
+  std::string* field = column.FieldOf(r);
   if (!field) return;
-  switch (kind) {
+  const std::string value(cell);
+  switch (column.kind) {
     case csv::FieldKind::Date: {
       const std::string day = csv::ReadDate(value);
       if (day.empty()) throw std::runtime_error("not a date: " + value);
@@ -113,57 +156,57 @@ class Reader {
  public:
   Reader(std::vector<CsvDayRecord>& records, int& lineNumber) : records_(records), line_(lineNumber) {}
 
-  bool Read(const std::string& text) {
-    std::istringstream in(text);
-    auto next = [&](std::string& l) {
-      if (!std::getline(in, l)) return false;
-      if (!l.empty() && l.back() == '\r') l.pop_back();
+  bool Read(std::string_view text) {
+    std::size_t at = 0;
+    // The next line without its line end, as a view into the text.
+    auto next = [&](std::string_view& l) {
+      if (at >= text.size()) return false;
+      const std::size_t end = text.find('\n', at);
+      l = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+      at = end == std::string_view::npos ? text.size() : end + 1;
+      if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
       ++line_;
       return true;
     };
-    std::string l1, l2, l3, l;
-    if (!next(l1) || l1.empty()) return Fail("CSV File Format Error(Line No.1):" + l1);
-    const auto f1 = Fields(l1);
-    if (f1.size() < 5) return Fail("CSV File Format Error(Line No.1):" + l1);
+    std::string_view l1, l2, l3, l;
+    if (!next(l1) || l1.empty()) return Fail("CSV File Format Error(Line No.1):" + std::string(l1));
+    const auto f1 = OwnedFields(l1);
+    if (f1.size() < 5) return Fail("CSV File Format Error(Line No.1):" + std::string(l1));
     const int kind = csv::ReadKind(f1[3], f1[4], f1[0]);
-    if (kind < 0) return Fail("CSV File Format Error(Line No.1):" + l1);
+    if (kind < 0) return Fail("CSV File Format Error(Line No.1):" + std::string(l1));
     const int multiplier = csv::LevelMultiplier(kind);
     if (!next(l2) || l2.empty()) return Fail("CSV File Format Error(Line No.2):");
     if (!next(l3) || l3.empty()) return Fail("CSV File Format Error(Line No.3):");
-    const auto titles = Fields(l2), subTitles = Fields(l3);
+    const auto titles = OwnedFields(l2), subTitles = OwnedFields(l3);
     std::size_t dataFrom = 0;  // fields after the target activity title carry the day's data
     for (std::size_t i = 0; i < titles.size(); ++i)
       if (csv::IsTargetCalTitle(titles[i])) dataFrom = i + 1;
-    // What each column holds is the same on every day line: worked out once.
-    std::vector<bool> titled(titles.size());
-    for (std::size_t c = 0; c < titles.size(); ++c) {
-      CsvDayRecord probe;
-      csv::FieldKind unused;
-      titled[c] = csv::TitledField(probe, titles[c], unused) != nullptr;
-    }
+    const std::vector<TitledColumn> columns(titles.begin(), titles.end());
+    // A day record for each line at most, made room for at once.
+    records_.reserve(records_.size() + static_cast<std::size_t>(std::count(text.begin() + at, text.end(), '\n')) + 1);
     std::vector<int> levelOf(subTitles.size());
     for (std::size_t c = 0; c < subTitles.size(); ++c) levelOf[c] = csv::LevelOfSubTitle(subTitles[c]);
 
     bool inDays = true;
     std::size_t startColumn = 0;
+    std::vector<std::string_view> f;
     while (next(l)) {
-      const auto f = Fields(l);
+      Fields(l, f);
       if (inDays) {
         if (l.empty() || AllBlank(f)) {
           if (records_.size() > 1) inDays = false;
           continue;
         }
         CsvDayRecord& r = records_.back();
-        for (std::size_t c = 0; c < titles.size() && c < f.size(); ++c)
-          if (titled[c]) StoreTitled(r, titles[c], f[c]);
+        for (std::size_t c = 0; c < columns.size() && c < f.size(); ++c) StoreTitled(r, columns[c], f[c]);
         if (records_.size() == 1 && multiplier == 1 && r.WEEK_DAY != "1")
-          return Fail("CSV File Format Error(Line No." + std::to_string(line_) + "):" + l);
+          return Fail("CSV File Format Error(Line No." + std::to_string(line_) + "):" + std::string(l));
         double sum = 0;
         for (std::size_t c = 0; c < subTitles.size() && c < f.size(); ++c) {
           const int level = levelOf[c];
           if (level >= 0) {
             if (!f[c].empty() && !IsPlainNumber(f[c], false) && !IsDecimal(f[c])) throw RejectedValue();
-            const double value = f[c].empty() ? 0 : std::trunc(std::stod(f[c])) * multiplier;
+            const double value = LevelValue(f[c]) * multiplier;
             const std::string text = std::to_string(static_cast<long long>(value));
             if (level == 10)
               r.ACTIVITY_LEVEL_SMALL = text;
@@ -192,13 +235,13 @@ class Reader {
       const std::string digits = TimeDigits(f[0]);
       if (digits.empty()) continue;
       for (std::size_t j = 0; j < records_.size() && startColumn + j < f.size(); ++j) {
-        const std::string& cell = f[startColumn + j];
+        const std::string_view cell = f[startColumn + j];
         if (!cell.empty() && !IsPlainNumber(cell, true) && !IsDecimal(cell)) throw RejectedValue();
         std::string& block = records_[j].ACT_LEVEL_BLOCK;
         // One value for each of the day's rows: room for all of them at once.
         if (block.empty()) block.reserve(kBlockTextReserve);
         block += ',';
-        block += cell.empty() ? std::string_view("-1") : std::string_view(cell);
+        block += cell.empty() ? std::string_view("-1") : cell;
       }
     }
     for (auto& r : records_)
@@ -207,13 +250,6 @@ class Reader {
   }
 
  private:
-  static bool IsDecimal(const std::string& s) {
-    const auto dot = s.find('.');
-    if (dot == std::string::npos) return false;
-    std::string a = s.substr(0, dot), b = s.substr(dot + 1);
-    if (!a.empty() && (a[0] == '-' || a[0] == '+')) a.erase(0, 1);
-    return (a.empty() || IsPlainNumber(a, false)) && !b.empty() && IsPlainNumber(b, false);
-  }
   bool Fail(const std::string& trace) {
     WriteTraceLog("2", "ReadCSVData", trace);
     return false;
@@ -229,11 +265,12 @@ bool ReadCSVData(std::vector<CsvDayRecord>& records, const std::string& path, in
   lineNumber = 0;
   if (records.empty()) records.emplace_back();
   try {
-    std::ifstream in(platform::NativePath(path), std::ios::binary);
+    std::ifstream in(platform::NativePath(path), std::ios::binary | std::ios::ate);
     if (!in) throw std::runtime_error("cannot open " + path);
-    std::ostringstream raw;
-    raw << in.rdbuf();
-    const auto text = platform::DecodeUtf8OrShiftJis(raw.str());
+    std::string raw(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    if (!in.read(raw.data(), static_cast<std::streamsize>(raw.size()))) throw std::runtime_error("cannot read " + path);
+    const auto text = platform::DecodeUtf8OrShiftJis(std::move(raw));
     if (!text) throw std::runtime_error("neither Shift-JIS nor UTF-8: " + path);
     return Reader(records, lineNumber).Read(*text);
   } catch (const RejectedValue&) {

@@ -1,5 +1,6 @@
 #include "batch/CsvFileWriter.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
@@ -91,32 +92,47 @@ class BlockColumns {
  public:
   explicit BlockColumns(const std::vector<CsvDayRecord>& records) {
     next_.reserve(records.size());
+    length_.resize(records.size());
     for (const auto& r : records) {
       const bool withBlock = !TrimNullChar(r.ACT_LEVEL_BLOCK).empty();
       next_.push_back(withBlock ? std::string_view(r.ACT_LEVEL_BLOCK) : std::string_view());
       exhausted_.push_back(!withBlock);
     }
   }
-  // Appends "," and the next cell of every day.
+  // Appends "," and the next cell of every day. A row has a cell for every
+  // day of the period: room for all of them is made once, then filled.
   void AppendRow(std::string& text) {
+    std::size_t room = next_.size();  // the commas
     for (std::size_t i = 0; i < next_.size(); ++i) {
-      text += ',';
       if (exhausted_[i]) continue;
-      std::string_view& rest = next_[i];
+      const std::string_view rest = next_[i];
       std::size_t length = 0;  // values are a few characters: a plain scan
       while (length < rest.size() && rest[length] != ',') ++length;
+      length_[i] = length;
+      room += length;
+    }
+    const std::size_t start = text.size();
+    text.resize(start + room);
+    char* out = text.data() + start;
+    for (std::size_t i = 0; i < next_.size(); ++i) {
+      *out++ = ',';
+      if (exhausted_[i]) continue;
+      std::string_view& rest = next_[i];
+      const std::size_t length = length_[i];
       const std::string_view value = rest.substr(0, length);
       if (length == rest.size())
         exhausted_[i] = true;
       else
         rest.remove_prefix(length + 1);
-      if (value != "-1") text += value;
+      if (value != "-1") out = std::copy(value.begin(), value.end(), out);
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
   }
 
  private:
   std::vector<std::string_view> next_;
-  std::vector<bool> exhausted_;
+  std::vector<char> exhausted_;      // true once a day's block has no value left
+  std::vector<std::size_t> length_;  // the length of each day's next value
 };
 
 void AppendTimeOfRow(std::string& text, int row) {

@@ -154,6 +154,7 @@ bool ImportFile(const std::filesystem::path& path, std::string& line) {
       }
       const std::string now = NowStamp();
       std::vector<CsvDayRecord> part;
+      part.reserve(std::min(days.size(), kDaysPerReceiveId));
       auto storePart = [&]() -> const char* {
         std::int16_t stored = 0;
         if (part.empty()) return nullptr;

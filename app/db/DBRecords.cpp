@@ -32,12 +32,14 @@ std::string FitToWidth(std::string_view text, int width) {
   return out;
 }
 
-std::string TrimBlanks(std::string_view text) {
+std::string_view BlanksTrimmed(std::string_view text) {
   const auto b = text.find_first_not_of(' ');
   if (b == std::string_view::npos) return {};
   const auto e = text.find_last_not_of(' ');
-  return std::string(text.substr(b, e - b + 1));
+  return text.substr(b, e - b + 1);
 }
+
+std::string TrimBlanks(std::string_view text) { return std::string(BlanksTrimmed(text)); }
 
 std::string ResolveUnitFlag(const std::string& deviceCode, const std::string& strideText) {
   if (deviceCode != "0") return deviceCode;

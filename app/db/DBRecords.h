@@ -14,6 +14,8 @@
 std::string FitToWidth(std::string_view text, int width);
 // Leading and trailing blanks removed.
 std::string TrimBlanks(std::string_view text);
+// The same, as a view into `text`.
+std::string_view BlanksTrimmed(std::string_view text);
 // Count of characters (not bytes) of a UTF-8 text.
 int CharCount(std::string_view text);
 

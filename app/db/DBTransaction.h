@@ -65,6 +65,26 @@ class ScopedLargePageCache {
   sqlite3_int64 previous_ = -2000;  // the engine's default
 };
 
+// Many reads that see one state of the database: the engine takes its read
+// lock and log snapshot once for all of them instead of once a statement.
+// Inside a transaction already open it does nothing. Ends (changing
+// nothing) when it goes out of scope.
+class ScopedReadSnapshot {
+ public:
+  ScopedReadSnapshot() : db_(DBConnection()) {
+    owned_ = db_ && sqlite3_get_autocommit(db_) && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~ScopedReadSnapshot() {
+    if (owned_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  ScopedReadSnapshot(const ScopedReadSnapshot&) = delete;
+  ScopedReadSnapshot& operator=(const ScopedReadSnapshot&) = delete;
+
+ private:
+  sqlite3* db_;
+  bool owned_ = false;
+};
+
 // Runs `work` in one transaction and commits when it returns nullptr; any
 // other return (the name of the step that failed) rolls everything back.
 // Gives nullptr when committed, else the failed step's name, or

@@ -6,6 +6,7 @@
 // reaches its query as a bound parameter.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/VbTypes.h"
@@ -65,6 +66,12 @@ std::string BuildActLevelBlock(const FlashDataRecord& day, const std::string& ki
 Flag QVDB_SetTimeMeasurementBlock(const std::string& receiveId, std::int16_t seqNum, const FlashDataRecord& day,
                                   const std::string& kind);
 Flag QVDB_GetTimeMeasurementDayBlock(const std::string& receiveId, std::int16_t seqNum, TimeBlockRecord& record);
+// Every day block of a receive in one read, by sequence number: for each
+// number the block QVDB_GetTimeMeasurementDayBlock gives (a number without
+// a row has none). `plain` is false, and nothing given, when a stored
+// number is not written as plain digits: ask day by day then.
+Flag QVDB_GetTimeMeasurementReceiveBlocks(const std::string& receiveId,
+                                          std::unordered_map<std::int16_t, TimeBlockRecord>& blocks, bool& plain);
 
 // ---- deleting a download's rows (QVDBAccess_DayDelete.cpp) ------------------
 // An empty seqNum selects every row of the receive identifier.

@@ -2,14 +2,23 @@
 #include "core/UnitConvert.h"
 #include "core/UtilCommon.h"
 #include "db/DBError.h"
+#include "db/DBRecords.h"
 #include "db/DBStatement.h"
 #include "db/QVDBAccess_Users.h"
 
 namespace {
 
+// The column's text without its blanks, read in place (a Null fails).
+std::string_view TrimmedView(const DbStatement& row, const char* column) {
+  return BlanksTrimmed(row.TextViewAt(row.ColumnIndex(column)));
+}
 // Trimmed, then cut at the first NUL.
-std::string Cleaned(const DbStatement& row, const char* column) { return TrimNullChar(TrimBlanks(row.Text(column))); }
-std::string Trimmed(const DbStatement& row, const char* column) { return TrimBlanks(row.Text(column)); }
+std::string Cleaned(const DbStatement& row, const char* column) {
+  const std::string_view text = TrimmedView(row, column);
+  const std::size_t nul = text.find('\0');
+  return std::string(text.data(), nul == std::string_view::npos ? text.size() : nul);
+}
+std::string Trimmed(const DbStatement& row, const char* column) { return std::string(TrimmedView(row, column)); }
 
 void FillFromRow(const DbStatement& row, CsvDayRecord& r) {
   r.RECEIVE_ID = row.Text("RECEIVE_ID");
@@ -48,10 +57,15 @@ void FillFromRow(const DbStatement& row, CsvDayRecord& r) {
 }
 
 void FillLevelsAndEvents(const DbStatement& row, CsvDayRecord& r) {
-  for (int i = 0; i < 10; ++i) r.ACTIVITY_LEVEL[i] = Trimmed(row, ("ACTIVITY_LEVEL_" + std::to_string(i)).c_str());
+  static const char* const kLevels[10] = {"ACTIVITY_LEVEL_0", "ACTIVITY_LEVEL_1", "ACTIVITY_LEVEL_2", "ACTIVITY_LEVEL_3",
+                                          "ACTIVITY_LEVEL_4", "ACTIVITY_LEVEL_5", "ACTIVITY_LEVEL_6", "ACTIVITY_LEVEL_7",
+                                          "ACTIVITY_LEVEL_8", "ACTIVITY_LEVEL_9"};
+  static const char* const kEvents[10] = {"EVENT_1", "EVENT_2", "EVENT_3", "EVENT_4", "EVENT_5",
+                                          "EVENT_6", "EVENT_7", "EVENT_8", "EVENT_9", "EVENT_10"};
+  for (int i = 0; i < 10; ++i) r.ACTIVITY_LEVEL[i] = Trimmed(row, kLevels[i]);
   r.ACTIVITY_LEVEL_SMALL = Cleaned(row, "ACTIVITY_LEVEL_SMALL");
   for (int i = 0; i < 10; ++i) {
-    const std::string e = Trimmed(row, ("EVENT_" + std::to_string(i + 1)).c_str());
+    const std::string e = Trimmed(row, kEvents[i]);
     r.EVENT[i] = e == "9999" ? std::string() : e;
   }
 }
@@ -78,7 +92,8 @@ std::int32_t QVDB_GetChartDataForCSV(const std::string& userId, const std::strin
     count.Step();
     const auto n = count.IntAt(0);
     if (n == 0) return 0;
-    records.assign(static_cast<std::size_t>(n) + 1, CsvDayRecord{});
+    records.clear();
+    records.resize(static_cast<std::size_t>(n) + 1);
     DbStatement rows("SELECT *" + where +
                      " ORDER BY [MEASUREMENT_DAY], [RECEIVE_ID] DESC, CAST([SEQ_NUM] AS INTEGER) DESC");
     rows.BindAll(userId, fromDay, toDay);
@@ -91,7 +106,7 @@ std::int32_t QVDB_GetChartDataForCSV(const std::string& userId, const std::strin
       if (r.MEASUREMENT_DAY == previousDay) r.LatestOfDay = kFalse;
       previousDay = r.MEASUREMENT_DAY;
       FillLevelsAndEvents(rows, r);
-      r.DayStatus = "0";
+      r.DayStatus.assign(1, '0');
       r.EXERCISE = rows.IsNull("EXERCISE") ? NumberToText(ExerciseOfCsvDay(r)) : rows.Text("EXERCISE");
     }
     return static_cast<std::int32_t>(n);

@@ -25,9 +25,9 @@ std::string WeekdayOfDay(const std::string& day) {
 }
 
 // The widths the stored day's columns accept.
-const std::map<std::string, int>& DayColumnWidths() {
-  static const std::map<std::string, int> widths = [] {
-    std::map<std::string, int> w;
+const std::map<std::string, int, std::less<>>& DayColumnWidths() {
+  static const std::map<std::string, int, std::less<>> widths = [] {
+    std::map<std::string, int, std::less<>> w;
     DayRecord probe;
     DayRecord::Visit(probe, [&](const char* column, FixedText& field) { w[column] = field.Width(); });
     return w;
@@ -42,25 +42,29 @@ class NewRow {
  public:
   void Set(const char* column, const std::string& value) {
     const auto& widths = DayColumnWidths();
-    const auto it = widths.find(column);
+    const auto it = widths.find(std::string_view(column));
     if (it != widths.end() && CharCount(value) > it->second)
       throw DbFailure(dberr::kValueTooLong, std::string("value too long for ") + column);
     values_[column] = value;
   }
   void Insert(const char* table) const {
-    std::string columns, marks;
+    std::string sql = "INSERT INTO [" + std::string(table) + "] (", marks;
+    sql.reserve(values_.size() * 24);
     for (const auto& [column, value] : values_) {
-      columns += (columns.empty() ? "[" : ", [") + column + "]";
+      sql += marks.empty() ? "[" : ", [";
+      sql += column;
+      sql += ']';
       marks += marks.empty() ? "?" : ", ?";
     }
-    DbStatement insert("INSERT INTO [" + std::string(table) + "] (" + columns + ") VALUES (" + marks + ")");
+    sql += ") VALUES (" + marks + ")";
+    DbStatement insert(sql);
     int i = 0;
     for (const auto& [column, value] : values_) insert.Bind(++i, value);
     insert.Run();
   }
 
  private:
-  std::map<std::string, std::string> values_;
+  std::map<std::string, std::string, std::less<>> values_;
 };
 
 }  // namespace

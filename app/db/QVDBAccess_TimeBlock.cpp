@@ -1,4 +1,6 @@
 // A day's 720 two-minute values as one TIME_MEASUREMENT_BLOCK row.
+#include <optional>
+
 #include "core/NumberText.h"
 #include "db/DBError.h"
 #include "db/DBRecordIO.h"
@@ -63,6 +65,47 @@ Flag QVDB_GetTimeMeasurementDayBlock(const std::string& receiveId, std::int16_t 
     DbStatement q("SELECT * FROM [TIME_MEASUREMENT_BLOCK] WHERE [RECEIVE_ID] = ? AND [SEQ_NUM] = ? LIMIT 1");
     q.BindAll(receiveId, std::to_string(seqNum));
     if (q.Step()) ReadRecord(q, record);
+    return kTrue;
+  });
+}
+
+namespace {
+
+// A sequence number as the day queries bind it: digits without a leading
+// zero. Any other text may compare equal to one of them under the column's
+// comparison rule (trailing blanks), so it is not keyed by its number.
+std::optional<std::int16_t> PlainSeqNum(const std::string& text) {
+  if (text.empty() || text.size() > 5 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+  int n = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n > 32767) return std::nullopt;
+  return static_cast<std::int16_t>(n);
+}
+
+}  // namespace
+
+Flag QVDB_GetTimeMeasurementReceiveBlocks(const std::string& receiveId,
+                                          std::unordered_map<std::int16_t, TimeBlockRecord>& blocks, bool& plain) {
+  blocks.clear();
+  plain = true;
+  return RunDbOperation("QVDB_GetTimeMeasurementReceiveBlocks", kFalse, [&]() -> Flag {
+    // In the order of the index the day query reads, which is no sort: the
+    // first row of a number is its block.
+    DbStatement q("SELECT * FROM [TIME_MEASUREMENT_BLOCK] WHERE [RECEIVE_ID] = ? ORDER BY [SEQ_NUM], [ROWID]");
+    q.BindAll(receiveId);
+    while (q.Step()) {
+      const auto seq = q.IsNull("SEQ_NUM") ? std::nullopt : PlainSeqNum(q.Text("SEQ_NUM"));
+      if (!seq) {
+        blocks.clear();
+        plain = false;
+        return kTrue;
+      }
+      if (blocks.count(*seq)) continue;
+      ReadRecord(q, blocks[*seq]);
+    }
     return kTrue;
   });
 }

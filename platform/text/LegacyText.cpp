@@ -92,10 +92,10 @@ bool IsValidUtf8(const std::string& s) {
   return true;
 }
 
-std::optional<std::string> DecodeUtf8OrShiftJis(const std::string& bytes) {
+std::optional<std::string> DecodeUtf8OrShiftJis(std::string bytes) {
   if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
-    std::string rest = bytes.substr(3);
-    if (IsValidUtf8(rest)) return rest;
+    bytes.erase(0, 3);
+    if (IsValidUtf8(bytes)) return bytes;
     return std::nullopt;
   }
   if (IsValidUtf8(bytes)) return bytes;

@@ -16,8 +16,8 @@ std::optional<std::string> ShiftJisToUtf8(const std::string& bytes);
 
 // The text of a file that may come in either encoding: UTF-8 with a
 // byte-order mark (dropped), valid UTF-8, else Shift-JIS; nullopt when it is
-// none of these.
-std::optional<std::string> DecodeUtf8OrShiftJis(const std::string& bytes);
+// none of these. Bytes that are UTF-8 already are moved, not copied.
+std::optional<std::string> DecodeUtf8OrShiftJis(std::string bytes);
 
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(const std::string& bytes);

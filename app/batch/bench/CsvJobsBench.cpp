@@ -1,8 +1,10 @@
 // One user's ten years through the CSV export and import jobs, each paired
-// in the same run with its peer: the same rows read through raw sqlite3 and
-// the same number of bytes written and read back as a plain file. The work
-// of a pair is days: written to the file, stored by the import, read by the
-// peer.
+// in the same run with its peer through raw sqlite3 on the same connection.
+// The export's peer reads the same rows and writes and reads back a file of
+// the export's size; the import's peer reads the imported file and writes
+// the same day rows and blocks, with bound parameters in one transaction.
+// The work of a pair is days: written to the file, stored by the import,
+// read or written by the peer.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -11,6 +13,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "../tests/BatchFixture.h"
 #include "PairedBenchmark.h"
@@ -98,6 +104,107 @@ class PeerRawRowsAndFile {
   std::string bytes_;
 };
 
+// The import's peer: the imported file read whole, then the ten years' day
+// rows and blocks (every column as the import stored them in the fixture)
+// written again under fresh receive identifiers through one prepared
+// statement each, bound parameters, one transaction. Gives the day rows
+// written, 0 when a block row is missing or a step failed.
+class PeerRawImport {
+ public:
+  explicit PeerRawImport(fs::path file) : file_(std::move(file)) {
+    sqlite3* db = DBConnection();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT d.*, b.[ACT_LEVEL_BLOCK] AS [B_BLOCK], b.[MEASUREMENT_MODE] AS [B_MODE] "
+                       "FROM [DAY_MEASUREMENT] d JOIN [TIME_MEASUREMENT_BLOCK] b "
+                       "ON b.[RECEIVE_ID] = d.[RECEIVE_ID] AND b.[SEQ_NUM] = d.[SEQ_NUM] WHERE d.[USER_ID] = ? "
+                       "AND d.[RECEIVE_ID] LIKE 'R00000090_' ORDER BY d.[MEASUREMENT_DAY]",
+                       -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, "U000000901", -1, SQLITE_STATIC);
+    const int dayColumns = sqlite3_column_count(st) - 2;
+    std::string columns, marks;
+    for (int c = 0; c < dayColumns; ++c) {
+      const std::string name = sqlite3_column_name(st, c);
+      if (name == "RECEIVE_ID") receiveColumn_ = c;
+      if (name == "SEQ_NUM") seqColumn_ = c;
+      columns += (c ? ", [" : "[") + name + "]";
+      marks += c ? ", ?" : "?";
+    }
+    insertDay_ = "INSERT INTO [DAY_MEASUREMENT] (" + columns + ") VALUES (" + marks + ")";
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      Row row;
+      for (int c = 0; c < dayColumns + 2; ++c) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        row.values.push_back(text ? std::optional<std::string>(text) : std::nullopt);
+      }
+      rows_.push_back(std::move(row));
+    }
+    sqlite3_finalize(st);
+  }
+
+  std::size_t operator()() {
+    std::ifstream in(file_, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    benchmark::DoNotOptimize(bytes.data());
+    if (!in || bytes.empty()) return 0;
+    sqlite3* db = DBConnection();
+    sqlite3_stmt *day = nullptr, *block = nullptr;
+    sqlite3_prepare_v2(db, insertDay_.c_str(), -1, &day, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO [TIME_MEASUREMENT_BLOCK] ([RECEIVE_ID], [SEQ_NUM], [ACT_LEVEL_BLOCK], "
+                       "[MEASUREMENT_MODE]) VALUES (?, ?, ?, ?)",
+                       -1, &block, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    std::size_t days = 0, blocks = 0;
+    std::string receiveId;
+    const int dayColumns = static_cast<int>(rows_.front().values.size()) - 2;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      if (i % 999 == 0) receiveId = FreshReceiveId();
+      const std::string seq = std::to_string(i % 999 + 1);
+      const auto& v = rows_[i].values;
+      for (int c = 0; c < dayColumns; ++c) {
+        const std::string* text = c == receiveColumn_ ? &receiveId : c == seqColumn_ ? &seq : v[c] ? &*v[c] : nullptr;
+        if (text)
+          sqlite3_bind_text(day, c + 1, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+        else
+          sqlite3_bind_null(day, c + 1);
+      }
+      if (sqlite3_step(day) == SQLITE_DONE) days += static_cast<std::size_t>(sqlite3_changes(db));
+      sqlite3_reset(day);
+      const std::string& blockText = *v[dayColumns];
+      const std::string& mode = *v[dayColumns + 1];
+      sqlite3_bind_text(block, 1, receiveId.data(), static_cast<int>(receiveId.size()), SQLITE_STATIC);
+      sqlite3_bind_text(block, 2, seq.data(), static_cast<int>(seq.size()), SQLITE_STATIC);
+      sqlite3_bind_text(block, 3, blockText.data(), static_cast<int>(blockText.size()), SQLITE_STATIC);
+      sqlite3_bind_text(block, 4, mode.data(), static_cast<int>(mode.size()), SQLITE_STATIC);
+      if (sqlite3_step(block) == SQLITE_DONE) blocks += static_cast<std::size_t>(sqlite3_changes(db));
+      sqlite3_reset(block);
+    }
+    const bool committed = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_finalize(day);
+    sqlite3_finalize(block);
+    return committed && blocks == days ? days : 0;
+  }
+
+ private:
+  struct Row {
+    std::vector<std::optional<std::string>> values;  // the day's columns, then its block and block mode
+  };
+  std::string FreshReceiveId() {
+    char id[16];
+    std::snprintf(id, sizeof id, "P%09d", ++lastId_);
+    return id;
+  }
+
+  fs::path file_;
+  std::string insertDay_;
+  int receiveColumn_ = -1, seqColumn_ = -1;
+  int lastId_ = 0;
+  std::vector<Row> rows_;
+};
+
 // The day lines of an exported file (from line 4 to the first empty line).
 std::size_t DayLines(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -140,7 +247,7 @@ void BM_ImportTenYears(benchmark::State& state) {
     CSVBatchExport(d, view);
     fs::copy_file(ExportedFile(), in.Path() / ExportedFile().filename(), fs::copy_options::overwrite_existing);
   }
-  PeerRawRowsAndFile peer(fs::file_size(ExportedFile()));
+  PeerRawImport peer(in.Path() / ExportedFile().filename());
   auto storedRows = [] {
     return static_cast<std::size_t>(
         std::stoul(Data().db.Scalar("SELECT COUNT(*) FROM [DAY_MEASUREMENT] WHERE [USER_ID] = 'U000000901'")));

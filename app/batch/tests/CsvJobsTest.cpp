@@ -277,6 +277,30 @@ TEST_F(BatchTest, ImportCreatesUsersChecksNamesAndKeepsFilesWhole) {
   EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [DAY_MEASUREMENT] WHERE [USER_ID] = 'U000000901'"), "6");
 }
 
+TEST_F(BatchTest, ImportCancelStopsBetweenFiles) {
+  ScopedLanguage lang("0");
+  TempDir exported;
+  AddUserWithDays({"U000000901", "G000000001", "Ann", "", "Lee", "", "L01"}, SampleWeek());
+  const std::string good = ExportOfAnn(exported.Path());
+  TempDir in;
+  for (int i = 1; i <= 5; ++i)
+    std::ofstream(in.Path() / ("M0" + std::to_string(i) + "_P" + std::to_string(i) + "_20240112.csv"), std::ios::binary)
+        << good;
+  ProgressJobData d;
+  d.importFolder = in.Path().string();
+  RecordingProgress view;
+  view.cancelAfter = 2;
+  ASSERT_EQ(CSVBatchImport(d, view), 0);
+  // The file in hand is finished whole; no later file is begun.
+  EXPECT_EQ(d.importFilesSeen, 2);
+  EXPECT_EQ(d.importFilesImported, 2) << d.resultText;
+  EXPECT_EQ(view.steps, 2);
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [USER] WHERE [LOGIN_ID] LIKE 'M0%'"), "2");
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [DAY_MEASUREMENT] d JOIN [USER] u ON u.[USER_ID] = d.[USER_ID] "
+                       "WHERE u.[LOGIN_ID] LIKE 'M0%'"),
+            "6");
+}
+
 TEST_F(BatchTest, AFailedFileTakesItsNewUserWithIt) {
   ScopedLanguage lang("0");
   TempDir exported;

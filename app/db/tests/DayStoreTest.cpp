@@ -215,3 +215,45 @@ TEST(TimeBlock, StoredUnpaddedAndReadBackByDay) {
   ASSERT_EQ(QVDB_GetTimeMeasurementDayBlock("R000000002", 1, record), kTrue);
   EXPECT_EQ(record.ACT_LEVEL_BLOCK.Str(), std::string(2880, '1'));
 }
+
+// A receive's blocks read at once give for each number what the day query
+// gives: the first row of a number, none for a number without a row; a
+// receive with a number not written plainly is left to the day query.
+TEST(TimeBlock, AReceiveReadAtOnceMatchesTheDayQuery) {
+  InstalledDatabase db;
+  auto put = [&](const std::string& receiveId, const std::string& seq, const std::string& block) {
+    db.Exec("INSERT INTO [TIME_MEASUREMENT_BLOCK] ([RECEIVE_ID], [SEQ_NUM], [ACT_LEVEL_BLOCK], [MEASUREMENT_MODE]) "
+            "VALUES ('" + receiveId + "', '" + seq + "', '" + block + "', '0')");
+  };
+  put("R000000001", "2", "2,2");
+  put("R000000001", "1", "1,1");
+  put("R000000001", "2", "later");  // a second row of a number: the first one counts
+  put("r000000001", "10", "10");    // the same receive in other letters
+  put("R000000002", "1", "plain");
+  put("R000000002", "01", "padded");
+
+  struct Case {
+    const char* receiveId;
+    bool plain;
+    std::vector<int> seqs;  // numbers asked, with and without a row
+  } cases[] = {{"R000000001", true, {1, 2, 3, 10}}, {"R000000002", false, {1}}, {"R000000009", true, {1}}};
+  for (const auto& c : cases) {
+    std::unordered_map<std::int16_t, TimeBlockRecord> blocks;
+    bool plain = !c.plain;
+    ASSERT_EQ(QVDB_GetTimeMeasurementReceiveBlocks(c.receiveId, blocks, plain), kTrue) << c.receiveId;
+    EXPECT_EQ(plain, c.plain) << c.receiveId;
+    if (!plain) {
+      EXPECT_TRUE(blocks.empty());
+      continue;
+    }
+    for (const int seq : c.seqs) {
+      TimeBlockRecord byDay;
+      ASSERT_EQ(QVDB_GetTimeMeasurementDayBlock(c.receiveId, static_cast<std::int16_t>(seq), byDay), kTrue);
+      const auto found = blocks.find(static_cast<std::int16_t>(seq));
+      EXPECT_EQ(found == blocks.end() ? std::string() : found->second.ACT_LEVEL_BLOCK.Trimmed(),
+                byDay.ACT_LEVEL_BLOCK.Trimmed())
+          << c.receiveId << " " << seq;
+    }
+  }
+  EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM [TIME_MEASUREMENT_BLOCK]"), "6");
+}
