@@ -67,12 +67,17 @@ int CReportHeader::ReadIniFile(const char* file) {
                                                         "1ST_TEXT",  "2ND_TEXT",  "3RD_TEXT",  "4TH_TEXT"};
   for (int i = 0; i < kSampleCount; ++i) m_samples[i] = ini.Text(kSampleKeys[i]);
   m_headerSize = ini.Number("HEADER_SIZE");
-  static const char* const kUnitKeys[9] = {"PERSON_UNIT", "AGE_UNIT", "CAL_UNIT", "STEP_UNIT", "MIN_UNIT",
-                                           "KM_UNIT",     "MILE_UNIT", "KG_UNIT", "LBS_UNIT"};
-  for (int i = 0; i < 9; ++i) m_units[i] = ini.Text(kUnitKeys[i]);
+  static const char* const kUnitKeys[kUnitCount] = {"PERSON_UNIT", "AGE_UNIT", "CAL_UNIT", "STEP_UNIT",
+                                                    "MIN_UNIT",    "KM_UNIT",  "MILE_UNIT", "KG_UNIT",
+                                                    "LBS_UNIT",    "DAYS_UNIT"};
+  for (int i = 0; i < kUnitCount; ++i) m_units[i] = ini.Text(kUnitKeys[i]);
   static const char* const kTitleKeys[3] = {"LEFT_HEADER", "CENTER_HEADER", "RIGHT_HEADER"};
   for (int i = 0; i < 3; ++i) m_pageTitles[i] = ini.Text(kTitleKeys[i]);
   return 0;
+}
+
+std::string CReportHeader::UnitOr(Unit unit, const char* fallback) const {
+  return m_units[unit].empty() ? fallback : m_units[unit];
 }
 
 void CReportHeader::SetSlot(Slot slot, std::string text) { m_slots[slot] = CutText(std::move(text), kMaxText); }
@@ -81,8 +86,12 @@ int CReportHeader::GetData(const CString& headerFile) {
   std::ifstream in(platform::NativePath(headerFile), std::ios::binary);
   if (!in) return -1;
   const HeaderLines file(in);
-  const std::string& personUnit = m_units[0];
-  const std::string& ageUnit = m_units[1];
+  const std::string& personUnit = m_units[kPersonUnit];
+  const std::string& ageUnit = m_units[kAgeUnit];
+  const std::string days = UnitOr(kDaysUnit, "Days");
+  const std::string steps = UnitOr(kStepUnit, "Steps");
+  const std::string minutes = UnitOr(kMinUnit, "min.");
+  const std::string calories = UnitOr(kCalUnit, "Cal");
   SetSlot(kNameLine, " " + file.Field(1, 0) + " " + file.Field(1, 1) + " " + file.Field(1, 2) + personUnit);
   SetSlot(kFirstName, file.Field(1, 0));
   SetSlot(kMiddleName, file.Field(1, 1));
@@ -96,22 +105,22 @@ int CReportHeader::GetData(const CString& headerFile) {
   SetSlot(kAge, WithUnit(file.Field(3, 0), ageUnit));
   SetSlot(kBmi, Padded(file.Field(3, 4)));
   SetSlot(kPeriod, " " + file.Field(4, 0) + " - " + file.Field(4, 1) + " ");
-  SetSlot(kEffectiveDays, WithUnit(file.Field(4, 2), "Days"));
+  SetSlot(kEffectiveDays, WithUnit(file.Field(4, 2), days));
   // Field 6 of line 4 chooses where the step and minute targets stand.
   const bool targetsOnLine5 = file.Field(4, 6) == "1";
   const int stepLine = targetsOnLine5 ? 5 : 14, stepField = targetsOnLine5 ? 0 : 1;
   const int minuteLine = targetsOnLine5 ? 5 : 14, minuteField = targetsOnLine5 ? 2 : 0;
-  SetSlot(kStepTarget, WithUnit(file.Field(stepLine, stepField), "Steps"));
-  SetSlot(kMinuteTarget, WithUnit(file.Field(minuteLine, minuteField), "min."));
-  SetSlot(kIntakeTarget, WithUnit(file.Field(5, 1), "Cal"));
+  SetSlot(kStepTarget, WithUnit(file.Field(stepLine, stepField), steps));
+  SetSlot(kMinuteTarget, WithUnit(file.Field(minuteLine, minuteField), minutes));
+  SetSlot(kIntakeTarget, WithUnit(file.Field(5, 1), calories));
   SetSlot(kModerateRange, " " + file.Field(5, 3) + " - " + file.Field(5, 4) + " ");
   SetSlot(kExclusion, Padded(file.Field(6, 0)));
-  SetSlot(kAveActivityEnergy, WithUnit(file.Field(7, 0), "Cal"));
-  SetSlot(kAveTotalEnergy, WithUnit(file.Field(7, 1), "Cal"));
-  SetSlot(kAveSteps, WithUnit(file.Field(7, 2), "Steps"));
-  SetSlot(kMaxActivityEnergy, WithUnit(file.Field(8, 0), "Cal"));
-  SetSlot(kMaxTotalEnergy, WithUnit(file.Field(8, 1), "Cal"));
-  SetSlot(kMaxSteps, WithUnit(file.Field(8, 2), "Steps"));
+  SetSlot(kAveActivityEnergy, WithUnit(file.Field(7, 0), calories));
+  SetSlot(kAveTotalEnergy, WithUnit(file.Field(7, 1), calories));
+  SetSlot(kAveSteps, WithUnit(file.Field(7, 2), steps));
+  SetSlot(kMaxActivityEnergy, WithUnit(file.Field(8, 0), calories));
+  SetSlot(kMaxTotalEnergy, WithUnit(file.Field(8, 1), calories));
+  SetSlot(kMaxSteps, WithUnit(file.Field(8, 2), steps));
   SetSlot(kInstitution, " " + file.Field(10, 0));
   return 0;
 }

@@ -32,6 +32,11 @@ class CReportHeader {
     kRow1Label, kRow1Value, kRow2Label, kRow2Value, kRow3Label, kRow3Value, kRow4Label, kRow4Value1,
     kRow4Label2, kRow4Value2, kRow4Label3, kRow4Value3, kDateValue, kDateLabel
   };
+  // Units, each the key of the same name in the header's section (*_UNIT).
+  enum Unit {
+    kPersonUnit, kAgeUnit, kCalUnit, kStepUnit, kMinUnit, kKmUnit, kMileUnit, kKgUnit, kLbsUnit, kDaysUnit,
+    kUnitCount
+  };
   static constexpr int kCellCount = 48;
   static constexpr std::size_t kMaxText = 255;  // bytes a slot or a label keeps
 
@@ -54,6 +59,8 @@ class CReportHeader {
 
  protected:
   void SetSlot(Slot slot, std::string text);
+  // The section's unit, or the fixed word when the key is absent or empty.
+  std::string UnitOr(Unit unit, const char* fallback) const;
   // A font of `height` logical units in the header's face and character set.
   HFONT MakeFont(int height, int weight) const;
   // A font of `points` points on `dc`, through ChartMulDiv (0 points: 11).
@@ -83,8 +90,8 @@ class CReportHeader {
   std::array<std::string, kSampleCount> m_samples;
   int m_headerSize = 0;
   std::string m_locale;
-  // PERSON_UNIT, AGE_UNIT, CAL_UNIT, STEP_UNIT, MIN_UNIT, KM_UNIT, MILE_UNIT, KG_UNIT, LBS_UNIT.
-  std::array<std::string, 9> m_units;
+  // The section's unit keys, in the order of Unit.
+  std::array<std::string, kUnitCount> m_units;
   std::array<std::string, 3> m_pageTitles;  // LEFT_, CENTER_, RIGHT_HEADER: read, not drawn
   int m_blockEnd = 0;  // end of the block of the last CalcRect, plus 5
 };

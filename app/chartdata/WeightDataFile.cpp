@@ -6,6 +6,7 @@
 #include "chartdata/QVChartDataCalc.h"
 #include "chartdata/WeightDataLines.h"
 #include "core/QVCommon.h"
+#include "core/QVMessageDialog.h"
 #include "db/QVDBAccess.h"
 #include "fs/NativePath.h"
 #include "seams/MessageBoxes.h"
@@ -16,7 +17,7 @@ std::string MakeSimulationFile(const std::string& startDate, const std::string& 
                                Flag /*periodHasData*/, const std::string& path) {
   std::ofstream out(platform::NativePath(path), std::ios::binary | std::ios::trunc);
   try {
-    if (!out) throw std::runtime_error("the weight data file could not be opened: " + path);
+    if (!out) throw std::runtime_error(MessageText("DSIM-C-0002", {{"file", path}}));
     const SimulationData plan = GetSimulationData(GetCurrentUserID());
     std::string firstMeasured, lastMeasured;
     GetDataRange(ChartRequest().userId, firstMeasured, lastMeasured, kFalse);
@@ -24,7 +25,7 @@ std::string MakeSimulationFile(const std::string& startDate, const std::string& 
     WriteWeightDataLines(out, plan, WeightPointWeekday(lastMeasured), CalendarDate::Parse(startDate),
                          CalendarDate::Parse(endDate), days);
     out.flush();
-    if (!out) throw std::runtime_error("the weight data file could not be written: " + path);
+    if (!out) throw std::runtime_error(MessageText("DSIM-C-0003", {{"file", path}}));
   } catch (const std::exception& e) {
     platform::BoxRequest box;
     box.text = e.what();

@@ -182,6 +182,34 @@ std::int32_t QuestionDialog(const std::string& key, const std::string& extraText
   return ShowTitled(box);
 }
 
+std::string MessageText(const std::string& key, const MessageValues& values) {
+  const MessageRecord* r = Find(key);
+  if (!r) {
+    std::string text = key;
+    for (const auto& [name, value] : values) text += " " + value;
+    return text;
+  }
+  // One pass over the record's text: a value that holds "__name__" (a file
+  // name may) stays as it is.
+  const std::string& from = r->text1;
+  std::string text;
+  std::size_t at = 0;
+  while (at < from.size()) {
+    bool filled = false;
+    for (const auto& [name, value] : values) {
+      const std::string slot = "__" + name + "__";
+      if (from.compare(at, slot.size(), slot) == 0) {
+        text += value;
+        at += slot.size();
+        filled = true;
+        break;
+      }
+    }
+    if (!filled) text += from[at++];
+  }
+  return text;
+}
+
 void ResetMessageResourceForTests() { Tables() = MessageTables{}; }
 
 namespace {

@@ -2,6 +2,8 @@
 // Message resource ZOLT.res and the message/question boxes built from it.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/VbTypes.h"
 
@@ -10,5 +12,11 @@ std::int32_t FindMessageKey(const std::string& key);
 void MessageDialog(const std::string& key, const std::string& extraText = "", Flag templateFlag = kFalse);
 // 6 Yes, 7 No, 1 OK; 0 when the key or the title record is missing.
 std::int32_t QuestionDialog(const std::string& key, const std::string& extraText = "", Flag noDefault = kFalse);
+// A record's first text with each "__name__" replaced by its value, for a
+// message that other text (a file, the engine's own words) is built around.
+// Without the record: the key and the values, so the text still names what
+// failed and where.
+using MessageValues = std::vector<std::pair<std::string, std::string>>;
+std::string MessageText(const std::string& key, const MessageValues& values = {});
 // Forgets the loaded tables (tests only: the program loads them once).
 void ResetMessageResourceForTests();

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/QVIniAccess.h"
+#include "core/QVMessageDialog.h"
 #include "db/DBError.h"
 #include "db/DBStatement.h"
 #include "fs/NativePath.h"
@@ -92,7 +93,7 @@ int OpenKeyedDatabase(const std::string& nativePath, const std::string& password
   connection = nullptr;
   if (password.empty()) {
     // Without a key the engine would read the file as a plain one.
-    detail = "no database key";
+    detail = MessageText("DBCN-C-0005");
     return SQLITE_AUTH;
   }
   std::error_code ec;
@@ -100,7 +101,7 @@ int OpenKeyedDatabase(const std::string& nativePath, const std::string& password
       std::filesystem::file_size(nativePath, ec) == 0 && !ec) {
     // The engine takes an empty file for a new database and would start
     // writing one into it.
-    detail = "the database file is empty (0 bytes)";
+    detail = MessageText("DBCN-C-0004");
     return SQLITE_NOTADB;
   }
   sqlite3* db = nullptr;
@@ -128,7 +129,7 @@ int OpenKeyedDatabase(const std::string& nativePath, const std::string& password
     return SQLITE_OK;
   }
   detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  if (rc == SQLITE_NOTADB) detail = "Not a valid password, or not a database file (" + detail + ")";
+  if (rc == SQLITE_NOTADB) detail = MessageText("DBCN-C-0003", {{"detail", detail}});
   const int code = db ? sqlite3_extended_errcode(db) : rc;
   sqlite3_close_v2(db);
   return code == SQLITE_OK ? rc : code;
@@ -165,9 +166,7 @@ std::int16_t DisconnectDB(sqlite3*& connection) {
 std::string MissingKeyText() {
   const std::string keyFile = platform::ShownPath(platform::NativePath(DeploymentSettingsPath()));
   std::error_code ec;
-  return "no database key: " + keyFile +
-         (std::filesystem::exists(keyFile, ec) ? " holds no database key ([DEPLOY] DB_PASSWORD)" : " is missing") +
-         ". Restore that file from the backup of this installation (a new key would never open this database)";
+  return MessageText(std::filesystem::exists(keyFile, ec) ? "DBCN-C-0002" : "DBCN-C-0001", {{"file", keyFile}});
 }
 
 void ShowErrMsg(const std::string& text) {

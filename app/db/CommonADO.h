@@ -52,7 +52,8 @@ int OpenKeyedDatabase(const std::string& nativePath, const std::string& password
                       sqlite3*& connection, std::string& detail);
 
 // What is wrong when there is no database key: the key file
-// (conf/deploy.cnf) is missing or holds none, named with its full path.
+// (conf/deploy.cnf) is missing or holds none, named with its full path, in
+// the words of the installed message resource.
 std::string MissingKeyText();
 
 // Transactions on the shared connection (the CSV import runs each file in

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/QVIniAccess.h"
+#include "core/QVMessageDialog.h"
 #include "core/UtilCommon.h"
 #include "db/CommonADO.h"
 #include "db/QVDBAccess.h"
@@ -31,14 +32,15 @@ void Reach(CompactStep step) {
 
 // What the step was doing, for the message that names a failure.
 std::string StepText(CompactStep step, const std::string& db) {
+  const auto text = [](const char* key, const std::string& file) { return MessageText(key, {{"file", file}}); };
   switch (step) {
-    case CompactStep::Checkpoint: return "writing the last changes into " + db;
-    case CompactStep::Backup: return "making the backup copy " + CompactBackupName(db);
-    case CompactStep::SourceCopy: return "making the source copy " + CompactSourceName(db);
-    case CompactStep::Compact: return "writing the compacted copy " + CompactWorkName(db);
-    case CompactStep::Verify: return "checking the compacted copy " + CompactWorkName(db);
-    case CompactStep::Replace: return "putting the compacted copy in place of " + db;
-    case CompactStep::RemoveSource: return "removing the source copy " + CompactSourceName(db);
+    case CompactStep::Checkpoint: return text("DBCP-C-0002", db);
+    case CompactStep::Backup: return text("DBCP-C-0003", CompactBackupName(db));
+    case CompactStep::SourceCopy: return text("DBCP-C-0004", CompactSourceName(db));
+    case CompactStep::Compact: return text("DBCP-C-0005", CompactWorkName(db));
+    case CompactStep::Verify: return text("DBCP-C-0006", CompactWorkName(db));
+    case CompactStep::Replace: return text("DBCP-C-0007", db);
+    case CompactStep::RemoveSource: return text("DBCP-C-0008", CompactSourceName(db));
   }
   return db;
 }
@@ -51,7 +53,7 @@ std::string FailureText(const std::exception& e, const std::string& db) {
     reason = f->code().message();
     if (!f->path1().empty()) reason += " (" + f->path1().string() + ")";
   }
-  return "The database could not be compacted while " + StepText(g_step, db) + ": " + reason;
+  return MessageText("DBCP-C-0001", {{"step", StepText(g_step, db)}, {"reason", reason}});
 }
 
 // A keyed connection, opened as the database layer opens files, that
@@ -61,7 +63,7 @@ class Keyed {
   Keyed(const std::string& file, const std::string& password, KeyedOpen mode) {
     std::string detail;
     if (OpenKeyedDatabase(file, password, mode, db_, detail) != SQLITE_OK)
-      throw std::runtime_error("cannot open " + file + ": " + detail);
+      throw std::runtime_error(MessageText("DBCP-C-0009", {{"file", file}, {"detail", detail}}));
   }
   ~Keyed() { sqlite3_close_v2(db_); }
   Keyed(const Keyed&) = delete;
@@ -177,10 +179,10 @@ void WriteCompacted(const std::string& source, const std::string& target, const 
 void CheckCompacted(const std::string& source, const std::string& target, const std::string& password) {
   Keyed from(source, password, KeyedOpen::ReadOnly);
   Keyed to(target, password, KeyedOpen::ReadOnly);
-  if (to.Column("PRAGMA quick_check").at(0) != "ok") throw std::runtime_error("compacted database fails its check");
+  if (to.Column("PRAGMA quick_check").at(0) != "ok") throw std::runtime_error(MessageText("DBCP-C-0010"));
   for (const auto& table : from.Column("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")) {
     const std::string count = "SELECT count(*) FROM " + Quoted(table);
-    if (from.Column(count) != to.Column(count)) throw std::runtime_error("compacted table differs: " + table);
+    if (from.Column(count) != to.Column(count)) throw std::runtime_error(MessageText("DBCP-C-0011", {{"table", table}}));
   }
 }
 

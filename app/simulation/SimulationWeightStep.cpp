@@ -368,7 +368,7 @@ void SimulationWeightStep::CalcSimulation(bool refreshHeight) {
       std::vector<ChartDayRecord> days;
       const std::int32_t stored = CalcStepActMin(userId_, Slash(FromYmd(firstStored)), Slash(form_.dietStart),
                                                  days, kTrue, kFalse);
-      if (stored < 0) throw std::runtime_error("the stored days could not be read");
+      if (stored < 0) throw std::runtime_error(MessageText("DSIM-C-0004"));
       in.averageActivity = AverageActivityEnergy(days);
     }
     in.dietDays = static_cast<std::int32_t>(form_.dietStart.daysTo(form_.dietEnd)) + 1;
@@ -480,7 +480,7 @@ void SimulationWeightStep::CalcBMI() {
       std::ofstream out(platform::NativePath(dataFile), std::ios::binary | std::ios::trunc);
       out << BmiFileContent(j.bmi);
       out.flush();
-      if (!out) throw std::runtime_error("the file cannot be written: " + dataFile);
+      if (!out) throw std::runtime_error(MessageText("DSIM-C-0003", {{"file", dataFile}}));
     }
     form_.bmi = j.bmi;
     form_.judgeWeight = j.judgeWeight;
@@ -497,7 +497,8 @@ void SimulationWeightStep::CalcBMI() {
     const int result = GraphMakeSolen::CreateBMIGraphSolen(view_.BmiChartWindow(), dataFile, bitmap);
     const std::string drawn = platform::NativePath(bitmap);
     if (result != chart::kOk || !std::filesystem::is_regular_file(drawn))
-      throw std::runtime_error("the BMI chart was not drawn (" + std::to_string(result) + "): " + bitmap);
+      throw std::runtime_error(
+          MessageText("DSIM-C-0005", {{"code", std::to_string(result)}, {"file", bitmap}}));
     form_.bmiPicture = std::filesystem::absolute(drawn).string();
   } catch (const std::exception& e) {
     ShowFailure(e.what());

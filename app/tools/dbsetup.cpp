@@ -7,10 +7,15 @@
 #include <iostream>
 #include <string>
 
+#include "core/QVMessageDialog.h"
+#include "core/UtilCommon.h"
 #include "db/DBSetup.h"
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
+  // The installed language's texts for what the database layer reports
+  // (the key file, the open); without the file they name their keys.
+  if (IsFileExist("ZOLT.res") != kFalse) LoadMessageResource();
   if (command == "--check") {
     std::string report;
     const bool ok = CheckInstalledDatabase(report);

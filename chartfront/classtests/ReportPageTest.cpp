@@ -174,9 +174,9 @@ TEST(ReportHeader, SlotsFromTheSevenLinesTheProgramWrites) {
   EXPECT_EQ(h.SlotText(CReportHeader::kExclusion), " First Date, 50 Step and under/day ");
   // Lines past the end read as the last line, the institution.
   EXPECT_EQ(h.SlotText(CReportHeader::kInstitution), " Harbour Clinic");
-  EXPECT_EQ(h.SlotText(CReportHeader::kMinuteTarget), " Harbour Clinic min. ");
-  EXPECT_EQ(h.SlotText(CReportHeader::kStepTarget), "  Steps ");
-  EXPECT_EQ(h.SlotText(CReportHeader::kIntakeTarget), " 1800 Cal ");
+  EXPECT_EQ(h.SlotText(CReportHeader::kMinuteTarget), " Harbour Clinic min ");
+  EXPECT_EQ(h.SlotText(CReportHeader::kStepTarget), "  steps ");
+  EXPECT_EQ(h.SlotText(CReportHeader::kIntakeTarget), " 1800 kcal ");
 }
 
 TEST(ReportHeader, QuotedCommasStayInTheirFieldAndTheLayoutSwitchPicksTheTargets) {
@@ -190,8 +190,8 @@ TEST(ReportHeader, QuotedCommasStayInTheirFieldAndTheLayoutSwitchPicksTheTargets
   EXPECT_EQ(h.SlotText(CReportHeader::kLastName), "Park");
   EXPECT_EQ(h.SlotText(CReportHeader::kGroup), " Walkers, North");
   EXPECT_EQ(h.SlotText(CReportHeader::kComment), " Hills, often");
-  EXPECT_EQ(h.SlotText(CReportHeader::kStepTarget), " 8000 Steps ");  // field 6 of line 4 is "1"
-  EXPECT_EQ(h.SlotText(CReportHeader::kMinuteTarget), " 30 min. ");
+  EXPECT_EQ(h.SlotText(CReportHeader::kStepTarget), " 8000 steps ");  // field 6 of line 4 is "1"
+  EXPECT_EQ(h.SlotText(CReportHeader::kMinuteTarget), " 30 min ");
 }
 
 TEST(ReportHeader, MissingFileKeepsTheSlotsAndLongLabelsAreCut) {

@@ -24,7 +24,8 @@ const char* kResource =
     "ODDD-I-0001,5,\"Odd type\",\"\"\r\n"
     "  UNQT-I-0001 , 0 , plain text  ,\r\n"
     "DUPL-I-0001,0,\"first\",\"\"\r\n"
-    "DUPL-I-0001,0,\"second\",\"\"\r\n";
+    "DUPL-I-0001,0,\"second\",\"\"\r\n"
+    "FILL-C-0001,2,\"__file__: __detail__ (__file__)\",\"unused\"\r\n";
 
 class MessageDialogTest : public ::testing::Test {
  protected:
@@ -147,6 +148,22 @@ TEST_F(MessageDialogTest, MissingResourceFileIsReported) {
   ASSERT_EQ(boxes->Shown().size(), 1u);
   EXPECT_EQ(boxes->Shown()[0].text, "resource file[ZOLT.res] not found.");
   EXPECT_EQ(boxes->Shown()[0].icon, BoxIcon::None);
+}
+
+TEST_F(MessageDialogTest, MessageTextFillsTheNamedValuesAndNamesTheKeyWithoutItsRecord) {
+  const struct {
+    const char* key;
+    MessageValues values;
+    const char* expected;
+  } cases[] = {
+      {"FILL-C-0001", {{"file", "a.db"}, {"detail", "locked"}}, "a.db: locked (a.db)"},
+      {"FILL-C-0001", {{"file", "__detail__"}, {"detail", "x"}}, "__detail__: x (__detail__)"},
+      {"FILL-C-0001", {}, "__file__: __detail__ (__file__)"},
+      {"INFO-I-0001", {{"file", "a.db"}}, "Saved, and checked."},
+      {"GONE-C-0001", {{"file", "a.db"}, {"detail", "locked"}}, "GONE-C-0001 a.db locked"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MessageText(c.key, c.values), c.expected) << c.key;
+  EXPECT_TRUE(boxes->Shown().empty());
 }
 
 TEST_F(MessageDialogTest, NothingLoadedFindsNothing) {

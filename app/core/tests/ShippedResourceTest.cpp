@@ -22,6 +22,10 @@ const char* const kKeys[] = {
     "UEDT-C-0004", "UEDT-I-0001", "UEDT-I-0004", "UEDT-I-0006", "UEDT-W-0005", "UEDT-W-0009", "UDEL-C-0001",
     "UDEL-C-0002", "UDEL-W-0001", "PRNT-I-0001", "CALC-C-0001", "CALC-C-0002", "CALC-I-0001", "CSVE-W-0001",
     "DSIM-C-0001", "DSIM-I-0001", "DSIM-I-0002", "DSIM-I-0003", "DSIM-I-0004",
+    // texts that boxes are built around (a file, the engine's own words)
+    "DBCN-C-0001", "DBCN-C-0002", "DBCN-C-0003", "DBCN-C-0004", "DBCN-C-0005", "DBCP-C-0001", "DBCP-C-0002",
+    "DBCP-C-0003", "DBCP-C-0004", "DBCP-C-0005", "DBCP-C-0006", "DBCP-C-0007", "DBCP-C-0008", "DBCP-C-0009",
+    "DBCP-C-0010", "DBCP-C-0011", "DSIM-C-0002", "DSIM-C-0003", "DSIM-C-0004", "DSIM-C-0005",
 };
 
 platform::BoxIcon IconForSeverity(char letter) {
@@ -52,7 +56,7 @@ class ShippedResourceTest : public ::testing::TestWithParam<const char*> {
 TEST_P(ShippedResourceTest, EveryKeyHasItsTypeAndText) {
   if (std::string(GetParam()) != "ZOLT.res") tree.Write("app/ZOLT.res", tree.Read(std::string("app/") + GetParam()));
   ASSERT_EQ(LoadMessageResource(), kTrue);
-  EXPECT_EQ(sizeof kKeys / sizeof kKeys[0], 55u);
+  EXPECT_EQ(sizeof kKeys / sizeof kKeys[0], 75u);
   platform::ScopedScriptedBoxes boxes;
   for (const char* key : kKeys) {
     ASSERT_GE(FindMessageKey(key), 0) << key;

@@ -7,6 +7,7 @@
 
 #include "db/CommonADO.h"
 #include "db/CompactDB.h"
+#include "db/tests/MessageLanguage.h"
 #include "db/tests/TestDatabase.h"
 #include "db/tests/UserFixtures.h"
 #include "seams/Clock.h"
@@ -157,29 +158,46 @@ TEST_F(CompactDBTest, RowsStillInTheWriteAheadLogAreKept) {
 }
 
 TEST_F(CompactDBTest, AFailureAtAnyStepLosesNothing) {
+  using vt::test::MessageLanguage;
   const CompactStep steps[] = {CompactStep::Checkpoint, CompactStep::Backup,  CompactStep::SourceCopy,
                                CompactStep::Compact,    CompactStep::Verify,  CompactStep::Replace,
                                CompactStep::RemoveSource};
-  for (CompactStep failing : steps) {
-    SCOPED_TRACE(static_cast<int>(failing));
-    platform::ScopedScriptedBoxes boxes;
-    SetCompactFaultForTests([failing](CompactStep step) {
-      if (step == failing) throw std::runtime_error("disk full");
-    });
-    std::string path = Db();
-    RecordingProgress progress;
-    EXPECT_EQ(CompactDB(path, progress), -1);
-    ASSERT_EQ(boxes->Shown().size(), 1u);
-    // The box says what was being done, then the reason.
-    const std::string& text = boxes->Shown()[0].text;
-    EXPECT_EQ(text.rfind("The database could not be compacted while ", 0), 0u) << text;
-    EXPECT_NE(text.find(db_.File().filename().string()), std::string::npos) << text;
-    EXPECT_EQ(text.substr(text.size() - 11), ": disk full") << text;
-    EXPECT_TRUE(Exists(""));
-    EXPECT_FALSE(Exists(".compact"));
-    EXPECT_TRUE(progress.steps.empty() || progress.steps.back() != 100);
-    SetCompactFaultForTests({});
-    ExpectEveryRow();
+  const std::string shown = fs::weakly_canonical(db_.File()).string();
+  for (MessageLanguage language : {MessageLanguage::Japanese, MessageLanguage::English}) {
+    vt::test::ScopedMessages messages(db_.Tree(), language);
+    // The message's own words around the step and the reason.
+    const std::string shape = MessageText("DBCP-C-0001", {{"step", "\x01"}, {"reason", "\x02"}});
+    const std::string head = shape.substr(0, shape.find('\x01'));
+    ASSERT_NE(shape.rfind("DBCP-C-0001", 0), 0u) << "the resource holds the message";
+    std::set<std::string> texts;
+    for (CompactStep failing : steps) {
+      SCOPED_TRACE(static_cast<int>(failing));
+      platform::ScopedScriptedBoxes boxes;
+      SetCompactFaultForTests([failing](CompactStep step) {
+        if (step == failing) throw std::runtime_error("disk full");
+      });
+      std::string path = Db();
+      RecordingProgress progress;
+      EXPECT_EQ(CompactDB(path, progress), -1);
+      ASSERT_EQ(boxes->Shown().size(), 1u);
+      // The box says what was being done, then the reason, in the language
+      // of the installed messages.
+      const std::string& text = boxes->Shown()[0].text;
+      EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+      EXPECT_NE(text.find(db_.File().filename().string()), std::string::npos) << text;
+      EXPECT_EQ(text.substr(text.size() - 11), ": disk full") << text;
+      EXPECT_EQ(vt::test::OtherLanguageIn(text, language,
+                                          {shown + ".compact", shown + ".org", shown + ".bak", shown, "disk full"}),
+                "")
+          << text;
+      texts.insert(text);
+      EXPECT_TRUE(Exists(""));
+      EXPECT_FALSE(Exists(".compact"));
+      EXPECT_TRUE(progress.steps.empty() || progress.steps.back() != 100);
+      SetCompactFaultForTests({});
+      ExpectEveryRow();
+    }
+    EXPECT_EQ(texts.size(), std::size(steps)) << "each step names itself";
   }
 }
 

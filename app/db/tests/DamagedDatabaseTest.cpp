@@ -14,6 +14,7 @@
 #include "db/DBSetup.h"
 #include "db/QVDBAccess.h"
 #include "ShellCommand.h"
+#include "db/tests/MessageLanguage.h"
 #include "db/tests/TestDatabase.h"
 #include "seams/MessageBoxes.h"
 
@@ -128,15 +129,17 @@ TEST_P(DamagedInstallation, StartUpRefusesNamingTheFile) {
 
 TEST(DatabaseStartUp, WithoutTheSettingsFolderTheMessageNamesTheKeyFile) {
   InstalledDatabase db(false);
+  vt::test::ScopedMessages messages(db.Tree(), vt::test::MessageLanguage::Japanese);
   fs::remove_all(db.Tree().Conf());
   platform::ScopedScriptedBoxes boxes;
   std::string message;
   EXPECT_EQ(CheckDB(message), kFalse);
   ASSERT_EQ(boxes->Shown().size(), 1u);
   const std::string& text = boxes->Shown()[0].text;
-  EXPECT_NE(text.find(fs::weakly_canonical(db.Tree().Conf() / "deploy.cnf").string() + " is missing"),
-            std::string::npos)
-      << text;
+  const std::string missing =
+      MessageText("DBCN-C-0001", {{"file", fs::weakly_canonical(db.Tree().Conf() / "deploy.cnf").string()}});
+  EXPECT_NE(missing.rfind("DBCN-C-0001", 0), 0u) << "the resource holds the text";
+  EXPECT_NE(text.find(missing), std::string::npos) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedInstallation, ::testing::ValuesIn(kDamages),

@@ -12,6 +12,7 @@
 #include "db/DBRecordIO.h"
 #include "db/DBStatement.h"
 #include "db/QVDBAccess.h"
+#include "db/tests/MessageLanguage.h"
 #include "db/tests/TestDatabase.h"
 #include "seams/MessageBoxes.h"
 
@@ -50,6 +51,50 @@ TEST(DbConnection, MissingFileFailsAndIsNotCreated) {
   EXPECT_FALSE(std::filesystem::exists(db.File()));
   ASSERT_EQ(boxes->Shown().size(), 1u);
   EXPECT_EQ(boxes->Shown()[0].text.rfind("ConnectDB : ", 0), 0u);
+}
+
+// The box keeps its fixed "ConnectDB : " and the file; what we add about the
+// failure comes from the installed message resource, in its language.
+TEST(DbConnection, ConnectBoxDetailComesFromTheMessagesInTheirLanguage) {
+  namespace fs = std::filesystem;
+  using vt::test::MessageLanguage;
+  const char* const kEngineText = "file is encrypted or is not a database";  // the engine's own
+  const struct {
+    const char* name;
+    const char* key;
+    std::string password;
+  } failures[] = {
+      {"missing key file", "DBCN-C-0001", ""},
+      {"key file without a key", "DBCN-C-0002", ""},
+      {"empty database file", "DBCN-C-0004", "abcdefgh"},
+      {"wrong password", "DBCN-C-0003", "wrongpass"},
+  };
+  for (MessageLanguage language : {MessageLanguage::Japanese, MessageLanguage::English}) {
+    for (const auto& f : failures) {
+      SCOPED_TRACE(f.name);
+      InstalledDatabase db(false);
+      vt::test::ScopedMessages messages(db.Tree(), language);
+      const fs::path keyFile = db.Tree().Conf() / "deploy.cnf";
+      const std::string shownKey = fs::weakly_canonical(keyFile).string();
+      const std::string shownDb = fs::weakly_canonical(db.File()).string();
+      const std::string key = f.key;
+      if (key == "DBCN-C-0001") fs::remove(keyFile);
+      if (key == "DBCN-C-0002") vt::test::WriteFile(keyFile, "[DEPLOY]\n");
+      if (key == "DBCN-C-0004") vt::test::WriteFile(db.File(), "");
+      const std::string detail = key == "DBCN-C-0003"   ? MessageText(key, {{"detail", kEngineText}})
+                                 : key == "DBCN-C-0004" ? MessageText(key)
+                                                        : MessageText(key, {{"file", shownKey}});
+      ASSERT_NE(detail.rfind(key, 0), 0u) << "the resource holds " << key;
+      platform::ScopedScriptedBoxes boxes;
+      std::string path, password = f.password;
+      EXPECT_EQ(QVDB_Open(path, password), 1);
+      ASSERT_EQ(boxes->Shown().size(), 1u);
+      const std::string& text = boxes->Shown()[0].text;
+      EXPECT_EQ(text, "ConnectDB : " + shownDb + ": " + detail);
+      EXPECT_EQ(vt::test::OtherLanguageIn(text, language, {"ConnectDB : ", shownDb, shownKey, kEngineText}), "")
+          << text;
+    }
+  }
 }
 
 TEST(DbConnection, FileIsUnreadableWithoutThePassword) {

@@ -8,6 +8,7 @@
 #include "SimulationFixture.h"
 #include "TempTree.h"
 #include "core/QVIniAccess.h"
+#include "core/QVMessageDialog.h"
 #include "fs/NativePath.h"
 #include "simulation/GeneralData.h"
 
@@ -68,7 +69,9 @@ TEST_F(SimulationWeightStepTest, BmiChartIsDrawnIntoItsBitmapAndAFailedOneShowsN
   std::filesystem::create_directories(bitmap / "taken");
   step.BMI();
   ASSERT_EQ(Keys().size(), 1u);
-  EXPECT_EQ(Keys()[0].rfind("<the BMI chart was not drawn (220)", 0), 0u) << Keys()[0];
+  const std::string failure = MessageText("DSIM-C-0005", {{"code", "220"}, {"file", "\x01"}});
+  ASSERT_NE(failure.rfind("DSIM-C-0005", 0), 0u) << "the resource holds the message";
+  EXPECT_EQ(Keys()[0].rfind("<" + failure.substr(0, failure.find('\x01')), 0), 0u) << Keys()[0];
   EXPECT_EQ(step.Form().bmiPicture, "");
   std::filesystem::remove_all(bitmap);
 }
