@@ -108,6 +108,10 @@ int ShowTitled(platform::BoxRequest box) {
 
 }  // namespace
 
+void LoadMessageResourceIfPresent() {
+  if (IsFileExist(kResourceFile) != kFalse) LoadMessageResource();
+}
+
 Flag LoadMessageResource() {
   if (IsFileExist(kResourceFile) == kFalse) {
     ShowFallback(std::string("resource file[") + kResourceFile + "] not found.", platform::BoxIcon::None);
@@ -182,16 +186,11 @@ std::int32_t QuestionDialog(const std::string& key, const std::string& extraText
   return ShowTitled(box);
 }
 
-std::string MessageText(const std::string& key, const MessageValues& values) {
-  const MessageRecord* r = Find(key);
-  if (!r) {
-    std::string text = key;
-    for (const auto& [name, value] : values) text += " " + value;
-    return text;
-  }
+namespace {
+
+std::string FillSlots(const std::string& from, const MessageValues& values) {
   // One pass over the record's text: a value that holds "__name__" (a file
   // name may) stays as it is.
-  const std::string& from = r->text1;
   std::string text;
   std::size_t at = 0;
   while (at < from.size()) {
@@ -208,6 +207,24 @@ std::string MessageText(const std::string& key, const MessageValues& values) {
     if (!filled) text += from[at++];
   }
   return text;
+}
+
+}  // namespace
+
+std::string MessageText(const std::string& key, const MessageValues& values) {
+  const MessageRecord* r = Find(key);
+  if (!r) {
+    std::string text = key;
+    for (const auto& [name, value] : values) text += " " + value;
+    return text;
+  }
+  return FillSlots(r->text1, values);
+}
+
+std::string MessageBoxTextOr(const std::string& key, const std::string& fixed, const MessageValues& values) {
+  const MessageRecord* r = Find(key);
+  if (!r) return fixed;
+  return FillSlots(r->text2.empty() ? r->text1 : r->text1 + kCrLf + r->text2, values);
 }
 
 void ResetMessageResourceForTests() { Tables() = MessageTables{}; }

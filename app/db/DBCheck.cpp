@@ -1,10 +1,15 @@
 #include "db/DBCheck.h"
 
 #include "core/QVIniAccess.h"
+#include "core/QVMessageDialog.h"
 #include "db/DBStatement.h"
 #include "db/QVDBAccess.h"
 
 const char* const kDamagedDatabaseText = "データベースが破損している可能性がありますので、起動を終了します。";
+
+namespace {
+std::string DamagedDatabaseText() { return MessageBoxTextOr("DBCK-C-0001", kDamagedDatabaseText); }
+}  // namespace
 
 Flag CheckUserTable() {
   try {
@@ -26,11 +31,11 @@ Flag CheckDB(std::string& message) {
       QVDB_Close();
       return kTrue;
     }
-    message = kDamagedDatabaseText;
+    message = DamagedDatabaseText();
     QVDB_Close();
     return kFalse;
   } catch (...) {
-    message = kDamagedDatabaseText;
+    message = DamagedDatabaseText();
     return kFalse;
   }
 }

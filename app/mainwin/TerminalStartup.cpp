@@ -126,11 +126,14 @@ void ShowFirstScreen(TerminalView& view, TerminalState& state, const std::string
 }  // namespace
 
 std::string LowDiskSpaceText(const std::string& drive) {
+  const std::string size = std::to_string(kRequiredFreeGiB);
   const std::string product = "クオルベル05ソレン";
-  return product + "がインストールされているドライブ (" + drive + ") " + "の容量が" +
-         std::to_string(kRequiredFreeGiB) + "GB" + "を下回っているので、起動を中止しました。" + "\r\n" +
+  const std::string fixed =
+      product + "がインストールされているドライブ (" + drive + ") " + "の容量が" +
+         size + "GB" + "を下回っているので、起動を中止しました。" + "\r\n" +
          "不要なファイルを削除する等して、ドライブ (" + drive + ") の空き容量を確保した上で" + product +
          "の起動をお願いいたします。";
+  return MessageBoxTextOr("STRT-C-0001", fixed, {{"drive", drive}, {"size", size}});
 }
 
 bool CheckStartupDatabase() {
@@ -183,6 +186,7 @@ std::int16_t SortOrderOf(const std::string& text) {
 bool TerminalLoad(TerminalView& view, TerminalState& state) {
   if (!CheckWritableFolders()) return false;
   if (!CheckOSAtStartup()) return false;
+  LoadMessageResourceIfPresent();  // the disk and database stops speak the installed language
   if (!CheckStartupDatabase()) return false;
   const bool firstLoad = GetInitFlag() == kFalse;
   if (firstLoad && !FirstLoad(view)) return false;

@@ -26,6 +26,8 @@ const char* const kKeys[] = {
     "DBCN-C-0001", "DBCN-C-0002", "DBCN-C-0003", "DBCN-C-0004", "DBCN-C-0005", "DBCP-C-0001", "DBCP-C-0002",
     "DBCP-C-0003", "DBCP-C-0004", "DBCP-C-0005", "DBCP-C-0006", "DBCP-C-0007", "DBCP-C-0008", "DBCP-C-0009",
     "DBCP-C-0010", "DBCP-C-0011", "DSIM-C-0002", "DSIM-C-0003", "DSIM-C-0004", "DSIM-C-0005",
+    // start-up stops
+    "DBCK-C-0001", "STRT-C-0001",
 };
 
 platform::BoxIcon IconForSeverity(char letter) {
@@ -56,7 +58,7 @@ class ShippedResourceTest : public ::testing::TestWithParam<const char*> {
 TEST_P(ShippedResourceTest, EveryKeyHasItsTypeAndText) {
   if (std::string(GetParam()) != "ZOLT.res") tree.Write("app/ZOLT.res", tree.Read(std::string("app/") + GetParam()));
   ASSERT_EQ(LoadMessageResource(), kTrue);
-  EXPECT_EQ(sizeof kKeys / sizeof kKeys[0], 75u);
+  EXPECT_EQ(sizeof kKeys / sizeof kKeys[0], 77u);
   platform::ScopedScriptedBoxes boxes;
   for (const char* key : kKeys) {
     ASSERT_GE(FindMessageKey(key), 0) << key;

@@ -26,7 +26,7 @@ enum class Language { Japanese, English };
 // ASCII words a Japanese window, chart or message may show.
 const std::set<std::string> kLanguageNeutralWords = {
     // units
-    "kg", "lb", "lbs", "cm", "ft", "in", "km", "kcal", "Ex", "METs",
+    "kg", "lb", "lbs", "cm", "ft", "in", "km", "kcal", "Ex", "METs", "GB",
     // abbreviations and file types
     "BMI", "RMR", "ID", "OK", "CSV", "PDF", "USB",
     // names of this program, its settings file and the diary service

@@ -10,6 +10,7 @@
 #include "core/QVIniAccess.h"
 #include "db/DBCheck.h"
 #include "db/DBSetup.h"
+#include "db/tests/MessageLanguage.h"
 #include "db/tests/UserFixtures.h"
 #include "fs/NativePath.h"
 #include "mainwin/TerminalStartup.h"
@@ -168,6 +169,63 @@ TEST_F(TerminalStartupTest, StartUpFailuresShowTheirMessageAndEndOnce) {
     SetFreeSpaceQueryForTests([](const std::string&) { return std::optional<std::uint64_t>(100ull << 30); });
     if (otherInstance_ >= 0) ::close(otherInstance_);
     otherInstance_ = -1;
+  }
+}
+
+// The two start-up stops that come before the settings are read speak the
+// installed message language, with the Japanese texts word for word.
+TEST_F(TerminalStartupTest, StartUpStopsSpeakTheInstalledLanguage) {
+  using vt::test::MessageLanguage;
+  struct Case {
+    const char* name;
+    std::function<void(vt::test::InstalledDatabase&)> arrange;
+  };
+  const std::vector<Case> cases = {
+      {"too little free space",
+       [](vt::test::InstalledDatabase&) {
+         SetFreeSpaceQueryForTests([](const std::string&) { return std::optional<std::uint64_t>(8482560409ull); });
+       }},
+      {"database damaged",
+       [](vt::test::InstalledDatabase& db) {
+         db.Open();
+         db.Exec("DROP TABLE [USER]");
+         QVDB_Close();
+       }},
+  };
+  for (const MessageLanguage language : {MessageLanguage::Japanese, MessageLanguage::English}) {
+    for (const Case& c : cases) {
+      const bool english = language == MessageLanguage::English;
+      SCOPED_TRACE(std::string(c.name) + (english ? " (English)" : " (Japanese)"));
+      vt::test::InstalledDatabase tree(false);
+      QVDB_Close();
+      ResetProgramState();
+      SetConfigPath("");
+      boxes_->Clear();
+      end_->calls = 0;
+      if (english) tree.Tree().Write("app/ZOLT.res", vt::test::ReadFile(std::string(VT_STAGE_DIR) + "/app/lang/en/ZOLT.res"));
+      c.arrange(tree);
+      EXPECT_FALSE(Load());
+      ASSERT_EQ(boxes_->Shown().size(), 1u);
+      const std::string text = boxes_->Shown()[0].text;
+      EXPECT_EQ(vt::test::OtherLanguageIn(text, language, {"GB"}), "") << text;
+      if (c.name == std::string("database damaged") && !english) {
+        EXPECT_EQ(text, kDamagedDatabaseText);
+      }
+      if (c.name == std::string("too little free space")) {
+        std::string drive;
+        IsDiskFreeSpaceEnough(tree.File().string(), 8, drive);
+        if (!english) {
+          EXPECT_EQ(text, "クオルベル05ソレンがインストールされているドライブ (" + drive +
+                              ") の容量が8GBを下回っているので、起動を中止しました。\r\n"
+                              "不要なファイルを削除する等して、ドライブ (" + drive +
+                              ") の空き容量を確保した上でクオルベル05ソレンの起動をお願いいたします。");
+        }
+        EXPECT_NE(text.find("(" + drive + ")"), std::string::npos) << text;
+        EXPECT_NE(text.find("\r\n"), std::string::npos) << text;
+      }
+      SetFreeSpaceQueryForTests([](const std::string&) { return std::optional<std::uint64_t>(100ull << 30); });
+      ResetMessageResourceForTests();
+    }
   }
 }
 
