@@ -28,7 +28,7 @@ void frmRecvManagement::RunStep() {
   done(result_.exit == RecvExit::Success ? Accepted : Rejected);
 }
 
-void ShowRecvManagement() {
+bool ShowRecvManagement() {
   RecvManagementResult result;
   {
     frmRecvManagement dialog;
@@ -36,5 +36,5 @@ void ShowRecvManagement() {
     result = dialog.Result();
   }
   if (result.runtimeError) std::rethrow_exception(result.runtimeError);
-  RunRecvRoad(result.next);
+  return RunRecvRoad(result.turn, result.device);
 }
