@@ -11,3 +11,11 @@ std::int16_t PageSpanOf(const RecvDeviceReading& device, std::int32_t start, std
 RecvDeviceReading StoredDeviceReading() {
   return {DX_GetFlashManage(), DX_GetFlashDataStart(), DX_GetKind(), DX_GetLang()};
 }
+
+void StoreDeviceReading(const RecvDeviceReading& device, bool whole) {
+  if (!device.kind.empty()) DX_SetKind(device.kind);
+  if (!device.lang.empty()) DX_SetLang(device.lang);
+  if (!whole) return;
+  DX_SetFlashManage(device.manage);
+  DX_SetFlashDataStart(device.startDay);
+}

@@ -23,3 +23,6 @@ std::int16_t PageSpanOf(const RecvDeviceReading& device, std::int32_t start, std
 // The reading as the shared state holds it (DX_GetFlashManage,
 // DX_GetFlashDataStart, DX_GetKind, DX_GetLang).
 RecvDeviceReading StoredDeviceReading();
+// Puts a reading into the shared state: the kind and the language when they
+// were settled, the records when `whole`.
+void StoreDeviceReading(const RecvDeviceReading& device, bool whole);

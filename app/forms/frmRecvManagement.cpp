@@ -36,5 +36,8 @@ bool ShowRecvManagement() {
     result = dialog.Result();
   }
   if (result.runtimeError) std::rethrow_exception(result.runtimeError);
+  // The shared state keeps the model and the records the device gave, for
+  // whoever reads them after the download; the road takes them as arguments.
+  StoreDeviceReading(result.device, result.exit == RecvExit::Success);
   return RunRecvRoad(result.turn, result.device);
 }
