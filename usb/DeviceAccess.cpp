@@ -122,4 +122,19 @@ int OpenFirstDevice(int filterFlags, uint8_t deviceClass, uint8_t deviceSubClass
   }
 }
 
+bool ReadPipe(int64_t pipe, uint8_t* buffer, uint32_t length, uint32_t* got) {
+  return ud::ReadDeviceFile(pipe, buffer, length, got);
+}
+
+bool WritePipe(int64_t pipe, const uint8_t* data, uint32_t length, uint32_t* written) {
+  return ud::WriteDeviceFile(pipe, data, length, written);
+}
+
+bool DeviceWentAway() {
+  const ud::DeviceError e = ud::LastDeviceError();
+  return e == ud::DeviceError::Gone || e == ud::DeviceError::NotFound;
+}
+
+void ForgetDeviceFailure() { ud::SetLastDeviceError(ud::DeviceError::None); }
+
 }  // namespace tavo

@@ -32,6 +32,14 @@ int DeviceVendorRequest(int slot, bool fromDevice, int recipient, uint8_t reques
 int CheckNotReady(int slot);
 int64_t OpenPipe(int slot, int interfaceNumber, int pipeNumber);
 void ClosePipe(int64_t pipe);
+// One packet through a pipe; false when the device layer refused it.
+bool ReadPipe(int64_t pipe, uint8_t* buffer, uint32_t length, uint32_t* got);
+bool WritePipe(int64_t pipe, const uint8_t* data, uint32_t length, uint32_t* written);
+// What the device layer's last failure on this thread means for a transfer:
+// the one place its errors become the library's terms. A transfer attempt
+// forgets the failures before it (ForgetDeviceFailure).
+bool DeviceWentAway();
+void ForgetDeviceFailure();
 // The slot of the first present device that passes the filters, or -1.
 int OpenFirstDevice(int filterFlags, uint8_t deviceClass, uint8_t deviceSubClass, uint16_t vendorId,
                     uint16_t productId, uint8_t release);

@@ -7,21 +7,14 @@
 #include "DeviceAccess.h"
 #include "DeviceTables.h"
 #include "TransferWorkers.h"
-#include "usbdev/DeviceServices.h"
 
 namespace tavo {
 namespace {
 
-namespace ud = platform::usbdev;
 using Clock = std::chrono::steady_clock;
 
 void Pause(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-bool DeviceIsGone() {
-  const ud::DeviceError e = ud::LastDeviceError();
-  return e == ud::DeviceError::Gone || e == ud::DeviceError::NotFound;
 }
 
 uint8_t Checksum(const uint8_t* packet) {
@@ -43,7 +36,7 @@ bool ReadOneBlock(int64_t pipe, uint8_t* block, int attemptNumber) {
   for (int n = 0; n < 4; ++n) {
     uint8_t packet[kPacketBytes];
     uint32_t got = 0;
-    if (!ud::ReadDeviceFile(pipe, packet, kPacketBytes, &got) || got != kPacketBytes) return false;
+    if (!ReadPipe(pipe, packet, kPacketBytes, &got) || got != kPacketBytes) return false;
     const int sequence = packet[0];
     if (sequence < 1 || sequence > 4 || seen[sequence - 1]) return false;
     if (Checksum(packet) != packet[kPacketBytes - 1]) return false;
@@ -65,7 +58,7 @@ uint16_t NextBlock(const TransferEntry& t, uint16_t block) {
 // Ends a failed attempt: closes its pipe (if it was opened) and tells a
 // vanished device from any other failure.
 Attempt FailedAttempt(int64_t pipe) {
-  const bool gone = DeviceIsGone();
+  const bool gone = DeviceWentAway();
   ClosePipe(pipe);
   return gone ? Attempt::DeviceGone : Attempt::Failed;
 }
@@ -107,7 +100,7 @@ bool StartWriteWorker(int slot) { return LaunchWorker(slot, WriteWorker); }
 
 Attempt ReadBlocks(int slot, int attemptNumber) {
   TransferEntry& t = Transfer(slot);
-  ud::SetLastDeviceError(ud::DeviceError::None);
+  ForgetDeviceFailure();
   uint16_t block = t.startBlock;
   uint32_t remaining = t.length;
   uint32_t offset = 0;
@@ -135,7 +128,7 @@ Attempt ReadBlocks(int slot, int attemptNumber) {
 
 Attempt WriteBlocks(int slot, int attemptNumber) {
   TransferEntry& t = Transfer(slot);
-  ud::SetLastDeviceError(ud::DeviceError::None);
+  ForgetDeviceFailure();
   uint16_t block = t.startBlock;
   uint32_t remaining = t.length;
   uint32_t offset = 0;
@@ -155,9 +148,9 @@ Attempt WriteBlocks(int slot, int attemptNumber) {
       std::memcpy(packet + 1, data + (sequence - 1) * kPacketData, kPacketData);
       packet[kPacketBytes - 1] = Checksum(packet);
       uint32_t written = 0;
-      if (!ud::WriteDeviceFile(pipe, packet, kPacketBytes, &written) || written != kPacketBytes) {
+      if (!WritePipe(pipe, packet, kPacketBytes, &written) || written != kPacketBytes) {
         sound = false;
-        if (DeviceIsGone()) return fail();
+        if (DeviceWentAway()) return fail();
         break;
       }
       Pause(attemptNumber * 50);

@@ -8,6 +8,7 @@
 #include "DeviceLayout.h"
 #include "core/VbTypes.h"
 #include "device/DxKinds.h"
+#include "device/DxRecvStatus.h"
 #include "device/FlashData.h"
 #include "device/FlashManage.h"
 
@@ -15,9 +16,9 @@
 // The largest read: the management area or a four-block day slot.
 inline constexpr std::int32_t kDxReadBufferSize = static_cast<std::int32_t>(dxlayout::kReadBufferBytes);
 
-// Result codes of the reads.
-inline constexpr std::int32_t kDxTransferNotStarted = -30000;
-inline constexpr std::int32_t kDxRecvDataTrap = 21;
+// Result codes of the reads, as numbers.
+inline constexpr std::int32_t kDxTransferNotStarted = DxStatusCode(DxRecvStatus::TransferNotStarted);
+inline constexpr std::int32_t kDxRecvDataTrap = DxStatusCode(DxRecvStatus::RecvDataTrap);
 
 // ---- stored state ----------------------------------------------------------
 void DX_SetKind(const std::string& kind);
@@ -54,14 +55,38 @@ bool DX_SlotLocation(const std::string& kind, std::int32_t page, std::int32_t& f
 std::int32_t DX_OpenUSB();
 // Tavo_Close of the handle; the handle keeps its value.
 Flag DX_CloseUSB();
-// Reads and decodes the management area; on 0 the record, kind and language
-// are stored. Codes: -30000 (no handle, start or read refused), -40001
-// (unknown model), the library's status (-2, -1), a run-time error's number
-// (53 library missing, 453 export missing), or a decoder's code. A raw file
-// that cannot be written throws DxRuntimeError to the caller.
-std::int32_t DX_RecvManage(const std::string& rawFilePath);
+
+// What a read of the management area gave. The kind and the language are
+// those the model detection settled (empty when it did not get so far): a
+// failed read may still have settled them. The record is whole only on Ok.
+struct DxManageRead {
+  DxRecvStatus status = DxRecvStatus::Ok;
+  FlashManageRecord record;
+  std::string kind;
+  std::string lang;
+};
+// Reads and decodes the management area with the open handle; the raw file
+// (empty path: none) starts with it. Statuses: TransferNotStarted,
+// UnsupportedDevice, the library's status, LibraryMissing, ExportMissing, or
+// a decoder's code. A raw file that cannot be written throws DxRuntimeError
+// to the caller.
+DxManageRead DX_ReadManage(const std::string& rawFilePath);
+
+// What a read of one day slot gave; the day is whole only on Ok.
+struct DxDayRead {
+  DxRecvStatus status = DxRecvStatus::Ok;
+  FlashDataRecord day;
+};
 // Reads and decodes day slot `page` (from 1; 0 or less reads nothing and
-// decodes zeros). Codes as above, and 21 for any other failure inside.
+// decodes zeros) of a device of model `kind` (where the slot lies and how it
+// decodes); the raw file gets the read appended. Statuses as above, and
+// RecvDataTrap for any other failure inside.
+DxDayRead DX_ReadDay(const std::string& kind, std::int16_t page, const std::string& rawFilePath);
+
+// DX_ReadManage, storing what it settled: on 0 the record; the kind and the
+// language as soon as the detection settled them.
+std::int32_t DX_RecvManage(const std::string& rawFilePath);
+// DX_ReadDay for the stored kind; on 0 the day is stored.
 std::int32_t DX_RecvData(std::int16_t page, const std::string& rawFilePath);
 // True (non-zero) when the device's language is not the one the program is
 // set up for.

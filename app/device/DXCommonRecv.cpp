@@ -25,85 +25,79 @@ constexpr char kNotKrOrVero[] = "DXSoftVersion ERROR,Not KR or VERO";
 constexpr std::int32_t kPollMs = 100;
 constexpr std::int32_t kSettleMs = 500;
 
-// Run-time error numbers of failures outside the decoders.
-constexpr std::int32_t kErrFileNotFound = 53;       // the library is missing
-constexpr std::int32_t kErrEntryPointMissing = 453; // an export is missing
-constexpr std::int32_t kErrFileAccess = 75;         // raw file cannot be written
+constexpr std::int32_t kErrFileAccess = 75;  // raw file cannot be written (thrown)
 
 std::string InParentheses(std::int32_t code) { return "(" + std::to_string(code) + ")"; }
+std::string InParentheses(DxRecvStatus status) { return InParentheses(DxStatusCode(status)); }
 
-std::int32_t BindingErrorNumber(const tavo_usb::TavoUsbBindingError& e) {
-  return e.missing() == platform::BindError::Missing::Library ? kErrFileNotFound : kErrEntryPointMissing;
+DxRecvStatus BindingErrorStatus(const tavo_usb::TavoUsbBindingError& e) {
+  return e.missing() == platform::BindError::Missing::Library ? DxRecvStatus::LibraryMissing
+                                                              : DxRecvStatus::ExportMissing;
 }
 
 // One read transfer: start, background read into the buffer, poll, close.
 // Failures of the transfer code itself give their run-time error number.
-std::int32_t Transfer(const char* proc, std::uint16_t firstBlock, ReadBuffer& buffer, std::uint16_t length) {
+DxRecvStatus Transfer(const char* proc, std::uint16_t firstBlock, ReadBuffer& buffer, std::uint16_t length) {
   const std::int32_t h = DX_GetHandle();
   try {
-    const std::int32_t status = [&]() -> std::int32_t {
-      if (tavo_usb::Tavo_BRead(h, nullptr, -1, firstBlock, buffer.data(), length) == 0) {
-        WriteTraceLog("2", proc, "Tavo_BRead Error");
-        return kDxTransferNotStarted;
-      }
-      std::int32_t s = tavo_usb::Tavo_GetStatus(h);
-      while (s == tavo_usb::kStatusRunning) {
-        platform::SleepMs(kPollMs);
-        s = tavo_usb::Tavo_GetStatus(h);
-      }
-      platform::SleepMs(kSettleMs);
-      return s;
-    }();
-    if (status == kDxTransferNotStarted) return status;
-    if (status == tavo_usb::kStatusSucceeded) {
-      tavo_usb::Tavo_Finish(h);
-      return 0;
+    if (tavo_usb::Tavo_BRead(h, nullptr, -1, firstBlock, buffer.data(), length) == 0) {
+      WriteTraceLog("2", proc, "Tavo_BRead Error");
+      return DxRecvStatus::TransferNotStarted;
     }
-    WriteTraceLog("2", proc, "Tavo_GetStatus=" + std::to_string(status));
+    using tavo_usb::TavoStatus;
+    TavoStatus status = tavo_usb::Tavo_GetStatus(h);
+    while (status == TavoStatus::Running) {
+      platform::SleepMs(kPollMs);
+      status = tavo_usb::Tavo_GetStatus(h);
+    }
+    platform::SleepMs(kSettleMs);
+    if (status == TavoStatus::Succeeded) {
+      tavo_usb::Tavo_Finish(h);
+      return DxRecvStatus::Ok;
+    }
+    // The library's status number is the read's status as it stands.
+    const std::int32_t number = static_cast<std::int32_t>(status);
+    WriteTraceLog("2", proc, "Tavo_GetStatus=" + std::to_string(number));
     tavo_usb::Tavo_Stop(h);
-    return status;
+    return DxStatusOf(number);
   } catch (const tavo_usb::TavoUsbBindingError& e) {
-    return BindingErrorNumber(e);
+    return BindingErrorStatus(e);
   }
 }
 
 // The checks before a transfer: a handle, and a started transfer.
-std::int32_t StartTransfer(const char* proc) {
-  if (DX_GetHandle() == 0) {
-    WriteTraceLog("2", proc, "hUSB=0");
-    return kDxTransferNotStarted;
+DxRecvStatus StartTransfer(const char* proc) {
+  try {
+    if (DX_GetHandle() == 0) {
+      WriteTraceLog("2", proc, "hUSB=0");
+      return DxRecvStatus::TransferNotStarted;
+    }
+    if (tavo_usb::Tavo_Start(DX_GetHandle()) == 0) {
+      WriteTraceLog("2", proc, "Tavo_Start Error");
+      return DxRecvStatus::TransferNotStarted;
+    }
+    return DxRecvStatus::Ok;
+  } catch (const tavo_usb::TavoUsbBindingError& e) {
+    return BindingErrorStatus(e);
   }
-  if (tavo_usb::Tavo_Start(DX_GetHandle()) == 0) {
-    WriteTraceLog("2", proc, "Tavo_Start Error");
-    return kDxTransferNotStarted;
-  }
-  return 0;
 }
 
-std::int32_t RecvManage(ReadBuffer& buffer) {
-  try {
-    if (const std::int32_t code = StartTransfer("RecvManage"); code != 0) return code;
-  } catch (const tavo_usb::TavoUsbBindingError& e) {
-    return BindingErrorNumber(e);
-  }
+DxRecvStatus RecvManage(ReadBuffer& buffer) {
+  if (const DxRecvStatus status = StartTransfer("RecvManage"); status != DxRecvStatus::Ok) return status;
   return Transfer("RecvManage", 0, buffer, kDxReadBufferSize);
 }
 
-std::int32_t RecvData(std::int16_t page, ReadBuffer& buffer) {
+DxRecvStatus RecvData(const std::string& kind, std::int16_t page, ReadBuffer& buffer) {
   if (page <= 0) {
     // Nothing to read: the caller goes on with a buffer of zeros.
     WriteTraceLog("2", "RecvData", "too less block [" + std::to_string(page) + "]");
-    return 0;
+    return DxRecvStatus::Ok;
   }
+  if (const DxRecvStatus status = StartTransfer("RecvData"); status != DxRecvStatus::Ok) return status;
   std::int32_t firstBlock = 0, length = 0;
-  try {
-    if (const std::int32_t code = StartTransfer("RecvData"); code != 0) return code;
-  } catch (const tavo_usb::TavoUsbBindingError& e) {
-    return BindingErrorNumber(e);
-  }
-  if (!DX_SlotLocation(DX_GetKind(), page, firstBlock, length)) {
+  if (!DX_SlotLocation(kind, page, firstBlock, length)) {
     WriteTraceLog("2", "RecvData", kNotKrOrVero);
-    return kDxUnsupportedDevice;
+    return DxRecvStatus::UnsupportedDevice;
   }
   return Transfer("RecvData", static_cast<std::uint16_t>(firstBlock), buffer, static_cast<std::uint16_t>(length));
 }
@@ -123,14 +117,54 @@ void SaveRaw(const std::string& path, const ReadBuffer& buffer, bool append) {
 // The decoded record, and with DX_DUNP 2 every byte of the buffer, to the
 // trace log at level "0".
 template <typename Record>
-void Dump(const char* proc, const Record& record, const ReadBuffer& buffer,
-          std::string (*render)(const Record&)) {
+void Dump(const char* proc, const Record& record, const std::string& kind, const ReadBuffer& buffer,
+          std::string (*render)(const Record&, const std::string&)) {
   const std::int32_t level = std::atoi(GetIniInt(GetConfigPath(), "DX_TEST", "DX_DUNP").c_str());
   if (level != 1 && level != 2) return;
-  WriteTraceLog("0", proc, "\r\n" + render(record));
+  WriteTraceLog("0", proc, "\r\n" + render(record, kind));
   if (level != 2) return;
   for (std::size_t i = 0; i < buffer.size(); ++i)
     WriteTraceLog("0", proc, std::to_string(i) + "(" + std::to_string(buffer[i]) + ")");
+}
+
+// The decoder of the management area for a detected kind.
+DxRecvStatus DecodeManage(const std::string& kind, const ReadBuffer& buffer, FlashManageRecord& record) {
+  constexpr char kProc[] = "DX_RecvManage";
+  std::int32_t code = 0;
+  if (kind == DXKIND_KR) {
+    if ((code = FlashManage_ConvertByteArray2Struct(buffer, record)) != 0)
+      WriteTraceLog("2", kProc, "FlashManage_ConvertByteArray2Struct ERROR" + InParentheses(code));
+  } else if (kind == DXKIND_VERO_ZN || kind == DXKIND_VERO_TQ || kind == DXKIND_VERO_METS ||
+             kind == DXKIND_VERO_NORMAL) {
+    if ((code = FlashManage_ConvertByteArray2Struct_Vero(buffer, kind, record)) != 0)
+      WriteTraceLog("2", kProc, "FlashManage_ConvertByteArray2Struct_Vero ERROR" + InParentheses(code));
+  } else {
+    WriteTraceLog("2", kProc, kNotKrOrVero);
+    return DxRecvStatus::UnsupportedDevice;
+  }
+  return DxStatusOf(code);
+}
+
+// The decoder of a day slot for a kind.
+DxRecvStatus DecodeDay(const std::string& kind, const ReadBuffer& buffer, FlashDataRecord& record) {
+  constexpr char kProc[] = "DX_RecvData";
+  std::int32_t code = 0;
+  const char* decoder = nullptr;
+  if (kind == DXKIND_KR) {
+    decoder = "FlashData_ConvertByteArray2Struct";
+    code = FlashData_ConvertByteArray2Struct(buffer, record);
+  } else if (kind == DXKIND_VERO_NORMAL || kind == DXKIND_VERO_ZN || kind == DXKIND_VERO_TQ) {
+    decoder = "FlashData_ConvertByteArray2Struct_Vero";
+    code = FlashData_ConvertByteArray2Struct_Vero(buffer, kind, record);
+  } else if (kind == DXKIND_VERO_METS) {
+    decoder = "FlashData_ConvertByteArray2Struct_METS";
+    code = FlashData_ConvertByteArray2Struct_METS(buffer, record);
+  } else {
+    WriteTraceLog("2", kProc, kNotKrOrVero);
+    return DxRecvStatus::UnsupportedDevice;
+  }
+  if (code != 0) WriteTraceLog("2", kProc, std::string(decoder) + " ERROR" + InParentheses(code));
+  return DxStatusOf(code);
 }
 
 }  // namespace
@@ -145,73 +179,58 @@ std::int32_t DX_OpenUSB() {
 
 Flag DX_CloseUSB() { return tavo_usb::Tavo_Close(DX_GetHandle()) != 0 ? kTrue : kFalse; }
 
-std::int32_t DX_RecvManage(const std::string& rawFilePath) {
+DxManageRead DX_ReadManage(const std::string& rawFilePath) {
   constexpr char kProc[] = "DX_RecvManage";
+  DxManageRead read;
   ReadBuffer buffer{};
-  if (const std::int32_t code = RecvManage(buffer); code != 0) {
-    WriteTraceLog("2", kProc, "RecvManage ERROR" + InParentheses(code));
-    return code;
+  if ((read.status = RecvManage(buffer)) != DxRecvStatus::Ok) {
+    WriteTraceLog("2", kProc, "RecvManage ERROR" + InParentheses(read.status));
+    return read;
   }
   SaveRaw(rawFilePath, buffer, false);
-  if (const std::int32_t code = FlashManage_SetDXKind(buffer); code != 0) {
-    WriteTraceLog("2", kProc, "FlashManage_SetDXKind ERROR" + InParentheses(code));
-    return code;
+  const DxKindDetection detected = FlashManage_DetectConfiguredDXKind(buffer);
+  read.kind = detected.kind;
+  read.lang = detected.lang;
+  if (detected.code != 0) {
+    read.status = DxStatusOf(detected.code);
+    WriteTraceLog("2", kProc, "FlashManage_SetDXKind ERROR" + InParentheses(read.status));
+    return read;
   }
-  const std::string kind = DX_GetKind();
-  FlashManageRecord record;
-  std::int32_t code = 0;
-  if (kind == DXKIND_KR) {
-    if ((code = FlashManage_ConvertByteArray2Struct(buffer, record)) != 0)
-      WriteTraceLog("2", kProc, "FlashManage_ConvertByteArray2Struct ERROR" + InParentheses(code));
-  } else if (kind == DXKIND_VERO_ZN || kind == DXKIND_VERO_TQ || kind == DXKIND_VERO_METS ||
-             kind == DXKIND_VERO_NORMAL) {
-    if ((code = FlashManage_ConvertByteArray2Struct_Vero(buffer, record)) != 0)
-      WriteTraceLog("2", kProc, "FlashManage_ConvertByteArray2Struct_Vero ERROR" + InParentheses(code));
-  } else {
-    WriteTraceLog("2", kProc, kNotKrOrVero);
-    return kDxUnsupportedDevice;
+  if ((read.status = DecodeManage(read.kind, buffer, read.record)) != DxRecvStatus::Ok) return read;
+  Dump("FLASHMANAGE", read.record, read.kind, buffer, &DX_DumpFlashManage);
+  return read;
+}
+
+DxDayRead DX_ReadDay(const std::string& kind, std::int16_t page, const std::string& rawFilePath) {
+  constexpr char kProc[] = "DX_RecvData";
+  DxDayRead read;
+  try {
+    ReadBuffer buffer{};
+    if ((read.status = RecvData(kind, page, buffer)) != DxRecvStatus::Ok) {
+      WriteTraceLog("2", kProc, "RecvData ERROR" + InParentheses(read.status));
+      return read;
+    }
+    SaveRaw(rawFilePath, buffer, true);
+    if ((read.status = DecodeDay(kind, buffer, read.day)) != DxRecvStatus::Ok) return read;
+    Dump("FLASHDATA", read.day, kind, buffer, &DX_DumpFlashData);
+  } catch (...) {
+    WriteTraceLog("2", kProc, "DX_RecvData Error");
+    read.status = DxRecvStatus::RecvDataTrap;
   }
-  if (code != 0) return code;
-  DX_SetFlashManage(record);
-  Dump("FLASHMANAGE", record, buffer, &DX_DumpFlashManage);
-  return 0;
+  return read;
+}
+
+std::int32_t DX_RecvManage(const std::string& rawFilePath) {
+  const DxManageRead read = DX_ReadManage(rawFilePath);
+  // The detection's outcome stays even when the decoding fails after it.
+  if (!read.kind.empty()) DX_SetKind(read.kind);
+  if (!read.lang.empty()) DX_SetLang(read.lang);
+  if (read.status == DxRecvStatus::Ok) DX_SetFlashManage(read.record);
+  return DxStatusCode(read.status);
 }
 
 std::int32_t DX_RecvData(std::int16_t page, const std::string& rawFilePath) {
-  constexpr char kProc[] = "DX_RecvData";
-  try {
-    ReadBuffer buffer{};
-    if (const std::int32_t code = RecvData(page, buffer); code != 0) {
-      WriteTraceLog("2", kProc, "RecvData ERROR" + InParentheses(code));
-      return code;
-    }
-    SaveRaw(rawFilePath, buffer, true);
-    const std::string kind = DX_GetKind();
-    FlashDataRecord record;
-    std::int32_t code = 0;
-    const char* decoder = nullptr;
-    if (kind == DXKIND_KR) {
-      decoder = "FlashData_ConvertByteArray2Struct";
-      code = FlashData_ConvertByteArray2Struct(buffer, record);
-    } else if (kind == DXKIND_VERO_NORMAL || kind == DXKIND_VERO_ZN || kind == DXKIND_VERO_TQ) {
-      decoder = "FlashData_ConvertByteArray2Struct_Vero";
-      code = FlashData_ConvertByteArray2Struct_Vero(buffer, record);
-    } else if (kind == DXKIND_VERO_METS) {
-      decoder = "FlashData_ConvertByteArray2Struct_METS";
-      code = FlashData_ConvertByteArray2Struct_METS(buffer, record);
-    } else {
-      WriteTraceLog("2", kProc, kNotKrOrVero);
-      return kDxUnsupportedDevice;
-    }
-    if (code != 0) {
-      WriteTraceLog("2", kProc, std::string(decoder) + " ERROR" + InParentheses(code));
-      return code;
-    }
-    DX_SetFlashData(record);
-    Dump("FLASHDATA", record, buffer, &DX_DumpFlashData);
-    return 0;
-  } catch (...) {
-    WriteTraceLog("2", kProc, "DX_RecvData Error");
-    return kDxRecvDataTrap;
-  }
+  const DxDayRead read = DX_ReadDay(DX_GetKind(), page, rawFilePath);
+  if (read.status == DxRecvStatus::Ok) DX_SetFlashData(read.day);
+  return DxStatusCode(read.status);
 }

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "device/DXCommon.h"
+#include "device/DxKinds.h"
 
 namespace {
 
@@ -40,8 +40,7 @@ std::string GeneralDateTime(const DxDateTime& d) {
   return d.YmdSlash() + " " + time;
 }
 
-bool HasDailyWeight() {
-  const std::string kind = DX_GetKind();
+bool HasDailyWeight(const std::string& kind) {
   return kind == DXKIND_VERO_ZN || kind == DXKIND_VERO_TQ;
 }
 
@@ -82,7 +81,7 @@ std::string Tenths(std::int32_t v) {
 
 }  // namespace
 
-std::string DX_DumpFlashManage(const FlashManageRecord& r) {
+std::string DX_DumpFlashManage(const FlashManageRecord& r, const std::string& kind) {
   DumpText out;
   out.Field("固定データ[", r.VersionText);
   out.Field("バージョン番号[", r.VersionNo);
@@ -131,14 +130,14 @@ std::string DX_DumpFlashManage(const FlashManageRecord& r) {
       {"目標値選択フラグ[", r.TargetSelect},
   };
   for (const auto& [label, value] : vero) out.Field(label, value);
-  if (HasDailyWeight()) {
+  if (HasDailyWeight(kind)) {
     out.Field("日毎体重設定選択フラグ[", r.DailyWeightSelect);
     out.Field("日毎体重設定表示時刻[", GeneralDateTime(r.bcDailyWeightTime));
   }
   return out.Take();
 }
 
-std::string DX_DumpFlashData(const FlashDataRecord& r) {
+std::string DX_DumpFlashData(const FlashDataRecord& r, const std::string& kind) {
   DumpText out;
   out.Field("バージョンNo.[", r.VersionNo);
   out.Field("ダクソマーID[", r.DeviceID);
@@ -166,7 +165,6 @@ std::string DX_DumpFlashData(const FlashDataRecord& r) {
   for (std::size_t k = 0; k < kEventCount; ++k)
     out.Field(("イベント" + std::to_string(k + 1) + "[").c_str(), Time(r.bcEvent[k]));
   out.Line("身体活動レベル日内変動");
-  const std::string kind = DX_GetKind();
   const bool mets = kind == DXKIND_VERO_METS;
   const DayValues& values = mets ? r.LevelMets : (kind == DXKIND_KR ? r.LevelKR : r.LevelVero);
   for (std::size_t i = 0; i < kDayValueCount; ++i) {
@@ -174,7 +172,7 @@ std::string DX_DumpFlashData(const FlashDataRecord& r) {
     std::snprintf(head, sizeof head, "%02zu:%02zu:", i * 2 / 60, i * 2 % 60);
     out.Line(head + TwoMinuteValue(mets, values[i]));
   }
-  if (HasDailyWeight()) {
+  if (HasDailyWeight(kind)) {
     out.Field("エクササイズ[", r.Exercise);
     out.Field("日毎体重設定選択[", r.DailyWeightSelect);
     out.Field("日毎体重設定表示時刻[", GeneralDateTime(r.bcDailyWeightTime));

@@ -4,7 +4,7 @@
 #include "device/FlashData.h"
 
 #include "DeviceRecords.h"
-#include "device/DXCommon.h"
+#include "device/DxKinds.h"
 
 namespace {
 
@@ -67,12 +67,11 @@ std::int32_t FlashData_ConvertByteArray2Struct(ByteSpan bytes, FlashDataRecord& 
   });
 }
 
-std::int32_t FlashData_ConvertByteArray2Struct_Vero(ByteSpan bytes, FlashDataRecord& record) {
+std::int32_t FlashData_ConvertByteArray2Struct_Vero(ByteSpan bytes, const std::string& kind, FlashDataRecord& record) {
   return DataConvert_Trap([&] {
     const DayFields f = dxlayout::ReadDay(bytes, DayForm::TwoBlock);
     FillCommon(f, record);
     record.LevelVero = f.values;
-    const std::string kind = DX_GetKind();
     if (kind == DXKIND_VERO_ZN || kind == DXKIND_VERO_TQ) {
       record.Exercise = f.exercise;
       record.DailyWeightSelect = f.dailyWeightSelect;

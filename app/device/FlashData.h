@@ -69,6 +69,9 @@ struct FlashDataRecord {
 
 // Each decoder takes the slot's bytes from its byte 0 and gives 0 or a
 // run-time error's number (the record may then be partly filled).
-std::int32_t FlashData_ConvertByteArray2Struct(ByteSpan bytes, FlashDataRecord& record);       // KR
-std::int32_t FlashData_ConvertByteArray2Struct_Vero(ByteSpan bytes, FlashDataRecord& record);  // VERO, TQ, ZN
+std::int32_t FlashData_ConvertByteArray2Struct(ByteSpan bytes, FlashDataRecord& record);  // KR
+// VERO, TQ, ZN: the daily weight fields are read for the `kind` TQ and ZN only.
+std::int32_t FlashData_ConvertByteArray2Struct_Vero(ByteSpan bytes, const std::string& kind, FlashDataRecord& record);
 std::int32_t FlashData_ConvertByteArray2Struct_METS(ByteSpan bytes, FlashDataRecord& record);  // VERO METs
+// The VERO decoder for the stored model kind (DX_GetKind).
+std::int32_t FlashData_ConvertByteArray2Struct_Vero(ByteSpan bytes, FlashDataRecord& record);

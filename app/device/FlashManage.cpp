@@ -4,7 +4,7 @@
 #include "device/FlashManage.h"
 
 #include "DeviceRecords.h"
-#include "device/DXCommon.h"
+#include "device/DxKinds.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ std::int32_t FlashManage_ConvertByteArray2Struct(ByteSpan bytes, FlashManageReco
   });
 }
 
-std::int32_t FlashManage_ConvertByteArray2Struct_Vero(ByteSpan bytes, FlashManageRecord& record) {
+std::int32_t FlashManage_ConvertByteArray2Struct_Vero(ByteSpan bytes, const std::string& kind,
+                                                      FlashManageRecord& record) {
   return DataConvert_Trap([&] {
     const dxlayout::ManageFields f = dxlayout::ReadManage(bytes);
     const dxlayout::VeroManageFields v = dxlayout::ReadVeroManage(bytes);
@@ -70,7 +71,6 @@ std::int32_t FlashManage_ConvertByteArray2Struct_Vero(ByteSpan bytes, FlashManag
     record.DisplayItem = v.displayItem;
     record.LogicSelect = v.logicSelect;
     record.TargetSelect = v.targetSelect;
-    const std::string kind = DX_GetKind();
     if (kind == DXKIND_VERO_ZN || kind == DXKIND_VERO_TQ) {
       record.DailyWeightSelect = Byte(bytes, at::kDailyWeightSelect);
       record.bcDailyWeightTime = DataConvert_BCD2Time(bytes, at::kDailyWeightTime);

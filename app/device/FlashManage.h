@@ -7,6 +7,7 @@
 
 #include "DeviceLayout.h"
 #include "device/DataConvert.h"
+#include "device/DxRecvStatus.h"
 
 inline constexpr std::size_t kRecordedFlagCount = dxlayout::kSlotFlagCount;
 
@@ -61,7 +62,7 @@ struct FlashManageRecord {
 };
 
 // Result code for a version text no setting names, or a bad logic flag.
-inline constexpr std::int32_t kDxUnsupportedDevice = -40001;
+inline constexpr std::int32_t kDxUnsupportedDevice = DxStatusCode(DxRecvStatus::UnsupportedDevice);
 
 // The version settings of config.cnf that recognise the models.
 struct DxVersionSettings {
@@ -85,11 +86,18 @@ struct DxKindDetection {
 // The detection alone, from the bytes and the settings; changes nothing.
 DxKindDetection FlashManage_DetectDXKind(ByteSpan bytes, const DxVersionSettings& settings);
 
+// The detection with the settings of config.cnf; the refusal of a device
+// (-40001) is traced under "FlashManage_SetDXKind". Stores nothing.
+DxKindDetection FlashManage_DetectConfiguredDXKind(ByteSpan bytes);
 // Settles the model kind and device language from the version text, the
 // version byte and the logic flag (DX_SetKind / DX_SetLang). 0, -40001, or a
 // run-time error's number.
 std::int32_t FlashManage_SetDXKind(ByteSpan bytes);
 // KR layout. 0 or a run-time error's number (record then partly filled).
 std::int32_t FlashManage_ConvertByteArray2Struct(ByteSpan bytes, FlashManageRecord& record);
-// VERO family layout (normal, METs, TQ, ZN).
+// VERO family layout (normal, METs, TQ, ZN); the daily weight fields are
+// read for the `kind` TQ and ZN only.
+std::int32_t FlashManage_ConvertByteArray2Struct_Vero(ByteSpan bytes, const std::string& kind,
+                                                      FlashManageRecord& record);
+// The same for the stored model kind (DX_GetKind).
 std::int32_t FlashManage_ConvertByteArray2Struct_Vero(ByteSpan bytes, FlashManageRecord& record);

@@ -16,10 +16,15 @@ DxVersionSettings FlashManage_ReadVersionSettings() {
   return s;
 }
 
-std::int32_t FlashManage_SetDXKind(ByteSpan bytes) {
+DxKindDetection FlashManage_DetectConfiguredDXKind(ByteSpan bytes) {
   const DxKindDetection d = FlashManage_DetectDXKind(bytes, FlashManage_ReadVersionSettings());
+  if (d.code == kDxUnsupportedDevice) WriteTraceLog("2", "FlashManage_SetDXKind", d.traceText);
+  return d;
+}
+
+std::int32_t FlashManage_SetDXKind(ByteSpan bytes) {
+  const DxKindDetection d = FlashManage_DetectConfiguredDXKind(bytes);
   if (!d.kind.empty()) DX_SetKind(d.kind);
   if (!d.lang.empty()) DX_SetLang(d.lang);
-  if (d.code == kDxUnsupportedDevice) WriteTraceLog("2", "FlashManage_SetDXKind", d.traceText);
   return d.code;
 }

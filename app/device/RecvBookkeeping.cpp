@@ -20,10 +20,9 @@ std::string Field(const FixedText& field) { return TrimBlanks(TrimNullChar(field
 
 // The user's stored day for the device's start page equals the start day the
 // device holds now: the device still carries the user's earlier days.
-bool StartDayMatches(const std::string& userId) {
-  const FlashManageRecord manage = DX_GetFlashManage();
-  const std::string deviceDay = DX_GetFlashDataStart().bcDate.Ymd8();
-  return QVDB_GetMeasurementDayFromPage(std::to_string(manage.PageStart), userId) == deviceDay;
+bool StartDayMatches(const RecvDeviceReading& device, const std::string& userId) {
+  const std::string deviceDay = device.startDay.bcDate.Ymd8();
+  return QVDB_GetMeasurementDayFromPage(std::to_string(device.manage.PageStart), userId) == deviceDay;
 }
 
 }  // namespace
@@ -73,31 +72,46 @@ void ShowReceiveError(const std::string& errorText) {
   CancelReceive(kFalse);
 }
 
+bool SetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, const std::string& userId,
+                       std::int16_t page, std::int16_t startPage, const FlashDataRecord& day,
+                       const FlashManageRecord& manage, const std::string& kind) {
+  return QVDB_SetDayMeasurement(receiveId, seqNum, userId, page, startPage, day, manage, kind) != kFalse;
+}
+
+bool SetTimeMeasurementBlock(const std::string& receiveId, std::int16_t seqNum, const FlashDataRecord& day,
+                             const std::string& kind) {
+  return QVDB_SetTimeMeasurementBlock(receiveId, seqNum, day, kind) != kFalse;
+}
+
 Flag SetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, const std::string& userId,
                        std::int16_t page, std::int16_t startPage, const FlashDataRecord& day,
                        const FlashManageRecord& manage) {
-  return QVDB_SetDayMeasurement(receiveId, seqNum, userId, page, startPage, day, manage, DX_GetKind());
+  return ToFlag(SetDayMeasurement(receiveId, seqNum, userId, page, startPage, day, manage, DX_GetKind()));
 }
 
 Flag SetTimeMeasurementBlock(const std::string& receiveId, std::int16_t seqNum, const FlashDataRecord& day) {
-  return QVDB_SetTimeMeasurementBlock(receiveId, seqNum, day, DX_GetKind());
+  return ToFlag(SetTimeMeasurementBlock(receiveId, seqNum, day, DX_GetKind()));
 }
 
 Flag CalcReceivePage(ReceivePagePlan& plan, Flag newlyBound) {
+  return ToFlag(CalcReceivePage(plan, StoredDeviceReading(), GetReceiveUserID(), newlyBound != kFalse));
+}
+
+bool CalcReceivePage(ReceivePagePlan& plan, const RecvDeviceReading& device, const std::string& userId,
+                     bool newlyBound) {
   try {
     const bool continuationOff = Ini_GetDownloadDataRange() != kFalse;
-    const FlashManageRecord manage = DX_GetFlashManage();
+    const FlashManageRecord& manage = device.manage;
     ReceivePagePlan p;
     p.start = static_cast<std::int16_t>(manage.PageStart);
     p.end = static_cast<std::int16_t>(manage.PageNow);
-    const auto span = DX_WrapPageCount(static_cast<std::int16_t>(manage.PageNow - manage.PageStart + 1));
+    const auto span = PageSpanOf(device, manage.PageStart, manage.PageNow);
     if (manage.MemorySetting == 1 && span > manage.MemoryDays) p.end = static_cast<std::int16_t>(manage.PageEnd);
 
-    if (newlyBound == kFalse && !continuationOff) {
-      const std::string userId = GetReceiveUserID();
+    if (!newlyBound && !continuationOff) {
       UserRecord user;
-      if (QVDB_GetUserInfoFromUserId(userId, user) == kFalse) return kFalse;
-      if (StartDayMatches(userId)) {
+      if (QVDB_GetUserInfoFromUserId(userId, user) == kFalse) return false;
+      if (StartDayMatches(device, userId)) {
         const std::string lastPage = Field(user.LAST_PAGE);
         if (!lastPage.empty()) {
           // Go on from the day that was in progress at the last download;
@@ -108,44 +122,46 @@ Flag CalcReceivePage(ReceivePagePlan& plan, Flag newlyBound) {
         }
       }
     }
-    p.count = DX_WrapPageCount(static_cast<std::int16_t>(p.end - p.start + 1));
+    p.count = PageSpanOf(device, p.start, p.end);
     plan = p;
-    return kTrue;
+    return true;
   } catch (const std::exception&) {
-    return kFalse;
+    return false;
   }
 }
 
-Flag ReplaceRereadDay(const ReceivePagePlan& plan) {
-  if (!plan.HasReread()) return kTrue;
+bool ReplaceRereadDay(const ReceivePagePlan& plan) {
+  if (!plan.HasReread()) return true;
   std::string seqNum;
   if (QVDB_DeleteDayMeasurementFromPage(plan.rereadReceiveId, std::to_string(plan.rereadPage), seqNum) == kFalse) {
     WriteTraceLog("2", "CalcReceivePage", "QVDB_DeleteDayMeasurementFromPage Error");
-    return kFalse;
+    return false;
   }
-  if (seqNum.empty()) return kTrue;  // nothing was stored for that page
+  if (seqNum.empty()) return true;  // nothing was stored for that page
   if (QVDB_DeleteTimeMeasurement(plan.rereadReceiveId, seqNum) == kFalse) {
     WriteTraceLog("2", "CalcReceivePage", "QVDB_DeleteTimeMeasurement Error");
-    return kFalse;
+    return false;
   }
   // The two-minute block of the old row would otherwise stay unreferenced.
   if (QVDB_DeleteTimeMeasurementBlock(plan.rereadReceiveId, seqNum) == kFalse) {
     WriteTraceLog("2", "CalcReceivePage", "QVDB_DeleteTimeMeasurementBlock Error");
-    return kFalse;
+    return false;
   }
-  return kTrue;
+  return true;
 }
 
-Flag IsDeviceReset(const std::string& userId) {
+Flag IsDeviceReset(const std::string& userId) { return ToFlag(IsDeviceReset(StoredDeviceReading(), userId)); }
+
+bool IsDeviceReset(const RecvDeviceReading& device, const std::string& userId) {
   try {
-    if (Ini_GetDownloadDataRange() != kFalse) return kFalse;
-    if (userId.empty()) return kFalse;
+    if (Ini_GetDownloadDataRange() != kFalse) return false;
+    if (userId.empty()) return false;
     UserRecord user;
-    if (QVDB_GetUserInfoFromUserId(userId, user) == kFalse) return kFalse;
-    if (!StartDayMatches(userId)) return kTrue;
-    return Field(user.LAST_PAGE).empty() ? kTrue : kFalse;
+    if (QVDB_GetUserInfoFromUserId(userId, user) == kFalse) return false;
+    if (!StartDayMatches(device, userId)) return true;
+    return Field(user.LAST_PAGE).empty();
   } catch (const std::exception&) {
-    return kFalse;
+    return false;
   }
 }
 

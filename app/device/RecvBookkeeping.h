@@ -5,14 +5,14 @@
 // the test whether a registered device still continues its user's days.
 //
 // The download context (receive identifier, raw file path, CPU number,
-// receive user) lives in the shared state (core/QVCommon.h).
+// receive user) lives in the shared state (core/QVCommon.h). What the device
+// gave and the receive user come as arguments; the forms without them are
+// entries that take them from the shared state.
 #include <cstdint>
 #include <string>
 
 #include "core/VbTypes.h"
-
-struct FlashDataRecord;
-struct FlashManageRecord;
+#include "device/RecvDeviceReading.h"
 
 // Deletes the raw file and every row stored under the context's receive
 // identifier (history, history dates, days, two-minute blocks), stopping at
@@ -26,6 +26,13 @@ void ClearReceiveSession();
 // roll-back and the emptying of the context.
 void ShowReceiveError(const std::string& errorText);
 
+// The day and its two-minute values of a device of model `kind`.
+bool SetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, const std::string& userId,
+                       std::int16_t page, std::int16_t startPage, const FlashDataRecord& day,
+                       const FlashManageRecord& manage, const std::string& kind);
+bool SetTimeMeasurementBlock(const std::string& receiveId, std::int16_t seqNum, const FlashDataRecord& day,
+                             const std::string& kind);
+// The same for the stored model kind.
 Flag SetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, const std::string& userId,
                        std::int16_t page, std::int16_t startPage, const FlashDataRecord& day,
                        const FlashManageRecord& manage);
@@ -45,16 +52,21 @@ struct ReceivePagePlan {
   bool HasReread() const { return !rereadReceiveId.empty() && rereadPage > 0; }
 };
 
-// Plans from the stored management and start-page records and the receive
-// user's row. False when the user's row cannot be read or on any run-time
-// error (no trace then).
+// Plans from the device's management and start-day records and the row of
+// `userId` (the receive user). False when the user's row cannot be read or
+// on any run-time error (no trace then).
+bool CalcReceivePage(ReceivePagePlan& plan, const RecvDeviceReading& device, const std::string& userId,
+                     bool newlyBound);
+// The same for the stored reading and receive user.
 Flag CalcReceivePage(ReceivePagePlan& plan, Flag newlyBound);
 
 // Deletes the old rows of the re-read day (day row, two-minute rows and its
 // two-minute block). False (traced) when a delete fails.
-Flag ReplaceRereadDay(const ReceivePagePlan& plan);
+bool ReplaceRereadDay(const ReceivePagePlan& plan);
 
 // True when the device's memory does not continue the user's stored days.
+bool IsDeviceReset(const RecvDeviceReading& device, const std::string& userId);
+// The same for the stored reading.
 Flag IsDeviceReset(const std::string& userId);
 
 // The ring slot of the i-th (from 1) slot of a plan starting at `start`.

@@ -19,7 +19,8 @@ std::string SlashDate(const FlashDataRecord& day) { return day.bcDate.YmdSlash()
 
 class DataStep {
  public:
-  explicit DataStep(RecvStepView& view) : view_(view) {}
+  DataStep(RecvStepView& view, const RecvDeviceReading& device, const std::string& userId)
+      : view_(view), device_(device), userId_(userId) {}
 
   RecvDataResult Run() {
     try {
@@ -44,23 +45,22 @@ class DataStep {
   void Transfer() {
     WriteTraceLog("0", "frmReceiving", kStepName);
     view_.LetEventsRun();
-    DX_SetRecvFinish(kFalse);
-    Flag newlyBound = kFalse;
-    const std::string kind = DX_GetKind();
+    bool newlyBound = false;
+    const std::string& kind = device_.kind;
     if (view_.CancelRequested()) return Cancel();
 
-    const std::string userId = GetReceiveUserID();
+    const std::string& userId = userId_;
     const std::string cpuNo = GetReceiveCPUNo();
     if (QVDB_ChangeUserIdOnCPUNo(cpuNo, userId) == kFalse) {
       if (QVDB_SetUserIdOnCPUNo(cpuNo, userId) == kFalse) return Error("DDWN-C-0001", "");
-      newlyBound = kTrue;
+      newlyBound = true;
     }
 
     ReceivePagePlan plan;
-    if (CalcReceivePage(plan, newlyBound) == kFalse) return Error("DDWN-W-0001", "");
+    if (!CalcReceivePage(plan, device_, userId, newlyBound)) return Error("DDWN-W-0001", "");
     view_.SetProgressMax(plan.count + 1);
 
-    const std::int32_t ring = DX_GetRingSize();
+    const std::int32_t ring = RingSizeOf(device_);
     const std::string receiveId = GetReceiveID();
     std::optional<FlashDataRecord> lastStored;
     bool rereadStored = false;
@@ -68,20 +68,20 @@ class DataStep {
       if (view_.CancelRequested()) return Cancel();
       const std::int16_t page = PlannedPage(plan.start, i, ring);
       key_ = "DDWN-C-0002";
-      if (DX_RecvData(page, GetReceiveRawFile()) != 0) return Error(key_, "");
-      const FlashDataRecord day = DX_GetFlashData();
+      const DxDayRead read = DX_ReadDay(kind, page, GetReceiveRawFile());
+      if (read.status != DxRecvStatus::Ok) return Error(key_, "");
+      const FlashDataRecord& day = read.day;
       view_.LetEventsRun();
       if (page == plan.end && IsIncompleteVeroDay(kind, day)) {
         WriteTraceLog("1", kStepName,
                       "WeightErr UserID=" + userId + ":ReceiveID=" + receiveId + ":DaxomerDate=" + SlashDate(day));
         continue;
       }
-      const FlashManageRecord manage = DX_GetFlashManage();
       key_ = "DDWN-C-0003";
-      if (SetDayMeasurement(receiveId, i, userId, page, plan.start, day, manage) == kFalse) return Error(key_, "");
+      if (!SetDayMeasurement(receiveId, i, userId, page, plan.start, day, device_.manage, kind)) return Error(key_, "");
       view_.LetEventsRun();
       key_ = "DDWN-C-0004";
-      if (SetTimeMeasurementBlock(receiveId, i, day) == kFalse) return Error(key_, "");
+      if (!SetTimeMeasurementBlock(receiveId, i, day, kind)) return Error(key_, "");
       key_.clear();
       lastStored = day;
       ++result_.daysStored;
@@ -97,21 +97,19 @@ class DataStep {
     // nothing, from the start day); a skipped day never overwrites it. When
     // every day read was skipped the user's row stays as it was, so that the
     // next download plans from the same place.
-    const FlashManageRecord manage = DX_GetFlashManage();
     std::optional<FlashDataRecord> profile = lastStored;
-    if (plan.count == 0 && !IsIncompleteVeroDay(kind, DX_GetFlashDataStart())) profile = DX_GetFlashDataStart();
+    if (plan.count == 0 && !IsIncompleteVeroDay(kind, device_.startDay)) profile = device_.startDay;
     if (profile) {
       key_ = "DDWN-C-0005";
-      if (UpdateUserData(userId, receiveId, manage, *profile, kTrue, DX_GetRingSize()) != 0) return Error(key_, "");
+      if (UpdateUserData(userId, receiveId, device_.manage, *profile, kTrue, ring) != 0) return Error(key_, "");
       key_.clear();
     }
     // Only now, with the new download complete, does the re-read day's old
     // row give way to the new one; a failure here loses nothing.
-    if (rereadStored && ReplaceRereadDay(plan) == kFalse)
+    if (rereadStored && !ReplaceRereadDay(plan))
       WriteTraceLog("1", kStepName, "old rows of page " + std::to_string(plan.rereadPage) + " kept");
 
     CloseDevice();
-    DX_SetRecvFinish(kTrue);
     SetCurrentUser(userId, "");
     SetScreenState("S_JOB");
     ClearReceiveSession();
@@ -141,10 +139,14 @@ class DataStep {
   }
 
   RecvStepView& view_;
+  const RecvDeviceReading& device_;
+  const std::string userId_;  // a copy: the shared receive user is emptied on the way out
   RecvDataResult result_;
   std::string key_;  // the key of the step running, for a run-time error
 };
 
 }  // namespace
 
-RecvDataResult ExecRecvData(RecvStepView& view) { return DataStep(view).Run(); }
+RecvDataResult ExecRecvData(RecvStepView& view, const RecvDeviceReading& device, const std::string& receiveUserId) {
+  return DataStep(view, device, receiveUserId).Run();
+}

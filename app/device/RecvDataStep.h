@@ -6,13 +6,17 @@
 // every way out empties the download context.
 #include <string>
 
+#include "device/RecvDeviceReading.h"
 #include "device/RecvStepView.h"
 
 struct RecvDataResult {
   RecvExit exit = RecvExit::Error;
   std::string messageKey;  // the step that failed ("COMN-I-0001", "DDWN-...")
   int daysStored = 0;
+  // The download was stored to its end (the download-finished flag).
+  bool Finished() const { return exit == RecvExit::Success; }
 };
 
-// Opens the device, then runs the step.
-RecvDataResult ExecRecvData(RecvStepView& view);
+// Opens the device, then runs the step for what the management step read of
+// it, storing the days under `receiveUserId`.
+RecvDataResult ExecRecvData(RecvStepView& view, const RecvDeviceReading& device, const std::string& receiveUserId);

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr char kStepName[] = "ExecTransfer";
-constexpr std::int32_t kUnsupportedModel = -40001;
 
 std::string NowStamp() {
   const platform::LocalDateTime t = platform::LocalNow();
@@ -70,14 +69,18 @@ class ManagementStep {
     DxDiagnostic("PageManage", "PageManage");
     if (view_.CancelRequested()) return Cancel();
 
-    const std::int32_t manageResult = DX_RecvManage(GetReceiveRawFile());
-    if (manageResult == kUnsupportedModel) return Warning();
-    if (manageResult != 0) return Error("MDWN-C-0001");
-    const FlashManageRecord manage = DX_GetFlashManage();
+    const DxManageRead read = DX_ReadManage(GetReceiveRawFile());
+    if (read.status == DxRecvStatus::UnsupportedDevice) return Warning();
+    if (read.status != DxRecvStatus::Ok) return Error("MDWN-C-0001");
+    RecvDeviceReading& device = result_.device;
+    device.manage = read.record;
+    device.kind = read.kind;
+    device.lang = read.lang;
+    const FlashManageRecord& manage = device.manage;
     view_.SetProgress(1);
     view_.LetEventsRun();
 
-    const std::string kind = DX_GetKind();
+    const std::string& kind = device.kind;
     DxDiagnostic("DXKind", kind);
     if (!IsVero(kind) && GetIniString(GetConfigPath(), "DX_TEST", "DX_KR") != "1") return Warning();
     if (DX_IsEditionMismatch(kind, manage) != kFalse) return Warning();
@@ -89,20 +92,20 @@ class ManagementStep {
     view_.ShowStatus(texts_.currentPage);
     view_.LetEventsRun();
     DxDiagnostic("PageNow", std::to_string(manage.PageNow) + "P:PageNow");
-    const auto span = DX_WrapPageCount(static_cast<std::int16_t>(manage.PageNow - manage.PageStart + 1));
+    const auto span = PageSpanOf(device, manage.PageStart, manage.PageNow);
     if (span <= manage.MemoryDays || manage.MemorySetting != 1) {
       if (view_.CancelRequested()) return Cancel();
-      if (DX_RecvData(static_cast<std::int16_t>(manage.PageNow), "") != 0) return Error("MDWN-C-0003");
-      const FlashDataRecord current = DX_GetFlashData();
+      const DxDayRead current = DX_ReadDay(kind, static_cast<std::int16_t>(manage.PageNow), "");
+      if (current.status != DxRecvStatus::Ok) return Error("MDWN-C-0003");
       view_.SetProgress(2);
       view_.LetEventsRun();
       if (view_.CancelRequested()) return Cancel();
-      if (IsCurrentDayBeforeManagementDay(current, manage)) {
+      if (IsCurrentDayBeforeManagementDay(current.day, manage)) {
         CloseDevice();
         MessageDialog("MDWN-I-0001", "", kFalse);
         WriteTraceLog("0", kStepName,
                       "StartPageDateErr tpFlashManage.bcDate = " + manage.bcDate.YmdSlash() +
-                          ":tpFlashData.bcDate = " + current.bcDate.YmdSlash());
+                          ":tpFlashData.bcDate = " + current.day.bcDate.YmdSlash());
         // Nothing of this download is kept: its history row and raw file go.
         CancelReceive(kFalse);
         result_.exit = RecvExit::Error;
@@ -116,8 +119,9 @@ class ManagementStep {
     view_.LetEventsRun();
     if (view_.CancelRequested()) return Cancel();
     DxDiagnostic("PageStart", std::to_string(manage.PageStart) + "P:PageStart");
-    if (DX_RecvData(static_cast<std::int16_t>(manage.PageStart), "") != 0) return Error("MDWN-C-0004");
-    DX_SetFlashDataStart(DX_GetFlashData());
+    const DxDayRead start = DX_ReadDay(kind, static_cast<std::int16_t>(manage.PageStart), "");
+    if (start.status != DxRecvStatus::Ok) return Error("MDWN-C-0004");
+    device.startDay = start.day;
     view_.SetProgress(3);
     view_.LetEventsRun();
     CloseDevice();
@@ -131,15 +135,14 @@ class ManagementStep {
     if (found && !user.USER_ID.empty()) {
       SetDeviceUserInfo(user);
       if (IsScreenJob() != kFalse && GetCurrentUserID() != user.USER_ID) {
-        result_.next = RecvNext::AlertUser;
-      } else if (IsDeviceReset(user.USER_ID) != kFalse) {
-        result_.next = RecvNext::AlertReset;
+        result_.turn = RecvNext::AlertUser;
+      } else if (IsDeviceReset(device, user.USER_ID)) {
+        result_.turn = RecvNext::AlertReset;
       } else {
-        SetReceiveUserID(user.USER_ID);
-        result_.next = RecvNext::RecvData;
+        result_.turn = {RecvNext::RecvData, user.USER_ID};
       }
     } else {
-      result_.next = IsScreenJob() != kFalse ? RecvNext::NewCPUSelectUser : RecvNext::NewCPU;
+      result_.turn = IsScreenJob() != kFalse ? RecvNext::NewCPUSelectUser : RecvNext::NewCPU;
     }
   }
 

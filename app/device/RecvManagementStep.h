@@ -4,11 +4,10 @@
 // slot, look the device's CPU number up and decide which dialog goes on.
 #include <exception>
 #include <string>
+#include <utility>
 
+#include "device/RecvDeviceReading.h"
 #include "device/RecvStepView.h"
-
-struct FlashDataRecord;
-struct FlashManageRecord;
 
 struct RecvManagementTexts {
   std::string management;   // while the management area is read
@@ -29,10 +28,22 @@ enum class RecvNext {
   UserSelect,        // an existing user chosen for an unregistered device
 };
 
+// The dialog that goes on, and for the day download the user whose days it
+// stores (the receive user).
+struct RecvTurn {
+  // A bare RecvNext is a turn without a receive user.
+  RecvTurn(RecvNext next = RecvNext::None, std::string receiveUserId = {})
+      : next(next), receiveUserId(std::move(receiveUserId)) {}
+  RecvNext next;
+  std::string receiveUserId;
+};
+
 struct RecvManagementResult {
   RecvExit exit = RecvExit::Error;
-  RecvNext next = RecvNext::None;
+  RecvTurn turn;
   std::string messageKey;
+  // What the device gave, for the day download (whole on Success).
+  RecvDeviceReading device;
   // A run-time error (missing USB library, unreadable settings): the
   // download was rolled back and the error goes on to the window's caller.
   std::exception_ptr runtimeError;

@@ -39,12 +39,11 @@ RecvNext EndRoadOnBindingFailure() {
   return RecvNext::None;
 }
 
-RecvNext NewCpuSelectUserReceive() {
+RecvTurn NewCpuSelectUserReceive() {
   Trace(kFormNewCPUSelectUser, "btnReceive_Click");
   const std::string userId = GetCurrentUserID();
   if (QVDB_DeleteCPUNoOnUserId(userId) == kFalse) return EndRoadOnBindingFailure();
-  SetReceiveUserID(userId);
-  return RecvNext::RecvData;
+  return {RecvNext::RecvData, userId};
 }
 
 RecvNext NewCpuSelectUserCancel() {
@@ -53,20 +52,18 @@ RecvNext NewCpuSelectUserCancel() {
   return RecvNext::None;
 }
 
-RecvNext AlertUserReceive() {
+RecvTurn AlertUserReceive() {
   Trace(kFormAlertUser, "btnReceive_Click");
   UserInfo bound;
   GetDeviceUserInfo(bound);
   const std::string userId = GetCurrentUserID();
   if (QVDB_DeleteCPUNoOnUserIds({bound.USER_ID, userId}) == kFalse) return EndRoadOnBindingFailure();
-  SetReceiveUserID(userId);
-  return RecvNext::RecvData;
+  return {RecvNext::RecvData, userId};
 }
 
-RecvNext AlertResetReceive(const UserInfo& bound) {
+RecvTurn AlertResetReceive(const UserInfo& bound) {
   Trace(kFormAlertReset, "btnReceive_Click");
-  SetReceiveUserID(bound.USER_ID);
-  return RecvNext::RecvData;
+  return {RecvNext::RecvData, bound.USER_ID};
 }
 
 RecvNext AlertCancel(const char* formName) {

@@ -4,8 +4,9 @@
 // is shown (frmRecvMsgNewCPUSelectUser), the owner and reset alerts
 // (frmRecvMsgAlertUser, frmRecvMsgAlertReset). Each handler traces under its
 // window's name, changes the bindings and the download context, and says
-// which dialog goes on; its window closes itself before that one opens.
-// Every cancel rolls the download back.
+// which dialog goes on (with the receive user when that is the day
+// download); its window closes itself before that one opens. Every cancel
+// rolls the download back.
 #include <string>
 
 #include "device/RecvManagementStep.h"
@@ -26,16 +27,16 @@ RecvNext NewCpuCancel();      // the download rolled back
 
 // ---- new device while a chart view is shown --------------------------------
 // The chart view's user takes the device: that user's previous binding goes.
-RecvNext NewCpuSelectUserReceive();
+RecvTurn NewCpuSelectUserReceive();
 RecvNext NewCpuSelectUserCancel();
 
 // ---- alerts ------------------------------------------------------------------
 // The device moves from its bound user to the chart view's user: both
 // removals of bindings happen in one transaction, so a failure leaves the
 // device bound as before.
-RecvNext AlertUserReceive();
+RecvTurn AlertUserReceive();
 // The days go to the bound user kept at load; no binding changes.
-RecvNext AlertResetReceive(const UserInfo& bound);
+RecvTurn AlertResetReceive(const UserInfo& bound);
 RecvNext AlertCancel(const char* formName);
 
 // The failed removal of a binding: "DDWN-C-0006", then the download's error

@@ -30,8 +30,10 @@ Fn Bound(const char* name) {
 [[maybe_unused]] const bool kStateResetRegistered = platform::RegisterStateReset([] { Library().Unload(); });
 
 static_assert(std::is_same_v<TavoCompletion, ::TavoCompletion>);
-static_assert(kStatusRunning == TAVO_STATUS_RUNNING && kStatusSucceeded == TAVO_STATUS_SUCCEEDED &&
-              kStatusFailed == TAVO_STATUS_FAILED && kStatusBadHandle == TAVO_STATUS_BAD_HANDLE);
+constexpr bool Is(TavoStatus status, int32_t number) { return static_cast<int32_t>(status) == number; }
+static_assert(Is(TavoStatus::Running, TAVO_STATUS_RUNNING) && Is(TavoStatus::Succeeded, TAVO_STATUS_SUCCEEDED) &&
+              Is(TavoStatus::Failed, TAVO_STATUS_FAILED) && Is(TavoStatus::BadHandle, TAVO_STATUS_BAD_HANDLE) &&
+              Is(TavoStatus::Cancelled, TAVO_STATUS_CANCELLED));
 
 }  // namespace
 
@@ -51,8 +53,8 @@ int32_t Tavo_BRead(int32_t handle, TavoCompletion callback, int8_t asyncFlag, ui
                    uint8_t* buffer, uint16_t length) {
   return Bound<decltype(&::Tavo_BRead)>("Tavo_BRead")(handle, callback, asyncFlag, startBlock, buffer, length);
 }
-int32_t Tavo_GetStatus(int32_t handle, int32_t* storedValue, int32_t* retryLimit) {
-  return Bound<decltype(&::Tavo_GetStatus)>("Tavo_GetStatus")(handle, storedValue, retryLimit);
+TavoStatus Tavo_GetStatus(int32_t handle, int32_t* storedValue, int32_t* retryLimit) {
+  return static_cast<TavoStatus>(Bound<decltype(&::Tavo_GetStatus)>("Tavo_GetStatus")(handle, storedValue, retryLimit));
 }
 int32_t Tavo_Finish(int32_t handle) {
   return Bound<decltype(&::Tavo_Finish)>("Tavo_Finish")(handle);

@@ -15,11 +15,15 @@ namespace tavo_usb {
 // status values are checked against Tavo_usb.h where the binding is built.
 using TavoCompletion = int32_t (*)(int32_t result);
 
-// Transfer status values of Tavo_GetStatus.
-constexpr int32_t kStatusRunning = 10;
-constexpr int32_t kStatusSucceeded = 0;
-constexpr int32_t kStatusFailed = -2;
-constexpr int32_t kStatusBadHandle = -1;
+// The transfer status of Tavo_GetStatus: the program's one view of the
+// library's status numbers.
+enum class TavoStatus : int32_t {
+  Succeeded = 0,
+  Running = 10,
+  Failed = -2,
+  BadHandle = -1,
+  Cancelled = -20,
+};
 
 // The library or one of its exports is missing (missing() says which).
 class TavoUsbBindingError : public platform::BindError {
@@ -37,7 +41,7 @@ int32_t Tavo_Start(int32_t handle);
 int32_t Tavo_BRead(int32_t handle, TavoCompletion callback, int8_t asyncFlag, uint16_t startBlock,
                    uint8_t* buffer, uint16_t length);
 // storedValue and retryLimit may be null.
-int32_t Tavo_GetStatus(int32_t handle, int32_t* storedValue = nullptr, int32_t* retryLimit = nullptr);
+TavoStatus Tavo_GetStatus(int32_t handle, int32_t* storedValue = nullptr, int32_t* retryLimit = nullptr);
 int32_t Tavo_Finish(int32_t handle);
 int32_t Tavo_Stop(int32_t handle);
 

@@ -23,17 +23,13 @@ void UserSelectStep::MouseDown(int button, const std::string& userId, const std:
   SetCurrentUser(userId, displayName);
 }
 
-std::optional<RecvNext> UserSelectStep::DoubleClick(bool itemUnderPointer) {
+std::optional<RecvTurn> UserSelectStep::DoubleClick(bool itemUnderPointer) {
   if (lastButton_ != kLeftButton || !itemUnderPointer) return std::nullopt;
   const std::string userId = GetCurrentUserID();
-  RecvNext next = RecvNext::RecvData;
-  if (QVDB_DeleteCPUNoOnUserId(userId) == kFalse) {
-    next = EndRoadOnBindingFailure();
-  } else {
-    SetReceiveUserID(userId);
-  }
+  RecvTurn turn{RecvNext::RecvData, userId};
+  if (QVDB_DeleteCPUNoOnUserId(userId) == kFalse) turn = EndRoadOnBindingFailure();
   SetCallerForm("");
-  return next;
+  return turn;
 }
 
 RecvNext UserSelectStep::Cancel() {

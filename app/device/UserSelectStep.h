@@ -26,8 +26,9 @@ class UserSelectStep {
   // the current user.
   void MouseDown(int button, const std::string& userId, const std::string& displayName);
   // The choice: only with the left button last pressed and a user under the
-  // pointer; otherwise nothing (the dialog stays open).
-  std::optional<RecvNext> DoubleClick(bool itemUnderPointer);
+  // pointer; otherwise nothing (the dialog stays open). The day download
+  // goes on for the chosen user.
+  std::optional<RecvTurn> DoubleClick(bool itemUnderPointer);
   RecvNext Cancel();
 
   static constexpr int kLeftButton = 1;

@@ -12,8 +12,8 @@
 #include "seams/ModalDialogs.h"
 
 namespace {
-std::function<RecvNext()>& Registration() {
-  static std::function<RecvNext()> registration;
+std::function<RecvTurn()>& Registration() {
+  static std::function<RecvTurn()> registration;
   return registration;
 }
 
@@ -29,28 +29,26 @@ std::unique_ptr<RecvRoadDialog> RoadDialog(RecvNext next) {
 }
 }  // namespace
 
-void RunRecvRoad(RecvNext next) {
+bool RunRecvRoad(RecvTurn turn, const RecvDeviceReading& device) {
   // The chain runs as a loop: each dialog has closed before the next opens.
-  while (next != RecvNext::None) {
-    if (next == RecvNext::RecvData) {
-      ShowRecvDataDialog();
-      return;
-    }
-    if (next == RecvNext::UserRegist) {
+  while (turn.next != RecvNext::None) {
+    if (turn.next == RecvNext::RecvData) return ShowRecvDataDialog(device, turn.receiveUserId);
+    if (turn.next == RecvNext::UserRegist) {
       if (!Registration()) {
         CancelReceive(kFalse);  // nobody to register the device to
-        return;
+        return false;
       }
-      next = Registration()();
+      turn = Registration()();
       continue;
     }
-    std::unique_ptr<RecvRoadDialog> dialog = RoadDialog(next);
-    if (!dialog) return;
+    std::unique_ptr<RecvRoadDialog> dialog = RoadDialog(turn.next);
+    if (!dialog) return false;
     platform::RunModal(*dialog);
-    next = dialog->Next();
+    turn = dialog->Next();
   }
+  return false;
 }
 
-void SetNewDeviceRegistration(std::function<RecvNext()> registration) { Registration() = std::move(registration); }
+void SetNewDeviceRegistration(std::function<RecvTurn()> registration) { Registration() = std::move(registration); }
 
 bool HasNewDeviceRegistration() { return static_cast<bool>(Registration()); }

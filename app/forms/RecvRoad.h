@@ -9,9 +9,11 @@
 
 #include "device/RecvManagementStep.h"
 
-void RunRecvRoad(RecvNext first);
+// Runs the road from `first` for what the management step read of the
+// device; true when the day download stored the download to its end.
+bool RunRecvRoad(RecvTurn first, const RecvDeviceReading& device);
 
 // The registration dialog for a new device (modal), answering the dialog
 // that goes on; empty: none.
-void SetNewDeviceRegistration(std::function<RecvNext()> registration);
+void SetNewDeviceRegistration(std::function<RecvTurn()> registration);
 bool HasNewDeviceRegistration();

@@ -18,8 +18,8 @@ RecvRoadDialog::RecvRoadDialog(const char* formName, const char* section, QWidge
   setWindowTitle(QString::fromStdString(Caption("CAPTION_TITLE")));
 }
 
-void RecvRoadDialog::CloseWith(RecvNext next) {
-  next_ = next;
+void RecvRoadDialog::CloseWith(RecvTurn next) {
+  next_ = std::move(next);
   if (!base_.Unloaded()) OnUnload();
   base_.Unload();
   QDialog::done(Rejected);

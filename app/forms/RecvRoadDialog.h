@@ -29,7 +29,7 @@ class RecvRoadDialog : public QDialog {
   Q_OBJECT
  public:
   RecvRoadDialog(const char* formName, const char* section, QWidget* parent);
-  RecvNext Next() const { return next_; }
+  const RecvTurn& Next() const { return next_; }
 
  public slots:
   void reject() override { Cancel(); }
@@ -39,7 +39,7 @@ class RecvRoadDialog : public QDialog {
   // What the window puts back as it unloads, before its flag is lowered.
   virtual void OnUnload() {}
   // Unloads and closes; `next` is the dialog that goes on.
-  void CloseWith(RecvNext next);
+  void CloseWith(RecvTurn next);
   // A label or button named `name` under `parent` (the window when null)
   // with the caption of `key` ("" for none).
   QLabel* AddLabel(const char* name, const char* key, QWidget* parent = nullptr);
@@ -67,7 +67,7 @@ class RecvRoadDialog : public QDialog {
   FormBase base_;
 
  private:
-  RecvNext next_ = RecvNext::None;
+  RecvTurn next_;
 };
 
 // Twips of a control's place (the inverse of the geometry table).

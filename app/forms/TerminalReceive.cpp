@@ -9,12 +9,11 @@
 Flag RunAutomaticDownload() {
   DX_SetRecvFinish(kFalse);
   try {
-    ShowRecvManagement();
+    return ToFlag(ShowRecvManagement());
   } catch (const std::exception& e) {
     ShowPollingError(e.what());
     return kFalse;
   }
-  return DX_GetRecvFinish();
 }
 
 void RunReceiveCommand() { ShowRecvManagement(); }

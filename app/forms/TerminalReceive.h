@@ -10,5 +10,5 @@
 // "Polling Error: " and its text.
 Flag RunAutomaticDownload();
 // The receive command: shows the dialog only; a run-time error goes on to
-// the caller.
+// the caller. The main window reads the download-finished flag afterwards.
 void RunReceiveCommand();

@@ -270,10 +270,10 @@ void UserFormDialog::FocusField(UserField field) {
   (box->isVisibleTo(this) ? box : txtFN)->setFocus();
 }
 
-void UserFormDialog::CloseForm(RecvNext next) {
+void UserFormDialog::CloseForm(RecvTurn next) {
   if (closing_) return;
   closing_ = true;
-  next_ = next;
+  next_ = std::move(next);
   QDialog::done(Rejected);
   Unload();
 }
@@ -310,7 +310,7 @@ void frmUserModify::CancelClicked() {
   CloseForm(RecvNext::None);
 }
 
-RecvNext ShowUserRegist(QWidget* owner) {
+RecvTurn ShowUserRegist(QWidget* owner) {
   frmUserRegist dialog(owner);
   platform::RunModal(dialog);
   return dialog.Next();

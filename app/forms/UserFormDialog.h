@@ -22,9 +22,9 @@ class UserFormDialog : public QDialog, public UserFormView {
   void ShowInput(const UserFormInput& input) override;
   void SetExerciseText(const std::string& text) override;
   void FocusField(UserField field) override;
-  void CloseForm(RecvNext next) override;
+  void CloseForm(RecvTurn next) override;
   // The dialog of a waiting download that goes on once this one has closed.
-  RecvNext Next() const { return next_; }
+  const RecvTurn& Next() const { return next_; }
 
  public slots:
   void done(int result) override;
@@ -59,7 +59,7 @@ class UserFormDialog : public QDialog, public UserFormView {
   QPushButton *btnOk, *btnCancel;
   bool closing_ = false;
   bool imeOpenAtLoad_ = true;
-  RecvNext next_ = RecvNext::None;
+  RecvTurn next_;
 };
 
 class frmUserRegist : public UserFormDialog {
@@ -85,5 +85,5 @@ class frmUserModify : public UserFormDialog {
 // The menu's New and Edit (and the new-device question's create): the
 // dialog, modal, through the dialog seam. The registration answers the
 // download's dialog that goes on after it.
-RecvNext ShowUserRegist(QWidget* owner = nullptr);
+RecvTurn ShowUserRegist(QWidget* owner = nullptr);
 void ShowUserModify(QWidget* owner = nullptr);

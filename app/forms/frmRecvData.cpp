@@ -4,13 +4,19 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
+#include <utility>
 
 #include "forms/FormLook.h"
+#include "core/QVCommon.h"
 #include "core/UtilCommon.h"
+#include "device/DXCommon.h"
 #include "device/RecvBookkeeping.h"
 #include "seams/ModalDialogs.h"
 
-frmRecvData::frmRecvData(QWidget* parent) : RecvDialogBase("frmRecvData", "RECEIVING", parent) {
+frmRecvData::frmRecvData(RecvDeviceReading device, std::string receiveUserId, QWidget* parent)
+    : RecvDialogBase("frmRecvData", "RECEIVING", parent),
+      device_(std::move(device)),
+      receiveUserId_(std::move(receiveUserId)) {
   setFixedSize(Twips(5400), Twips(3600));
   webDownloadAnime = new QLabel(this);
   webDownloadAnime->setObjectName("webDownloadAnime");
@@ -39,14 +45,18 @@ void frmRecvData::ShowPicture() {
 }
 
 void frmRecvData::RunStep() {
-  result_ = ExecRecvData(*this);
+  DX_SetRecvFinish(kFalse);
+  result_ = ExecRecvData(*this, device_, receiveUserId_);
+  if (result_.Finished()) DX_SetRecvFinish(kTrue);
   if (movie_) movie_->stop();
   done(result_.exit == RecvExit::Success ? Accepted : Rejected);
 }
 
 void frmRecvData::ClosedBeforeStep() { CancelReceive(kFalse); }
 
-void ShowRecvDataDialog() {
-  frmRecvData data;
+bool ShowRecvDataDialog(const RecvDeviceReading& device, const std::string& receiveUserId) {
+  SetReceiveUserID(receiveUserId);
+  frmRecvData data(device, receiveUserId);
   platform::RunModal(data);
+  return data.Result().Finished();
 }

@@ -2,6 +2,8 @@
 // The day download dialog: reads every planned day slot of the device with
 // progress and cancel, stores the days under the receive user, updates the
 // user's row and makes the user current.
+#include <string>
+
 #include "device/RecvDataStep.h"
 #include "forms/RecvDialogBase.h"
 
@@ -10,7 +12,9 @@ class QMovie;
 class frmRecvData : public RecvDialogBase {
   Q_OBJECT
  public:
-  explicit frmRecvData(QWidget* parent = nullptr);
+  explicit frmRecvData(QWidget* parent = nullptr) : frmRecvData({}, "", parent) {}
+  // The download of what the management step read, for `receiveUserId`.
+  frmRecvData(RecvDeviceReading device, std::string receiveUserId, QWidget* parent = nullptr);
   const RecvDataResult& Result() const { return result_; }
 
  protected:
@@ -22,9 +26,12 @@ class frmRecvData : public RecvDialogBase {
 
   QLabel* webDownloadAnime = nullptr;
   QMovie* movie_ = nullptr;
+  RecvDeviceReading device_;
+  std::string receiveUserId_;
   RecvDataResult result_;
 };
 
 // The day download dialog, modal, through the dialog seam, for the receive
-// user already set.
-void ShowRecvDataDialog();
+// user (also set as the shared receive user while it runs). True when the
+// download was stored to its end.
+bool ShowRecvDataDialog(const RecvDeviceReading& device, const std::string& receiveUserId);

@@ -28,7 +28,7 @@ void frmRecvManagement::RunStep() {
   done(result_.exit == RecvExit::Success ? Accepted : Rejected);
 }
 
-void ShowRecvManagement() {
+bool ShowRecvManagement() {
   RecvManagementResult result;
   {
     frmRecvManagement dialog;
@@ -36,5 +36,8 @@ void ShowRecvManagement() {
     result = dialog.Result();
   }
   if (result.runtimeError) std::rethrow_exception(result.runtimeError);
-  RunRecvRoad(result.next);
+  // The shared state keeps the model and the records the device gave, for
+  // whoever reads them after the download; the road takes them as arguments.
+  StoreDeviceReading(result.device, result.exit == RecvExit::Success);
+  return RunRecvRoad(result.turn, result.device);
 }

@@ -20,6 +20,7 @@ class frmRecvManagement : public RecvDialogBase {
 
 // Shows the download management dialog modally and then the dialog that
 // goes on with the download, so that the caller resumes only when the last
-// dialog of the download has closed. A run-time error of the management
-// step (the download already rolled back) is raised again to the caller.
-void ShowRecvManagement();
+// dialog of the download has closed: true when the download was stored to
+// its end. A run-time error of the management step (the download already
+// rolled back) is raised again to the caller.
+bool ShowRecvManagement();

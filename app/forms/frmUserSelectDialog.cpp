@@ -144,8 +144,8 @@ void frmUserSelectDialog::OnMouseUp(int index) {
 }
 
 void frmUserSelectDialog::OnDoubleClick(int index) {
-  const auto next = step_.DoubleClick(index >= 0);
-  if (next) CloseWith(*next);
+  const auto turn = step_.DoubleClick(index >= 0);
+  if (turn) CloseWith(*turn);
 }
 
 frmUserSelectDialog::~frmUserSelectDialog() {

@@ -164,10 +164,9 @@ bool RegisterUser(UserFormView& view) {
   WriteTraceLog("0", kRegistKeys.formName, "Regist UserID = " + userId);
   // A download that waits for this user goes on under the new user.
   const bool downloadWaits = !GetReceiveCPUNo().empty();
-  if (downloadWaits) SetReceiveUserID(userId);
   SetCallerForm("");
   SetCurrentUser(userId, "");
-  view.CloseForm(downloadWaits ? RecvNext::RecvData : RecvNext::None);
+  view.CloseForm(downloadWaits ? RecvTurn{RecvNext::RecvData, userId} : RecvTurn{});
   return true;
 }
 

@@ -28,7 +28,7 @@ class UserFormView {
   virtual void SetExerciseText(const std::string& text) = 0;
   virtual void FocusField(UserField field) = 0;
   // Closes the dialog; `next` opens once it has closed: the day download
-  // for the user just registered, or the new-device question again after a
-  // registration it opened was cancelled.
-  virtual void CloseForm(RecvNext next) = 0;
+  // for the user just registered (its receive user), or the new-device
+  // question again after a registration it opened was cancelled.
+  virtual void CloseForm(RecvTurn next) = 0;
 };

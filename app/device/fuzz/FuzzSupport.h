@@ -21,6 +21,6 @@ inline void FuzzExpectCode(std::int32_t code, std::size_t size, std::size_t need
 inline bool FuzzDumpThisOne(const std::uint8_t* data, std::size_t size) { return size > 1 && data[1] % 4 == 0; }
 
 // The first byte picks a stored model kind (kind-dependent fields and dumps).
-inline void FuzzPickKind(std::uint8_t selector, const char* const* kinds, std::size_t count) {
-  DX_SetKind(kinds[selector % count]);
+inline std::string FuzzPickKind(std::uint8_t selector, const char* const* kinds, std::size_t count) {
+  return kinds[selector % count];
 }

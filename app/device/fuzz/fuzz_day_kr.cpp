@@ -2,10 +2,9 @@
 #include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  DX_SetKind(DXKIND_KR);
   FlashDataRecord record;
   FuzzExpectCode(FlashData_ConvertByteArray2Struct(ByteSpan(data, size), record), size, 496);
   for (auto v : record.LevelKR) FuzzExpect(v <= 15);
-  if (FuzzDumpThisOne(data, size)) FuzzExpect(!DX_DumpFlashData(record).empty());
+  if (FuzzDumpThisOne(data, size)) FuzzExpect(!DX_DumpFlashData(record, DXKIND_KR).empty());
   return 0;
 }

@@ -23,13 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzExpect(d.code != 0 || (!d.kind.empty() && !d.lang.empty()));
   if (d.code == 0) FuzzExpect(DX_RingSizeFor(d.kind, d.lang) >= 100);
 
-  FuzzPickKind(size > 5 ? data[5] : 0, kKinds, 4);
+  const std::string kind = FuzzPickKind(size > 5 ? data[5] : 0, kKinds, 4);
   FlashManageRecord record;
-  const std::int32_t code = FlashManage_ConvertByteArray2Struct_Vero(bytes, record);
+  const std::int32_t code = FlashManage_ConvertByteArray2Struct_Vero(bytes, kind, record);
   // TQ and ZN read up to the daily weight flag at 969 (the time after it is
   // an invalid time when cut short); the others up to byte 968.
-  const std::string kind = DX_GetKind();
   FuzzExpectCode(code, size, kind == DXKIND_VERO_TQ || kind == DXKIND_VERO_ZN ? 970 : 969);
-  if (FuzzDumpThisOne(data, size)) FuzzExpect(!DX_DumpFlashManage(record).empty());
+  if (FuzzDumpThisOne(data, size)) FuzzExpect(!DX_DumpFlashManage(record, kind).empty());
   return 0;
 }

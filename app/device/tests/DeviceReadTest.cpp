@@ -220,6 +220,39 @@ TEST_F(DeviceRead, UnknownModelAndPageZero) {
   EXPECT_TRUE(Raw().substr(992) == std::string(992, '\0'));
 }
 
+// The explicit reads hand back what they read and leave the shared state
+// alone; the stored-state entries give the same records.
+TEST_F(DeviceRead, ExplicitReadsGiveWhatTheyReadAndStoreNothing) {
+  devimage::Description d;
+  d.kind = devimage::Kind::VeroTQ;
+  d.days = 2;
+  PluggedDevice device(devimage::BuildImage(d).memory);
+  ASSERT_GT(DX_OpenUSB(), 0);
+
+  const DxManageRead manage = DX_ReadManage("");
+  ASSERT_EQ(manage.status, DxRecvStatus::Ok);
+  EXPECT_EQ(manage.kind, DXKIND_VERO_TQ);
+  EXPECT_EQ(manage.lang, DXLANG_JPN);
+  EXPECT_EQ(DX_GetKind(), "");
+  EXPECT_EQ(DX_GetFlashManage(), FlashManageRecord{});
+
+  const DxDayRead day = DX_ReadDay(manage.kind, static_cast<std::int16_t>(manage.record.PageStart), "");
+  ASSERT_EQ(day.status, DxRecvStatus::Ok);
+  EXPECT_EQ(DX_GetFlashData(), FlashDataRecord{});
+
+  ASSERT_EQ(DX_RecvManage(""), 0);
+  EXPECT_EQ(DX_GetFlashManage(), manage.record);
+  EXPECT_EQ(DX_GetKind(), manage.kind);
+  EXPECT_EQ(DX_GetLang(), manage.lang);
+  ASSERT_EQ(DX_RecvData(static_cast<std::int16_t>(manage.record.PageStart), ""), 0);
+  EXPECT_EQ(DX_GetFlashData(), day.day);
+
+  // A kind that is none of the five: refused before anything is read.
+  EXPECT_EQ(DX_ReadDay("DXKIND_OTHER", 1, "").status, DxRecvStatus::UnsupportedDevice);
+  EXPECT_TRUE(DX_CloseUSB() == kTrue);
+  EXPECT_EQ(DX_ReadManage("").status, DxRecvStatus::TransferNotStarted);
+}
+
 TEST_F(DeviceRead, DumpsFollowDX_DUNP) {
   devimage::Description d;
   d.kind = devimage::Kind::VeroTQ;

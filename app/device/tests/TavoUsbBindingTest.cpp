@@ -19,7 +19,7 @@ TEST(TavoUsbBinding, BindsTheStagedLibraryAtTheFirstCall) {
   EXPECT_EQ(Tavo_CloseAll(), 1);
   EXPECT_EQ(Tavo_Open(), 0);
   int32_t stored = 0, limit = 0;
-  EXPECT_EQ(Tavo_GetStatus(0, &stored, &limit), kStatusBadHandle);
+  EXPECT_EQ(Tavo_GetStatus(0, &stored, &limit), TavoStatus::BadHandle);
   EXPECT_EQ(Tavo_Start(0), 0);
   EXPECT_EQ(Tavo_Close(0), 0);
 }
@@ -31,7 +31,7 @@ TEST(TavoUsbBinding, MissingLibraryFailsEachCall) {
   EXPECT_THROW(Tavo_GetStatus(1), TavoUsbBindingError);
   // Installed meanwhile: the next call binds.
   setenv("VANTREL_LIB_DIR", (vt::test::StageDir() / "app").c_str(), 1);
-  EXPECT_EQ(Tavo_GetStatus(0), kStatusBadHandle);
+  EXPECT_EQ(Tavo_GetStatus(0), TavoStatus::BadHandle);
 }
 
 }  // namespace

@@ -167,12 +167,12 @@ TEST_F(Bookkeeping, ReplacingTheRereadDayTakesItsRowsAndBlockOnly) {
   ReceivePagePlan plan;
   plan.rereadReceiveId = "R000000001";
   plan.rereadPage = 12;
-  ASSERT_EQ(ReplaceRereadDay(plan), kTrue);
+  ASSERT_TRUE(ReplaceRereadDay(plan));
   EXPECT_EQ(Scalar("SELECT group_concat(SEQ_NUM) FROM [DAY_MEASUREMENT] WHERE RECEIVE_ID = 'R000000001'"), "1");
   EXPECT_EQ(Scalar("SELECT group_concat(SEQ_NUM) FROM [TIME_MEASUREMENT_BLOCK] WHERE RECEIVE_ID = 'R000000001'"),
             "1");
   EXPECT_EQ(RowsOf("R000000003"), 2);
-  EXPECT_EQ(ReplaceRereadDay(plan), kTrue) << "already replaced";
+  EXPECT_TRUE(ReplaceRereadDay(plan)) << "already replaced";
 }
 
 TEST_F(Bookkeeping, CurrentDayIsComparedWithTheManagementDayAsACalendarDay) {
