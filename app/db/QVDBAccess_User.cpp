@@ -89,22 +89,31 @@ Flag QVDB_GetUserInfoFromUserId(const std::string& userId, UserRecord& record) {
   });
 }
 
-Flag QVDB_GetUserInfoFromGroupId(const std::string& groupId, std::vector<UserRecord>& records) {
-  return RunDbOperation("QVDB_GetUserInfoFromGroupId", kFalse, [&]() -> Flag {
+DbStatus ReadGroupUserRows(const std::string& groupId, std::vector<UserRecord>& records) {
+  records.clear();
+  return RunDbStep("QVDB_GetUserInfoFromGroupId", [&] {
     DbStatement count("SELECT count(*) FROM [USER] WHERE [GROUP_ID] = ?");
     count.BindAll(groupId);
     count.Step();
     const auto n = count.IntAt(0);
-    if (n == 0) return kFalse;
+    if (n == 0) return;
     // The lists count their slots in 16 bits.
     if (n > std::numeric_limits<std::int16_t>::max()) throw DbFailure(dberr::kOverflow, "too many users");
-    records.assign(static_cast<std::size_t>(n) + 1, UserRecord{});
-    DbStatement rows("SELECT " + RecordColumnList<UserRecord>() +
+    std::vector<UserRecord> rows(static_cast<std::size_t>(n));
+    DbStatement read("SELECT " + RecordColumnList<UserRecord>() +
                      " FROM [USER] WHERE [GROUP_ID] = ? ORDER BY [USER_ID]");
-    rows.BindAll(groupId);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n) && rows.Step(); ++i) ReadUserRow(rows, records[i]);
-    return kTrue;
+    read.BindAll(groupId);
+    for (std::size_t i = 0; i < rows.size() && read.Step(); ++i) ReadUserRow(read, rows[i]);
+    records = std::move(rows);
   });
+}
+
+Flag QVDB_GetUserInfoFromGroupId(const std::string& groupId, std::vector<UserRecord>& records) {
+  std::vector<UserRecord> rows;
+  if (!ReadGroupUserRows(groupId, rows).Ok() || rows.empty()) return kFalse;
+  rows.emplace_back();  // the empty slot after the last row
+  records = std::move(rows);
+  return kTrue;
 }
 
 Flag QVDB_ExistUser() {
