@@ -48,11 +48,13 @@ class UserFilter : public SqlConditions {
   }
 };
 
-Flag AnyUserRow(const char* operation, const UserFilter& filter) {
-  return RunDbOperation(operation, kTrue, [&]() -> Flag {
+// A failed check counts as a row found: a name is never taken twice on a
+// guess.
+bool AnyUserRow(const char* operation, const UserFilter& filter) {
+  return RunDbOperation(operation, true, [&] {
     DbStatement st("SELECT 1 FROM [USER]" + filter.Where() + " LIMIT 1");
     filter.Bind(st);
-    return st.Step() ? kTrue : kFalse;
+    return st.Step();
   });
 }
 
@@ -134,16 +136,16 @@ Flag QVDB_HaveData(const std::string& userId) {
 
 Flag QVDB_isUsedName(const std::string& firstName, const std::string& middleName, const std::string& lastName,
                      const std::string& groupToLeaveOut) {
-  return AnyUserRow("QVDB_isUsedName", NameFilter(firstName, middleName, lastName, groupToLeaveOut));
+  return ToFlag(AnyUserRow("QVDB_isUsedName", NameFilter(firstName, middleName, lastName, groupToLeaveOut)));
 }
 
 Flag QVDB_isUsedName_Japanese(const std::string& firstName, const std::string& nickName,
                               const std::string& groupToLeaveOut) {
-  return AnyUserRow("QVDB_isUsedName_Japanese", JapaneseNameFilter(firstName, nickName, groupToLeaveOut));
+  return ToFlag(AnyUserRow("QVDB_isUsedName_Japanese", JapaneseNameFilter(firstName, nickName, groupToLeaveOut)));
 }
 
 Flag QVDB_isUsedNickName(const std::string& nickName) {
-  return AnyUserRow("QVDB_isUsedNickName", UserFilter().Equal("NICK_NAME", nickName));
+  return ToFlag(AnyUserRow("QVDB_isUsedNickName", UserFilter().Equal("NICK_NAME", nickName)));
 }
 
 std::optional<std::string> TrySearchUserIdFromNickName(const std::string& nickName) {
