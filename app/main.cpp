@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/FailureReporter.h"
 #include "dynlib/SharedLibrary.h"
 #include "forms/frmTerminal.h"
 
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::current_path(platform::ExecutableDir(), ec);
   QApplication app(argc, argv);
+  // The failures of the database and the batch jobs are told in the
+  // program's message boxes.
+  InstallFailureReporter(&BoxFailureReporter());
   frmTerminal window;
   if (!window.Load()) return 0;
   window.show();

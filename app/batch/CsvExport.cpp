@@ -12,7 +12,7 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
-#include "core/QVMessageDialog.h"
+#include "core/FailureReporter.h"
 #include "core/UtilCommon.h"
 #include "db/DBTransaction.h"
 #include "db/QVCommon_Records.h"
@@ -68,7 +68,7 @@ bool MakeCSVData2(const UserInfo& user, const std::string& from, const std::stri
     std::vector<CsvDayRecord> records;
     if (CalcCSVData(user.USER_ID, from, to, records) == -1) return fail("CalcCSVData Error");
     if (maxRecords != -1 && static_cast<long>(records.size()) > maxRecords) {
-      MessageDialog("CSVE-W-0001", "MAX Record is " + std::to_string(maxRecords) + " records");
+      GetFailureReporter().Message("CSVE-W-0001", "MAX Record is " + std::to_string(maxRecords) + " records");
       return false;
     }
     const DayMeasurementData profile = latest.empty() ? DayMeasurementData{} : latest.front();

@@ -15,7 +15,7 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
-#include "core/QVMessageDialog.h"
+#include "core/FailureReporter.h"
 #include "core/UtilCommon.h"
 #include "db/DBTransaction.h"
 #include "db/QVCommon_Records.h"
@@ -23,7 +23,6 @@
 #include "db/QVDBAccess_Users.h"
 #include "fs/NativePath.h"
 #include "seams/Clock.h"
-#include "seams/MessageBoxes.h"
 
 namespace {
 
@@ -232,12 +231,7 @@ std::int32_t CSVBatchImport(ProgressJobData& data, ProgressView& view) {
       if (view.ProcGetCancelParam()) break;
     }
   } catch (const std::exception& e) {
-    if (!TrimBlanks(e.what()).empty()) {
-      platform::BoxRequest box;
-      box.text = e.what();
-      box.icon = platform::BoxIcon::Error;
-      platform::GetMessageBoxes().Show(box);
-    }
+    if (!TrimBlanks(e.what()).empty()) GetFailureReporter().ErrorText(e.what());
     return -1;
   }
   view.SetProgressbarValueMax();

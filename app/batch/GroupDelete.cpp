@@ -4,7 +4,6 @@
 
 #include "core/QVCommon.h"
 #include "core/UtilCommon.h"
-#include "db/DBFailureWatch.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess_Users.h"
 
@@ -14,19 +13,17 @@ constexpr std::int16_t kGroupDeleteFailed = 3;
 
 std::int16_t DeleteGroup(const std::string& groupId, ProgressView& view) {
   std::vector<UserInfo> users;
-  const DbFailureWatch watch;
-  std::int16_t count = GetUserInfoFromGroupId(groupId, users);
+  const DbStatus read = ReadGroupUsers(groupId, users);
   view.SetProgressbarValue(0);
-  if (count < 0 && watch.Failed()) {
+  if (!read.Ok()) {
     // Users that cannot be read are not deleted: the group stays theirs.
     WriteTraceLog("2", "DeleteGroup", "GetUserInfoFromGroupId Error");
     return kGroupDeleteFailed;
   }
-  // The read answers "none" for a group without users: only its row goes.
-  if (count < 0) count = 0;
+  // A group without users: only its row goes.
   bool allDeleted = true;
-  for (std::int16_t i = 0; i < count; ++i) {
-    if (DeleteUser(users[static_cast<std::size_t>(i)].USER_ID, kTrue) != 0) {
+  for (const UserInfo& user : users) {
+    if (DeleteUser(user.USER_ID, kTrue) != 0) {
       WriteTraceLog("2", "DeleteGroup", "DeleteUser Error");
       allDeleted = false;
     }

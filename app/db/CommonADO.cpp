@@ -6,20 +6,18 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/FailureReporter.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
 #include "db/DBError.h"
 #include "db/DBStatement.h"
 #include "fs/NativePath.h"
-#include "seams/MessageBoxes.h"
 
 namespace {
 
 sqlite3* g_connection = nullptr;
 std::string g_lastErrText;
 std::string g_lastErrNo;
-
-const char* const kProgramTitle = "Vantrel";
 
 // Length of a text without its trailing blanks.
 int RightTrimmed(const char* p, int n) {
@@ -144,10 +142,7 @@ std::int16_t ConnectDB(sqlite3*& connection, const std::string& path, const std:
     // Without a key the key file is what is wrong, not the database.
     if (password.empty()) detail = MissingKeyText();
     // The box names the file and what failed, never the password.
-    platform::BoxRequest box;
-    box.title = kProgramTitle;
-    box.text = "ConnectDB : " + platform::ShownPath(native) + ": " + detail;
-    platform::GetMessageBoxes().Show(box);
+    GetFailureReporter().Text("ConnectDB : " + platform::ShownPath(native) + ": " + detail);
     connection = nullptr;
     return 1;
   }
@@ -169,13 +164,9 @@ std::string MissingKeyText() {
   return MessageText(std::filesystem::exists(keyFile, ec) ? "DBCN-C-0002" : "DBCN-C-0001", {{"file", keyFile}});
 }
 
-void ShowErrMsg(const std::string& text) {
-  platform::BoxRequest box;
-  box.title = kProgramTitle;
-  box.text = text;
-  platform::GetMessageBoxes().Show(box);
-  g_lastErrText = text;
-}
+void ShowErrMsg(const std::string& text) { ReportDbFailureText(text); }
+
+void KeepLastErrText(const std::string& text) { g_lastErrText = text; }
 
 void SetErrNo(const std::string& number) { g_lastErrNo = number; }
 std::string GetLastErrText() { return g_lastErrText; }

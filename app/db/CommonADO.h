@@ -14,15 +14,21 @@ sqlite3* DBConnection();
 void InitConnectionPool();
 
 // Opens the database file (never creates it) with the password as key and
-// checks that the key reads the file. 0 opened, 1 failed: then one box
-// "ConnectDB : <file>: " with the description of the failure.
+// checks that the key reads the file. 0 opened, 1 failed: then the failure
+// reporter is given "ConnectDB : <file>: " with the description of the
+// failure (a plain box).
 std::int16_t ConnectDB(sqlite3*& connection, const std::string& path, const std::string& password);
 // Closes and releases the connection. Result 0.
 std::int16_t DisconnectDB(sqlite3*& connection);
 
-// Plain OK box with the program's title, then kept as the last error text.
+// The last error, kept for the program: the number (SetErrNo) and the text
+// the user was last shown. The layer's failures set both where they are
+// reported (ReportDbFailure, DBError.h); no operation reads them back.
+// ShowErrMsg: the text to the failure reporter (a plain OK box with the
+// program's title), then kept as the last error text.
 void ShowErrMsg(const std::string& text);
 void SetErrNo(const std::string& number);
+void KeepLastErrText(const std::string& text);
 std::string GetLastErrText();
 std::string GetLastErrNo();
 

@@ -12,6 +12,7 @@
 #include "core/QVMessageDialog.h"
 #include "core/UtilCommon.h"
 #include "db/CommonADO.h"
+#include "db/DBError.h"
 #include "db/QVDBAccess.h"
 #include "fs/NativePath.h"
 #include "fs/PrivateFile.h"
@@ -241,7 +242,7 @@ std::int16_t CompactDB(std::string& path, CompactProgress& progress) {
     PutBack(db, org, work);
     const std::string text = FailureText(e, platform::ShownPath(db));
     WriteTraceLog("2", "CompactDB", text);
-    ShowErrMsg(text);
+    ReportDbFailureText(text);
     return -1;
   }
 }

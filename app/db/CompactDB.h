@@ -28,7 +28,8 @@ void SetCompactFaultForTests(CompactFault fault);       // empty: no fault
 // An empty path means "..\data\mdb\ZOLT.mdb" and is written back. The
 // password is the one the database layer opens the database with. 0 on
 // success, -1 on any failure: a missing file is only traced ("DBFile No
-// Exist"); any other failure shows its description in a plain box.
+// Exist"); any other failure goes with its description to the failure
+// reporter (a plain box).
 std::int16_t CompactDB(std::string& path, CompactProgress& progress);
 
 // The names of the two copies and of the compacted file while it is made.

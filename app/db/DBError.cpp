@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "core/FailureReporter.h"
 #include "core/UtilCommon.h"
 #include "db/CommonADO.h"
 
@@ -30,9 +31,14 @@ int ErrorNumberOf(const std::exception& e) {
   return dberr::kUnknown;
 }
 
-void ReportDbFailure(const char* operation, int number) {
-  const std::string text = StandardErrorText(number);
-  SetErrNo(std::to_string(number));
-  ShowErrMsg(text);
-  WriteTraceLog("2", operation, text);
+void ReportDbFailure(const DbStatus& status, DbTrace trace) {
+  const std::string text = status.Text();
+  SetErrNo(std::to_string(status.number));
+  ReportDbFailureText(text);
+  if (trace == DbTrace::Write) WriteTraceLog("2", status.operation, text);
+}
+
+void ReportDbFailureText(const std::string& text) {
+  GetFailureReporter().Text(text);
+  KeepLastErrText(text);
 }

@@ -78,7 +78,7 @@ void Exec(const char* sql) {
 
 }  // namespace
 
-bool NextIdCounter(IdRecord& record) {
+DbStatus NextIdCounter(IdRecord& record) {
   int errorOneCount = 0;
   int lockCount = 0;
   for (;;) {
@@ -95,7 +95,7 @@ bool NextIdCounter(IdRecord& record) {
         throw;
       }
       record.CRNTNO = next;
-      return true;
+      return {};
     } catch (const std::exception& e) {
       const int number = ErrorNumberOf(e);
       if (IsLockError(number) && ++lockCount <= kLockLimit) {
@@ -106,9 +106,9 @@ bool NextIdCounter(IdRecord& record) {
         lockCount = 0;
         continue;
       }
-      SetErrNo(std::to_string(number));
-      ShowErrMsg(StandardErrorText(number));
-      return false;
+      const DbStatus status{number, "NextIdCounter", e.what()};
+      ReportDbFailure(status, DbTrace::Skip);
+      return status;
     }
   }
 }

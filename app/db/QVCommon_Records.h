@@ -10,6 +10,7 @@
 
 #include "core/VbTypes.h"
 #include "core/UserInfo.h"
+#include "db/DBError.h"
 
 struct FlashDataRecord;
 struct FlashManageRecord;
@@ -55,7 +56,11 @@ Flag GetGroupInfoFromId(GroupInfo& group, const std::string& groupId);
 std::string SearchGroupName(const std::string& groupId);
 
 // ---- users (QVCommon_User.cpp) ----------------------------------------------
-// Number of users N with display names (slots 0..N-1, slot N empty), or -1.
+// The group's users with display names, none for an empty group; the status
+// tells a failed read (reported) from an empty group.
+DbStatus ReadGroupUsers(const std::string& groupId, std::vector<UserInfo>& users);
+// Number of users N with display names (slots 0..N-1, slot N empty), or -1
+// for none or a failure (array untouched).
 std::int16_t GetUserInfoFromGroupId(const std::string& groupId, std::vector<UserInfo>& users);
 Flag GetUserInfoFromUserId(UserInfo& user, const std::string& userId);
 // True with the record untouched when the device is bound to nobody, true

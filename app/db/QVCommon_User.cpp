@@ -4,7 +4,6 @@
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/UtilCommon.h"
-#include "db/DBFailureWatch.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"
 #include "db/QVDBAccess_Users.h"
@@ -160,16 +159,24 @@ class NameRules {
 
 }  // namespace
 
-std::int16_t GetUserInfoFromGroupId(const std::string& groupId, std::vector<UserInfo>& users) {
+DbStatus ReadGroupUsers(const std::string& groupId, std::vector<UserInfo>& users) {
+  users.clear();
   std::vector<UserRecord> records;
-  if (QVDB_GetUserInfoFromGroupId(groupId, records) == kFalse) return -1;
-  const std::size_t n = records.size() - 1;
-  users.assign(n + 1, UserInfo{});
-  for (std::size_t i = 0; i < n; ++i) {
-    users[i] = ToUserInfo(records[i]);
-    users[i].DISP_NAME = GetUserDisplayName(users[i]);
+  const DbStatus status = ReadGroupUserRows(groupId, records);
+  for (const UserRecord& record : records) {
+    users.push_back(ToUserInfo(record));
+    users.back().DISP_NAME = GetUserDisplayName(users.back());
   }
-  return static_cast<std::int16_t>(n);
+  return status;
+}
+
+std::int16_t GetUserInfoFromGroupId(const std::string& groupId, std::vector<UserInfo>& users) {
+  std::vector<UserInfo> found;
+  if (!ReadGroupUsers(groupId, found).Ok() || found.empty()) return -1;
+  const auto n = static_cast<std::int16_t>(found.size());
+  found.emplace_back();  // the empty slot after the last user
+  users = std::move(found);
+  return n;
 }
 
 Flag GetUserInfoFromUserId(UserInfo& user, const std::string& userId) {
@@ -182,10 +189,9 @@ Flag GetUserInfoFromUserId(UserInfo& user, const std::string& userId) {
 }
 
 Flag GetUserInfoFromCPUNo(UserInfo& user, const std::string& cpuNo) {
-  const DbFailureWatch watch;
-  const std::string userId = QVDB_GetUserIDFromCPUNo(cpuNo);
+  std::string userId;
   // A lookup that failed must not make a bound device look unregistered.
-  if (watch.Failed()) return kFalse;
+  if (!ReadCpuNoOwner(cpuNo, userId).Ok()) return kFalse;
   if (userId.empty()) return kTrue;
   return GetUserInfoFromUserId(user, TrimBlanks(userId));
 }

@@ -9,16 +9,17 @@
 
 namespace {
 
-// One step of the deletion: the operation's name and whether it succeeded.
+// One step of the deletion: the operation's name and whether it succeeded
+// (the operation's flag, true unless 0).
 struct Step {
   const char* name;
-  std::function<Flag()> run;
+  std::function<bool()> run;
 };
 
 // Runs the steps in order; the name of the first that fails, or nullptr.
 const char* RunSteps(const std::vector<Step>& steps) {
   for (const auto& step : steps)
-    if (step.run() == kFalse) return step.name;
+    if (!step.run()) return step.name;
   return nullptr;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The database operations of the program, one per table action. Each keeps
-// to the layer's error convention (DBError.h): on failure one message box
-// with the standard text of the error, one trace line at level "2" under the
-// operation's name, and the failure value the comment names. Every value
-// reaches its query as a bound parameter.
+// to the layer's error convention (DBError.h): on failure the standard text
+// of the error to the failure reporter (one box), one trace line at level
+// "2" under the operation's name, and the failure value the comment names;
+// where a failure and an empty answer must be told apart, an explicit
+// function gives the DbStatus. Every value reaches its query as a bound
+// parameter.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -11,6 +13,7 @@
 
 #include "core/VbTypes.h"
 #include "db/ChartDayRecord.h"
+#include "db/DBError.h"
 #include "db/DBRecords.h"
 #include "db/DayMeasurementData.h"
 
@@ -33,6 +36,9 @@ std::string GetNewUserId();
 std::string GetNewReceiveId();
 
 // ---- device binding (QVDBAccess_Cpu.cpp) ------------------------------------
+// The user the device is bound to, "" for none; the status tells a failed
+// read from an unbound device.
+DbStatus ReadCpuNoOwner(const std::string& cpuNo, std::string& userId);
 std::string QVDB_GetUserIDFromCPUNo(const std::string& cpuNo);                      // "" none/failure
 Flag QVDB_ChangeUserIdOnCPUNo(const std::string& cpuNo, const std::string& userId);  // 0 none/failure
 Flag QVDB_SetUserIdOnCPUNo(const std::string& cpuNo, const std::string& userId);

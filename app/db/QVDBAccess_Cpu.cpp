@@ -6,12 +6,19 @@
 #include "db/DBStatement.h"
 #include "db/QVDBAccess.h"
 
-std::string QVDB_GetUserIDFromCPUNo(const std::string& cpuNo) {
-  return RunDbOperation("QVDB_GetUserIDFromCPUNo", std::string(), [&]() -> std::string {
+DbStatus ReadCpuNoOwner(const std::string& cpuNo, std::string& userId) {
+  userId.clear();
+  return RunDbStep("QVDB_GetUserIDFromCPUNo", [&] {
     DbStatement q("SELECT [USER_ID] FROM [CPU_TABLE] WHERE [CPU_NO] = ? LIMIT 1");
     q.BindAll(cpuNo);
-    return q.Step() ? q.Text("USER_ID") : std::string();
+    if (q.Step()) userId = q.Text("USER_ID");
   });
+}
+
+std::string QVDB_GetUserIDFromCPUNo(const std::string& cpuNo) {
+  std::string userId;
+  ReadCpuNoOwner(cpuNo, userId);
+  return userId;
 }
 
 // Adding and moving touch the first matching row only; nothing enforces one

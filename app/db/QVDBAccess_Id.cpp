@@ -10,7 +10,7 @@ std::string GetId(const std::string& key) {
     DbStatement table("SELECT [KEY], [CRNTNO] FROM [ID_TABLE]");  // the table must open
     IdRecord record;
     record.KEY = key;
-    if (!NextIdCounter(record)) return {};
+    if (!NextIdCounter(record).Ok()) return {};
     return record.CRNTNO.Str();
   });
 }

@@ -43,23 +43,23 @@ Flag QVDB_SetReceiveHistoryDate(const std::string& receiveId, const std::string&
 namespace {
 
 // A receive identifier has at most one row in either history table.
-Flag DeleteOneRow(const char* operation, const char* table, const std::string& receiveId) {
-  return RunDbOperation(operation, kFalse, [&]() -> Flag {
+bool DeleteOneRow(const char* operation, const char* table, const std::string& receiveId) {
+  const DbStatus status = RunDbStep(operation, [&] {
     DbStatement q(std::string("DELETE FROM [") + table + "] WHERE rowid = (SELECT rowid FROM [" + table +
                   "] WHERE [RECEIVE_ID] = ? LIMIT 1)");
     q.BindAll(receiveId).Run();
-    return kTrue;
   });
+  return status.Ok();
 }
 
 }  // namespace
 
 Flag QVDB_DeleteReceiveHistory(const std::string& receiveId) {
-  return DeleteOneRow("QVDB_DeleteReceiveHistory", "RECEIVE_HISTORY", receiveId);
+  return ToFlag(DeleteOneRow("QVDB_DeleteReceiveHistory", "RECEIVE_HISTORY", receiveId));
 }
 
 Flag QVDB_DeleteReceiveHistoryDate(const std::string& receiveId) {
-  return DeleteOneRow("QVDB_DeleteReceiveHistoryDate", "RECEIVE_HISTORY_DATE", receiveId);
+  return ToFlag(DeleteOneRow("QVDB_DeleteReceiveHistoryDate", "RECEIVE_HISTORY_DATE", receiveId));
 }
 
 Flag SetReceiveHistory(const std::string& receiveId, const std::string& receiveDate, const std::string& rawFileName,

@@ -48,11 +48,13 @@ class UserFilter : public SqlConditions {
   }
 };
 
-Flag AnyUserRow(const char* operation, const UserFilter& filter) {
-  return RunDbOperation(operation, kTrue, [&]() -> Flag {
+// A failed check counts as a row found: a name is never taken twice on a
+// guess.
+bool AnyUserRow(const char* operation, const UserFilter& filter) {
+  return RunDbOperation(operation, true, [&] {
     DbStatement st("SELECT 1 FROM [USER]" + filter.Where() + " LIMIT 1");
     filter.Bind(st);
-    return st.Step() ? kTrue : kFalse;
+    return st.Step();
   });
 }
 
@@ -89,22 +91,31 @@ Flag QVDB_GetUserInfoFromUserId(const std::string& userId, UserRecord& record) {
   });
 }
 
-Flag QVDB_GetUserInfoFromGroupId(const std::string& groupId, std::vector<UserRecord>& records) {
-  return RunDbOperation("QVDB_GetUserInfoFromGroupId", kFalse, [&]() -> Flag {
+DbStatus ReadGroupUserRows(const std::string& groupId, std::vector<UserRecord>& records) {
+  records.clear();
+  return RunDbStep("QVDB_GetUserInfoFromGroupId", [&] {
     DbStatement count("SELECT count(*) FROM [USER] WHERE [GROUP_ID] = ?");
     count.BindAll(groupId);
     count.Step();
     const auto n = count.IntAt(0);
-    if (n == 0) return kFalse;
+    if (n == 0) return;
     // The lists count their slots in 16 bits.
     if (n > std::numeric_limits<std::int16_t>::max()) throw DbFailure(dberr::kOverflow, "too many users");
-    records.assign(static_cast<std::size_t>(n) + 1, UserRecord{});
-    DbStatement rows("SELECT " + RecordColumnList<UserRecord>() +
+    std::vector<UserRecord> rows(static_cast<std::size_t>(n));
+    DbStatement read("SELECT " + RecordColumnList<UserRecord>() +
                      " FROM [USER] WHERE [GROUP_ID] = ? ORDER BY [USER_ID]");
-    rows.BindAll(groupId);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n) && rows.Step(); ++i) ReadUserRow(rows, records[i]);
-    return kTrue;
+    read.BindAll(groupId);
+    for (std::size_t i = 0; i < rows.size() && read.Step(); ++i) ReadUserRow(read, rows[i]);
+    records = std::move(rows);
   });
+}
+
+Flag QVDB_GetUserInfoFromGroupId(const std::string& groupId, std::vector<UserRecord>& records) {
+  std::vector<UserRecord> rows;
+  if (!ReadGroupUserRows(groupId, rows).Ok() || rows.empty()) return kFalse;
+  rows.emplace_back();  // the empty slot after the last row
+  records = std::move(rows);
+  return kTrue;
 }
 
 Flag QVDB_ExistUser() {
@@ -125,16 +136,16 @@ Flag QVDB_HaveData(const std::string& userId) {
 
 Flag QVDB_isUsedName(const std::string& firstName, const std::string& middleName, const std::string& lastName,
                      const std::string& groupToLeaveOut) {
-  return AnyUserRow("QVDB_isUsedName", NameFilter(firstName, middleName, lastName, groupToLeaveOut));
+  return ToFlag(AnyUserRow("QVDB_isUsedName", NameFilter(firstName, middleName, lastName, groupToLeaveOut)));
 }
 
 Flag QVDB_isUsedName_Japanese(const std::string& firstName, const std::string& nickName,
                               const std::string& groupToLeaveOut) {
-  return AnyUserRow("QVDB_isUsedName_Japanese", JapaneseNameFilter(firstName, nickName, groupToLeaveOut));
+  return ToFlag(AnyUserRow("QVDB_isUsedName_Japanese", JapaneseNameFilter(firstName, nickName, groupToLeaveOut)));
 }
 
 Flag QVDB_isUsedNickName(const std::string& nickName) {
-  return AnyUserRow("QVDB_isUsedNickName", UserFilter().Equal("NICK_NAME", nickName));
+  return ToFlag(AnyUserRow("QVDB_isUsedNickName", UserFilter().Equal("NICK_NAME", nickName)));
 }
 
 std::optional<std::string> TrySearchUserIdFromNickName(const std::string& nickName) {

@@ -2,9 +2,10 @@
 // Database operations on users, groups and general data, the day records of
 // the CSV jobs, the profile updates after a download or an import, and the
 // storing of imported days. Same error convention as QVDBAccess.h: on
-// failure one message box, one trace line at level "2" under the
-// operation's name, and the failure value named here. Every value reaches
-// its query as a bound parameter.
+// failure the standard text to the failure reporter, one trace line at
+// level "2" under the operation's name, and the failure value named here
+// (or the DbStatus of an explicit function). Every value reaches its query
+// as a bound parameter.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "core/VbTypes.h"
 #include "db/CsvDayRecord.h"
+#include "db/DBError.h"
 #include "db/DBRecords.h"
 #include "core/UserInfo.h"
 
@@ -33,6 +35,9 @@ Flag QVDB_DeleteGroupInfo(const std::string& groupId);
 // ---- reading and searching user rows (QVDBAccess_User.cpp) -----------------
 // kTrue found (record filled), kFalse none (record untouched) or failure.
 Flag QVDB_GetUserInfoFromUserId(const std::string& userId, UserRecord& record);
+// The group's rows by USER_ID, none for an empty group; the status tells a
+// failed read from an empty group.
+DbStatus ReadGroupUserRows(const std::string& groupId, std::vector<UserRecord>& records);
 // Slots 0..N-1 hold the group's rows by USER_ID, slot N stays empty.
 Flag QVDB_GetUserInfoFromGroupId(const std::string& groupId, std::vector<UserRecord>& records);
 // True when the table holds two or more rows (the instructor alone is none).

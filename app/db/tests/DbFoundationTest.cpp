@@ -5,13 +5,20 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "core/FailureReporter.h"
 #include "db/CommonADO.h"
 #include "db/DBCheck.h"
 #include "db/DBError.h"
 #include "db/DBRecordIO.h"
 #include "db/DBStatement.h"
+#include "db/DBUtil.h"
+#include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"
+#include "db/QVDBAccess_Users.h"
 #include "db/tests/MessageLanguage.h"
 #include "db/tests/TestDatabase.h"
 #include "seams/MessageBoxes.h"
@@ -236,6 +243,94 @@ TEST(DbErrorConvention, FailureShowsOneBoxKeepsTheNumberAndGivesTheFailureValue)
   EXPECT_EQ(boxes->Shown()[0].buttons, platform::BoxButtons::Ok);
   const std::string trace = db.Tree().Read("log/trace.log");
   EXPECT_NE(trace.find("|2|GetId"), std::string::npos) << trace;
+}
+
+// The explicit functions tell a failed read from an empty answer by their
+// status alone: the operation and the engine's number, reported once, with
+// the program's last error number set from that status.
+TEST(DbErrorConvention, ExplicitReadsGiveTheStatusOfWhatFailed) {
+  struct Case {
+    const char* name;
+    const char* table;
+    const char* operation;
+    bool traced;
+    std::function<DbStatus()> read;
+  } cases[] = {
+      {"device owner", "CPU_TABLE", "QVDB_GetUserIDFromCPUNo", true,
+       [] {
+         std::string userId = "stale";
+         const DbStatus status = ReadCpuNoOwner("ZZZ999", userId);
+         EXPECT_EQ(userId, "");
+         return status;
+       }},
+      {"group rows", "USER", "QVDB_GetUserInfoFromGroupId", true,
+       [] {
+         std::vector<UserRecord> rows(2);
+         const DbStatus status = ReadGroupUserRows("G000000404", rows);
+         EXPECT_TRUE(rows.empty());
+         return status;
+       }},
+      {"group users", "USER", "QVDB_GetUserInfoFromGroupId", true,
+       [] {
+         std::vector<UserInfo> users(2);
+         const DbStatus status = ReadGroupUsers("G000000404", users);
+         EXPECT_TRUE(users.empty());
+         return status;
+       }},
+      {"identifier counter", "ID_TABLE", "NextIdCounter", false,
+       [] {
+         IdRecord record;
+         record.KEY = "02";
+         return NextIdCounter(record);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstalledDatabase db;
+    platform::ScopedScriptedBoxes boxes;
+    SetErrNo("");
+    EXPECT_TRUE(c.read().Ok()) << "nothing there is no failure";
+    EXPECT_TRUE(boxes->Shown().empty());
+    EXPECT_EQ(GetLastErrNo(), "");
+
+    db.Exec(std::string("DROP TABLE [") + c.table + "]");
+    const DbStatus failed = c.read();
+    EXPECT_FALSE(failed.Ok());
+    EXPECT_EQ(failed.operation, c.operation);
+    EXPECT_EQ(failed.number & 0xff, SQLITE_ERROR);
+    EXPECT_NE(failed.detail.find(c.table), std::string::npos) << failed.detail;
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, failed.Text());
+    EXPECT_EQ(GetLastErrNo(), std::to_string(failed.number));
+    const bool traced = db.Tree().Read("log/trace.log").find("|" + failed.Text() + "\r\n") != std::string::npos;
+    EXPECT_EQ(traced, c.traced);
+  }
+}
+
+// What the user sees is the window side's choice: with its reporter
+// installed the layer raises no box of its own, and the last error is kept
+// all the same.
+TEST(DbErrorConvention, AnInstalledReporterIsToldInsteadOfABox) {
+  struct Recorder : FailureReporter {
+    std::vector<std::string> said;
+    void Message(const std::string& key, const std::string& extra) override { said.push_back(key + " " + extra); }
+    void Text(const std::string& text) override { said.push_back(text); }
+    void ErrorText(const std::string& text) override { said.push_back("error " + text); }
+  } recorder;
+  InstalledDatabase db;
+  platform::ScopedScriptedBoxes boxes;
+  InstallFailureReporter(&recorder);
+  db.Exec("DROP TABLE [CPU_TABLE]");
+  EXPECT_EQ(QVDB_GetUserIDFromCPUNo("AAA111"), "");
+  std::string path, password = "wrongpass";
+  EXPECT_EQ(QVDB_Open(path, password), 1);
+  InstallFailureReporter(nullptr);
+
+  EXPECT_TRUE(boxes->Shown().empty());
+  ASSERT_EQ(recorder.said.size(), 2u);
+  EXPECT_EQ(recorder.said[0], StandardErrorText(std::stoi(GetLastErrNo())));
+  EXPECT_EQ(recorder.said[0], GetLastErrText());
+  EXPECT_EQ(recorder.said[1].rfind("ConnectDB : ", 0), 0u) << recorder.said[1];
 }
 
 TEST(DbSetup, TheSetUpToolCreatesTheDatabaseOnceInAnInstalledTree) {
