@@ -4,13 +4,13 @@
 
 #include "ChartCodes.h"
 #include "chartdata/ChartDataHelpers.h"
-#include "core/CalendarDate.h"
 #include "chartdata/ChartDayValues.h"
 #include "chartdata/ChartInterfaceFile.h"
 #include "chartdata/ChartInterfaceLines.h"
 #include "chartdata/GraphDataUnit.h"
 #include "chartdata/HeaderFile.h"
 #include "chartdata/WeightDataFile.h"
+#include "core/CalendarDate.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
@@ -25,15 +25,36 @@ std::string FileDate(const std::string& date) { return date.empty() ? date : Cal
 
 }  // namespace
 
+ChartSubject ChartSubjectOf(const std::string& receiveUserId, const std::string& currentUserId,
+                            const std::string& periodFrom, const std::string& periodTo) {
+  return {receiveUserId.empty() ? currentUserId : receiveUserId, currentUserId, periodFrom, periodTo};
+}
+
+ChartSubject ChartSubjectFromSharedState() {
+  std::string periodFrom, periodTo;
+  GetChartPeriod(periodFrom, periodTo);
+  return ChartSubjectOf(GetReceiveUserID(), GetCurrentUserID(), periodFrom, periodTo);
+}
+
 Flag MakeChartData(std::int16_t chartType, const std::string& startDate, const std::string& endDate,
                    std::string& interfaceFile, std::string& headerFile) {
+  return MakeChartDataFor(ChartSubjectFromSharedState(), chartType, startDate, endDate, interfaceFile, headerFile);
+}
+
+Flag MakeDataMain(std::int16_t chartType, const std::string& startDate, const std::string& endDate,
+                  std::string& interfaceFile, std::vector<ChartDayRecord>& days) {
+  return MakeDataMainFor(ChartSubjectFromSharedState(), chartType, startDate, endDate, interfaceFile, days);
+}
+
+Flag MakeChartDataFor(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
+                      const std::string& endDate, std::string& interfaceFile, std::string& headerFile) {
   try {
     std::vector<ChartDayRecord> days(1);
     std::string path;
-    const Flag made = MakeDataMain(chartType, startDate, endDate, path, days);
+    const Flag made = MakeDataMainFor(subject, chartType, startDate, endDate, path, days);
     if (made != kFalse) {
       interfaceFile = path;
-      headerFile = MakeHeaderFile(startDate, endDate, days);
+      headerFile = MakeHeaderFile(ChartRequest(), startDate, endDate, days);
     }
     return made;
   } catch (const std::exception& e) {
@@ -42,11 +63,13 @@ Flag MakeChartData(std::int16_t chartType, const std::string& startDate, const s
   }
 }
 
-Flag MakeDataMain(std::int16_t chartType, const std::string& startDate, const std::string& endDate,
-                  std::string& interfaceFile, std::vector<ChartDayRecord>& days) {
+Flag MakeDataMainFor(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
+                     const std::string& endDate, std::string& interfaceFile, std::vector<ChartDayRecord>& days) {
+  // The day values read the request's settings from the module's request.
   ChartRequestContext& ctx = ChartRequest();
   ctx = ChartRequestContext{};
-  ctx.userId = GetReceiveUserID().empty() ? GetCurrentUserID() : GetReceiveUserID();
+  ctx.userId = subject.userId;
+  ctx.planUserId = subject.planUserId;
   if (GetUserInfoFromUserId(ctx.user, ctx.userId) == kFalse) {
     MessageDialog("CALC-C-0001");
     return kFalse;
@@ -56,12 +79,10 @@ Flag MakeDataMain(std::int16_t chartType, const std::string& startDate, const st
   Ini_GetEdfaSetting(ctx.excludeFirstDay, ctx.excludeLastDay, ctx.lowStepCount);
   ctx.exclusions = ToFlag(ChartTypeExcludes(chartType));
 
-  // The data state describes the chart period of the shared state.
-  std::string periodFrom, periodTo;
-  GetChartPeriod(periodFrom, periodTo);
+  // The data state describes the subject's chart period.
   ctx.dataState = "3";
   bool periodHasData = false;
-  if (QVDB_ExistData(ctx.userId, FileDate(periodFrom), FileDate(periodTo)) != kFalse) {
+  if (QVDB_ExistData(ctx.userId, FileDate(subject.periodFrom), FileDate(subject.periodTo)) != kFalse) {
     ctx.dataState = "2";
     periodHasData = true;
   }
@@ -77,7 +98,8 @@ Flag MakeDataMain(std::int16_t chartType, const std::string& startDate, const st
     MessageDialog("CALC-C-0002", "MakeDataMain ChartType Err");
     return kFalse;
   }
-  if (CalcStepActMin(ctx.userId, startDate, endDate, days, ctx.exclusions, ToFlag(chartType == chart::kOneDayActivity)) == -1) {
+  if (CalcStepActMin(ctx.userId, startDate, endDate, days, ctx.exclusions,
+                     ToFlag(chartType == chart::kOneDayActivity)) == -1) {
     MessageDialog("CALC-C-0002");
     return kFalse;
   }
@@ -85,9 +107,7 @@ Flag MakeDataMain(std::int16_t chartType, const std::string& startDate, const st
     MessageDialog("CALC-C-0002");
     return kFalse;
   }
-  const std::string startWeekday = GetWeekdayNo(startDate);
-  const std::string path = MakeInterfaceFileSolenDataView(chartType, startDate, endDate, startWeekday, days,
-                                                          ToFlag(periodHasData), ctx.exclusions);
+  const std::string path = MakeInterfaceFile(ctx, chartType, startDate, endDate, days);
   if (path.empty()) {
     // A chart without its file is no success.
     MessageDialog("CALC-C-0002");
@@ -95,7 +115,7 @@ Flag MakeDataMain(std::int16_t chartType, const std::string& startDate, const st
   }
   if (CheckDayRecordOrder(days) == kFalse) MessageDialog("CALC-I-0001");
   if (chart::ChartFamily(chartType) == chart::kWeightPlan) {
-    MakeSimulationFile(startDate, endDate, startWeekday, days, ToFlag(periodHasData), path + ".sim");
+    MakeWeightDataFile(ctx, startDate, endDate, days, path + ".sim");
   }
   interfaceFile = path;
   return kTrue;

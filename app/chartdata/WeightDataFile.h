@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "chartdata/ChartRequest.h"
 #include "core/VbTypes.h"
 #include "db/ChartDayRecord.h"
 
-// Always returns "". A failure shows its description in a message box and
+// The file at `path` for the request `ctx` describes (its user's measured
+// days, its plan user's saved plan). A failure shows its description in a
+// message box and leaves a file that ends early.
+void MakeWeightDataFile(const ChartRequestContext& ctx, const std::string& startDate, const std::string& endDate,
+                        const std::vector<ChartDayRecord>& days, const std::string& path);
+// The same for the request being made (ChartRequest()). Always returns "".
+// A failure shows its description in a message box and
 // leaves a file that ends early.
 std::string MakeSimulationFile(const std::string& startDate, const std::string& endDate,
                                const std::string& startWeekday, const std::vector<ChartDayRecord>& days,
