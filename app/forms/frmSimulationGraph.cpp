@@ -64,7 +64,7 @@ const FormGeometry kSimulationGraphGeometry{
 
 frmSimulationGraph::frmSimulationGraph(const PlanSummaryInputs& dialog, QWidget* mainWindow, QSize dialogSize)
     : QDialog(mainWindow), base_(*this, kSimulationGraphFormName, kSimulationGraphSection, DialogFlag::Untouched),
-      step_(*this, dialog) {
+      step_(*this, dialog, ChartSubjectFromSharedState()) {
   for (const char* name : kLabels) labels_[name] = MakeLabel(this, name);
   labels_["lblDateRange"]->setAlignment(Qt::AlignCenter);
   optDays[0] = MakeOption(this, "optDays_2", "");

@@ -160,7 +160,7 @@ const FormGeometry kSimulationWeightGeometry{
 
 frmSimulationWeight::frmSimulationWeight(QWidget* mainWindow)
     : QDialog(mainWindow), base_(*this, kSimulationFormName, kSimulationSection, DialogFlag::RaiseAndLower),
-      step_(*this) {
+      step_(*this, GetCurrentUserID()) {
   MakeControls();
   base_.Place(kSimulationWeightGeometry);
   if (mainWindow) {

@@ -163,7 +163,7 @@ void SimulationWeightStep::FitUserName(const std::string& first, const std::stri
 
 void SimulationWeightStep::InitDisplay() {
   view_.SetBusy(true);
-  userId_ = GetCurrentUserID();
+  userId_ = planUserId_;
   if (!userId_.empty()) {
     std::string first, last;
     GetDataRange(userId_, first, last, kFalse);
@@ -583,7 +583,7 @@ void SimulationWeightStep::Graph() {
 
 SimulationData SimulationWeightStep::CollectPlan() const {
   SimulationData plan;
-  plan.UserId = GetCurrentUserID();
+  plan.UserId = planUserId_;
   plan.DietPeriod = std::to_string(form_.period.selected);
   plan.DietStart = Ymd(form_.dietStart);
   plan.DietEnd = Ymd(form_.dietEnd);
@@ -610,7 +610,7 @@ void SimulationWeightStep::Save() {
 }
 
 bool SimulationWeightStep::LoadSimulationData() {
-  const SimulationData plan = GetSimulationData(GetCurrentUserID());
+  const SimulationData plan = GetSimulationData(planUserId_);
   bool restored = false;
   std::string start = plan.StartWeight, target = plan.TargetWeight, loss = plan.LossWeight;
   if (!plan.StartHeight.empty()) {
