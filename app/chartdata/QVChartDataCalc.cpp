@@ -13,7 +13,6 @@
 #include "core/CalendarDate.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
-#include "core/QVMessageDialog.h"
 #include "core/UtilCommon.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"
@@ -38,41 +37,53 @@ ChartSubject ChartSubjectFromSharedState() {
 
 Flag MakeChartData(std::int16_t chartType, const std::string& startDate, const std::string& endDate,
                    std::string& interfaceFile, std::string& headerFile) {
-  return MakeChartDataFor(ChartSubjectFromSharedState(), chartType, startDate, endDate, interfaceFile, headerFile);
+  const ChartDataResult result =
+      MakeChartDataFor(ChartSubjectFromSharedState(), chartType, startDate, endDate, interfaceFile, headerFile);
+  ShowNotices(result.notices);
+  return ToFlag(result.made);
 }
 
 Flag MakeDataMain(std::int16_t chartType, const std::string& startDate, const std::string& endDate,
                   std::string& interfaceFile, std::vector<ChartDayRecord>& days) {
-  return MakeDataMainFor(ChartSubjectFromSharedState(), chartType, startDate, endDate, interfaceFile, days);
+  const ChartDataResult result =
+      MakeDataMainFor(ChartSubjectFromSharedState(), chartType, startDate, endDate, interfaceFile, days);
+  ShowNotices(result.notices);
+  return ToFlag(result.made);
 }
 
-Flag MakeChartDataFor(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
-                      const std::string& endDate, std::string& interfaceFile, std::string& headerFile) {
+ChartDataResult MakeChartDataFor(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
+                                 const std::string& endDate, std::string& interfaceFile, std::string& headerFile) {
+  ChartDataResult result;
   try {
     std::vector<ChartDayRecord> days(1);
     std::string path;
-    const Flag made = MakeDataMainFor(subject, chartType, startDate, endDate, path, days);
-    if (made != kFalse) {
+    result = MakeDataMainFor(subject, chartType, startDate, endDate, path, days);
+    if (result.made) {
       interfaceFile = path;
       headerFile = MakeHeaderFile(ChartRequest(), startDate, endDate, days);
     }
-    return made;
   } catch (const std::exception& e) {
     WriteTraceLog("2", "MakeChartData", std::string("MAKE_CHART_ERROR: ") + e.what());
-    return kFalse;
+    result.made = false;
   }
+  return result;
 }
 
-Flag MakeDataMainFor(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
-                     const std::string& endDate, std::string& interfaceFile, std::vector<ChartDayRecord>& days) {
+ChartDataResult MakeDataMainFor(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
+                                const std::string& endDate, std::string& interfaceFile,
+                                std::vector<ChartDayRecord>& days) {
+  ChartDataResult result;
+  const auto failed = [&result](const char* key, const char* extra = "") {
+    result.notices.push_back(Notice::Message(key, extra));
+    return result;
+  };
   // The day values read the request's settings from the module's request.
   ChartRequestContext& ctx = ChartRequest();
   ctx = ChartRequestContext{};
   ctx.userId = subject.userId;
   ctx.planUserId = subject.planUserId;
   if (GetUserInfoFromUserId(ctx.user, ctx.userId) == kFalse) {
-    MessageDialog("CALC-C-0001");
-    return kFalse;
+    return failed("CALC-C-0001");
   }
   Ini_GetModerateRange(ctx.moderateFrom, ctx.moderateTo);
   Ini_GetReportMaxDefault(ctx.maxima[0], ctx.maxima[1], ctx.maxima[2], ctx.maxima[3], ctx.maxima[4]);
@@ -95,28 +106,27 @@ Flag MakeDataMainFor(const ChartSubject& subject, std::int16_t chartType, const 
 
   days.assign(1, ChartDayRecord{});
   if (!IsServedChartType(chartType)) {
-    MessageDialog("CALC-C-0002", "MakeDataMain ChartType Err");
-    return kFalse;
+    return failed("CALC-C-0002", "MakeDataMain ChartType Err");
   }
   if (CalcStepActMin(ctx.userId, startDate, endDate, days, ctx.exclusions,
                      ToFlag(chartType == chart::kOneDayActivity)) == -1) {
-    MessageDialog("CALC-C-0002");
-    return kFalse;
+    return failed("CALC-C-0002");
   }
   if (GetLanguage() == "1" && periodHasData && SetGraphDataUnit(1, ctx.userId, days, endDate) == kFalse) {
-    MessageDialog("CALC-C-0002");
-    return kFalse;
+    return failed("CALC-C-0002");
   }
   const std::string path = MakeInterfaceFile(ctx, chartType, startDate, endDate, days);
   if (path.empty()) {
     // A chart without its file is no success.
-    MessageDialog("CALC-C-0002");
-    return kFalse;
+    return failed("CALC-C-0002");
   }
-  if (CheckDayRecordOrder(days) == kFalse) MessageDialog("CALC-I-0001");
+  if (CheckDayRecordOrder(days) == kFalse) result.notices.push_back(Notice::Message("CALC-I-0001"));
   if (chart::ChartFamily(chartType) == chart::kWeightPlan) {
-    MakeWeightDataFile(ctx, startDate, endDate, days, path + ".sim");
+    if (auto problem = MakeWeightDataFile(ctx, startDate, endDate, days, path + ".sim")) {
+      result.notices.push_back(std::move(*problem));
+    }
   }
   interfaceFile = path;
-  return kTrue;
+  result.made = true;
+  return result;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chartdata/ChartRequest.h"
+#include "chartdata/Notice.h"
 #include "core/VbTypes.h"
 #include "db/ChartDayRecord.h"
 
@@ -28,11 +29,21 @@ ChartSubject ChartSubjectOf(const std::string& receiveUserId, const std::string&
 // plan and the chart period.
 ChartSubject ChartSubjectFromSharedState();
 
-// MakeChartData and MakeDataMain for the subject given.
-Flag MakeChartDataFor(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
-                      const std::string& endDate, std::string& interfaceFile, std::string& headerFile);
-Flag MakeDataMainFor(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
-                     const std::string& endDate, std::string& interfaceFile, std::vector<ChartDayRecord>& days);
+// What a chart request gives back besides its files: whether the chart
+// interface file was written, and what the window is to tell the user, in
+// order (shown by no one here).
+struct ChartDataResult {
+  bool made = false;
+  Notices notices;
+};
+
+// MakeChartData and MakeDataMain for the subject given; the messages come
+// back in the result instead of being shown.
+ChartDataResult MakeChartDataFor(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
+                                 const std::string& endDate, std::string& interfaceFile, std::string& headerFile);
+ChartDataResult MakeDataMainFor(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
+                                const std::string& endDate, std::string& interfaceFile,
+                                std::vector<ChartDayRecord>& days);
 
 // For the subject of the shared state (ChartSubjectFromSharedState):
 // True when the chart interface file was written; then interfaceFile holds

@@ -152,3 +152,5 @@ void frmSimulationGraph::done(int result) {
   base_.Unload();
   QDialog::done(result);
 }
+
+void frmSimulationGraph::Tell(const Notice& notice) { ShowNotice(notice); }

@@ -541,3 +541,5 @@ void ShowSimulationWeight(QWidget* mainWindow) {
   frmSimulationWeight dialog(mainWindow);
   platform::RunModal(dialog);
 }
+
+void frmSimulationWeight::Tell(const Notice& notice) { ShowNotice(notice); }

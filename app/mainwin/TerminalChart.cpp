@@ -189,8 +189,10 @@ bool TerminalChart::DrawChart(const std::string& userId, std::int16_t chartType)
       GraphMakeSolen::LastChartStartDate = from;
       GraphMakeSolen::LastChartEndDate = requestTo;
       ClearChartCache();
-      if (MakeChartDataFor(ViewChartSubject(userId), chartType, from, requestTo, interfaceFile_, headerFile_) == kFalse)
-        MessageDialog("USEL-C-0003", "", kFalse);
+      const ChartDataResult made =
+          MakeChartDataFor(ViewChartSubject(userId), chartType, from, requestTo, interfaceFile_, headerFile_);
+      ShowNotices(made.notices);
+      if (!made.made) MessageDialog("USEL-C-0003", "", kFalse);
     }
     const bool haveInterface = !interfaceFile_.empty() && IsFileExist(interfaceFile_) != kFalse;
     if (!haveInterface) {

@@ -19,6 +19,8 @@ class SimulationGraphView {
   virtual void Refresh() = 0;
   // The picture box as the chart library's window handle.
   virtual void* ChartWindow() = 0;
+  // Tells the user what the step returned (forms: ShowNotice).
+  virtual void Tell(const Notice& notice) = 0;
 };
 
 struct SimulationGraphForm {

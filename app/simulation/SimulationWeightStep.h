@@ -83,7 +83,6 @@ class SimulationWeightStep {
   void ApplyProfile(const struct ChartDayRecord& day);
   void FitUserName(const std::string& first, const std::string& middle, const std::string& last);
   void FoodEnergyChanged();
-  void ShowFailure(const std::string& description);
   double StartWeightKg() const;
   std::string ScreenDate(const QDate& date) const;
 
