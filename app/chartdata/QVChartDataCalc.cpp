@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "ChartCodes.h"
-#include "chartdata/ChartDataHelpers.h"
+#include "chartdata/DayRecordOrder.h"
 #include "chartdata/ChartDayValues.h"
 #include "chartdata/ChartInterfaceFile.h"
 #include "chartdata/ChartInterfaceLines.h"

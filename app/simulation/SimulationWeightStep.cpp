@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ChartCodes.h"
-#include "chartdata/ChartDataHelpers.h"
+#include "chartdata/BodyMeasures.h"
 #include "chartdata/ChartDayValues.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "core/CheckCommon.h"
