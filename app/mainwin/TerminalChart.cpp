@@ -17,8 +17,6 @@
 namespace {
 
 constexpr const char* kForm = "frmTerminal";
-// Printing found no day with data in the chart's range.
-constexpr int kPrintNoData = 1140;
 
 void TraceStart(const std::string& handler) { WriteTraceLog("0", kForm, handler + " Start"); }
 
@@ -268,7 +266,8 @@ void TerminalChart::PrintReport() {
                                         GraphMakeSolen::PrintPrinterName, GraphMakeSolen::PrintPaperSize);
     if (result == 0) return;
     WriteTraceLog("1", "PrintReport", "PrintChartSolen = " + std::to_string(result));
-    if (result == kPrintNoData) {
+    // Printing found no day with data in the chart's range.
+    if (result == chart::kNoDayWithData) {
       MessageDialog("USEL-I-0005", "", kFalse);
       return;
     }
