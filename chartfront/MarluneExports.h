@@ -28,6 +28,7 @@ MARLUNE_EXPORT int HardCopySolen(gdi::HWND wnd, const char* printer, int paperSi
 MARLUNE_EXPORT int CreateGraphBMPSolen(gdi::HWND wnd, const char* interfaceFile, const char* bitmapFile);
 MARLUNE_EXPORT int CreateBMIGraphSolen(gdi::HWND wnd, const char* chartFile, const char* bitmapFile);
 
-// Their results are the chart result codes of ChartCodes.h (chart::kOk,
+// Their results are chart::Result codes of ChartCodes.h (chart::kOk,
 // kPrintFailed, kInterfaceFileNotRead, kBitmapFileNotWritten,
-// kNoDayWithData, kLibraryException).
+// kNoDayWithData, kLibraryException), returned as a plain int across the
+// C boundary.

@@ -33,21 +33,69 @@ constexpr bool IsChartOfFamily(int chartType, int family) {
 }
 
 // ---- Chart result codes ----------------------------------------------
-constexpr int kOk = 0;
+// What every entry point of the chart libraries returns, and what the
+// program reads back: one of the codes below, or a data problem a chart
+// reports in the hundreds (310 no data in the file, 340 no scale maximum ...).
+using Result = int;
+
+constexpr Result kOk = 0;
 // A chart class reading its data file.
-constexpr int kReadFileNotOpened = 101;
-constexpr int kReadNoDayLine = 102;
-constexpr int kReadException = 103;
+constexpr Result kReadFileNotOpened = 101;
+constexpr Result kReadNoDayLine = 102;
+constexpr Result kReadException = 103;
 // A chart class drawing.
-constexpr int kDrawNoTarget = 201;
-constexpr int kDrawException = -999;
+constexpr Result kDrawNoTarget = 201;
+constexpr Result kDrawException = -999;
 // Logged (not returned) when a reader finds no positive scale maximum.
-constexpr int kScaleFallback = 340;
+constexpr Result kScaleFallback = 340;
 // The front end's entry points.
-constexpr int kPrintFailed = 110;
-constexpr int kInterfaceFileNotRead = 210;
-constexpr int kBitmapFileNotWritten = 220;  // cannot be created or written whole
-constexpr int kNoDayWithData = 1140;
-constexpr int kLibraryException = 1200;
+constexpr Result kPrintFailed = 110;
+constexpr Result kPrintCancelled = 120;
+constexpr Result kPrintError = 130;
+constexpr Result kReportNoPrinter = 1110;
+constexpr Result kReportCancelled = 1120;
+constexpr Result kReportFailed = 1130;
+constexpr Result kInterfaceFileNotRead = 210;
+constexpr Result kBitmapFileNotWritten = 220;  // cannot be created or written whole
+constexpr Result kNoDayWithData = 1140;
+constexpr Result kLibraryException = 1200;
+
+// The data problems a chart reports, with the name its trace line gives.
+struct DataProblem {
+  Result code;
+  const char* name;
+};
+inline constexpr DataProblem kDataProblems[] = {
+    {kPrintCancelled, "ERR_PRINT_CANCEL_PRINTER_VALUE"},
+    {kReportCancelled, "ERR_REPORT_CANCEL_PRINTER_VALUE"},
+    {310, "ERR_STEP_ACTIVITY_NO_DATA_IN_FILE_VALUE"},
+    {320, "ERR_STEP_INFEASIBLE_GRAPH_MAX_VALUE"},
+    {330, "ERR_STEP_INFEASIBLE_TARGET_VALUE"},
+    {kScaleFallback, "ERR_ACTIVITY_INFEASIBLE_GRAPH_MAX_VALUE"},
+    {350, "ERR_ACTIVITY_INFEASIBLE_TARGET_VALUE"},
+    {360, "ERR_ACTIVITY_INFEASIBLE_MODERATE_VALUE"},
+    {410, "ERR_EXPENDITURE_NO_DATA_IN_FILE_VALUE"},
+    {420, "ERR_EXPENDITURE_INFEASIBLE_GRAPH_MAX_VALUE"},
+    {430, "ERR_EXPENDITURE_INFEASIBLE_TARGET_VALUE"},
+    {440, "ERR_EXPENDITURE_INFEASIBLE_INTAKE_TARGET_VALUE"},
+    {500, "ERR_ACTIVITY_LEVEL_INFEASIBLE_MODERATE_VALUE"},
+    {510, "ERR_ACTIVITY_LEVEL_AVE_NO_DATA_IN_FILE_VALUE"},
+    {520, "ERR_ACTIVITY_LEVEL_AVE_INFEASIBLE_GRAPH_MAX_VALUE"},
+    {530, "ERR_ACTIVITY_LEVEL_AVE_INFEASIBLE_MODERATE_VALUE"},
+    {540, "ERR_ACTIVITY_LEVEL_AVE_NO_EFFECTIVE_DATA_IN_FILE_VALUE"},
+    {610, "ERR_ACTIVITY_LEVEL_MAX_NO_DATA_IN_FILE_VALUE"},
+    {620, "ERR_ACTIVITY_LEVEL_MAX_INFEASIBLE_GRAPH_MAX_VALUE"},
+    {630, "ERR_ACTIVITY_LEVEL_MAX_INFEASIBLE_MODERATE_VALUE"},
+    {640, "ERR_ACTIVITY_LEVEL_MAX_NO_EFFECTIVE_DATA_IN_FILE_VALUE"},
+    {710, "ERR_AVE_STEP_NO_DATA_IN_FILE_VALUE"},
+    {720, "ERR_AVE_STEP_INFEASIBLE_GRAPH_MAX_VALUE"},
+    {730, "ERR_AVE_STEP_INFEASIBLE_TARGET_VALUE"},
+    {740, "ERR_AVE_STEP_NO_EFFECTIVE_DATA_IN_FILE_VALUE"},
+    {810, "ERR_AVE_ACT_NO_DATA_IN_FILE_VALUE"},
+    {820, "ERR_AVE_ACT_INFEASIBLE_GRAPH_MAX_VALUE"},
+    {830, "ERR_AVE_ACT_INFEASIBLE_TARGET_VALUE"},
+    {840, "ERR_AVE_ACT_NO_EFFECTIVE_DATA_IN_FILE_VALUE"},
+    {910, "ERR_DAY_VAR_NO_DATA_IN_FILE_VALUE"},
+};
 
 }  // namespace chart

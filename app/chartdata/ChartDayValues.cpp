@@ -1,6 +1,6 @@
 #include "chartdata/ChartDayValues.h"
 
-#include "chartdata/ChartDataHelpers.h"
+#include "core/TextTrim.h"
 #include "core/CalendarDate.h"
 #include "chartdata/ChartNumber.h"
 #include "chartdata/ChartRequest.h"

@@ -15,9 +15,8 @@
 
 namespace {
 
-ChartLineInputs LineInputs(std::int16_t chartType, const std::string& startDate, const std::string& endDate,
-                           Flag exclusions) {
-  const ChartRequestContext& ctx = ChartRequest();
+ChartLineInputs LineInputs(const ChartRequestContext& ctx, std::int16_t chartType, const std::string& startDate,
+                           const std::string& endDate, Flag exclusions) {
   ChartLineInputs in;
   in.chartType = chartType;
   in.start = CalendarDate::Parse(startDate);
@@ -50,6 +49,18 @@ std::string MakeInterfaceFileSolenDataView(std::int16_t chartType, const std::st
                                            const std::string& endDate, const std::string& /*startWeekday*/,
                                            const std::vector<ChartDayRecord>& days, Flag /*periodHasData*/,
                                            Flag exclusions) {
+  ChartRequestContext ctx = ChartRequest();
+  ctx.exclusions = exclusions;
+  return MakeInterfaceFile(ctx, chartType, startDate, endDate, days);
+}
+
+Flag WriteChartDataSolenDataDisplay(std::int16_t chartType, const std::string& startDate, const std::string& endDate,
+                                    const std::vector<ChartDayRecord>& days, const std::string& path) {
+  return WriteChartDataLines(ChartRequest(), chartType, startDate, endDate, days, path);
+}
+
+std::string MakeInterfaceFile(const ChartRequestContext& ctx, std::int16_t chartType, const std::string& startDate,
+                              const std::string& endDate, const std::vector<ChartDayRecord>& days) {
   std::string path;
   try {
     std::string folder = Ini_GetTempDataPath();
@@ -58,7 +69,7 @@ std::string MakeInterfaceFileSolenDataView(std::int16_t chartType, const std::st
     if (path.empty()) throw std::runtime_error("no temporary file name in " + folder);
     std::ofstream out(platform::NativePath(path), std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error("the file could not be opened");
-    WriteInterfaceHeading(out, LineInputs(chartType, startDate, endDate, exclusions), days);
+    WriteInterfaceHeading(out, LineInputs(ctx, chartType, startDate, endDate, ctx.exclusions), days);
     CheckWritten(out);
   } catch (const std::exception& e) {
     WriteTraceLog("2", "MakeInterfaceFileSolenDataView", "INTERFACE_MAKE_ERROR[" + path + "]: " + e.what());
@@ -66,19 +77,18 @@ std::string MakeInterfaceFileSolenDataView(std::int16_t chartType, const std::st
     return "";
   }
   if (!days.empty() && !days.front().MEASUREMENT_DAY.empty() &&
-      WriteChartDataSolenDataDisplay(chartType, startDate, endDate, days, path) == kFalse) {
+      WriteChartDataLines(ctx, chartType, startDate, endDate, days, path) == kFalse) {
     WriteTraceLog("2", "MakeInterfaceFileSolenDataView", "WriteChartDataSolenDataDisplay Error");
     return "";
   }
   return path;
 }
 
-Flag WriteChartDataSolenDataDisplay(std::int16_t chartType, const std::string& startDate, const std::string& endDate,
-                                    const std::vector<ChartDayRecord>& days, const std::string& path) {
+Flag WriteChartDataLines(const ChartRequestContext& ctx, std::int16_t chartType, const std::string& startDate,
+                         const std::string& endDate, const std::vector<ChartDayRecord>& days, const std::string& path) {
   try {
-    const ChartRequestContext& ctx = ChartRequest();
-    const ChartLineInputs in = LineInputs(chartType, startDate, endDate, ChartRequest().exclusions);
-    const ChartPlanWeight plan(GetSimulationData(GetCurrentUserID()));
+    const ChartLineInputs in = LineInputs(ctx, chartType, startDate, endDate, ctx.exclusions);
+    const ChartPlanWeight plan(GetSimulationData(ctx.planUserId));
     const std::string userId = ctx.userId;
     std::ofstream out(platform::NativePath(path), std::ios::binary | std::ios::app);
     if (!out) throw std::runtime_error("the file could not be opened");

@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 #include "ChartCodes.h"
-#include "chartdata/ChartDataHelpers.h"
+#include "chartdata/CsvField.h"
+#include "core/TextTrim.h"
 #include "chartdata/ChartNumber.h"
 
 namespace {

@@ -1,8 +1,7 @@
 #include "chartdata/GraphDataUnit.h"
 
-#include "chartdata/ChartDataHelpers.h"
-#include "core/CalendarDate.h"
 #include "chartdata/ChartNumber.h"
+#include "core/CalendarDate.h"
 #include "core/UtilCommon.h"
 #include "db/QVDBAccess.h"
 
@@ -45,4 +44,18 @@ Flag SetGraphDataUnit(std::int16_t mode, const std::string& userId, std::vector<
   }
   ConvertGraphDataUnit(unit, days);
   return kTrue;
+}
+
+void ConvertGraphDataUnit(std::int16_t unitFlag, std::vector<ChartDayRecord>& records) {
+  for (auto& r : records) {
+    if (unitFlag == 0) {
+      r.DisplayHeight = r.HEIGHT_CM;
+      r.DisplayWeight = r.WEIGHT_KG;
+      r.DisplayDistance = r.DISTANCE_KM;
+    } else {
+      r.DisplayHeight = r.HEIGHT_FEET + " \" " + r.HEIGHT_INCH + "'";
+      r.DisplayWeight = r.WEIGHT_PAUND;
+      r.DisplayDistance = r.DISTANCE_MILE;
+    }
+  }
 }

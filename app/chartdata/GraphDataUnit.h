@@ -12,6 +12,9 @@
 // date's row when it lies within the measured days (other modes): 0 metric,
 // non-zero pounds and miles, -1 on failure (traced).
 std::int16_t GetUnitFlag(std::int16_t mode, const std::string& userId, const std::string& endDate);
+// Switches the display height, weight and distance of every record to one
+// unit system: 0 metric, anything else pounds, feet and miles.
+void ConvertGraphDataUnit(std::int16_t unitFlag, std::vector<ChartDayRecord>& records);
 // Switches the records to the unit of GetUnitFlag; False when that failed.
 Flag SetGraphDataUnit(std::int16_t mode, const std::string& userId, std::vector<ChartDayRecord>& days,
                       const std::string& endDate);

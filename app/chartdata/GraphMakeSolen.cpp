@@ -40,7 +40,6 @@ platform::BoundLibrary& Front() {
   return library;
 }
 
-
 gdi::HWND Window(void* handle) { return static_cast<gdi::HWND>(handle); }
 
 // Between tests the library is unloaded, so that each test loads it with the
@@ -49,32 +48,33 @@ gdi::HWND Window(void* handle) { return static_cast<gdi::HWND>(handle); }
 
 }  // namespace
 
-int ChartPrepareSolen(const std::string& scaleFile) {
+chart::Result ChartPrepareSolen(const std::string& scaleFile) {
   return Front().Entry<decltype(&::ChartPrepareSolen)>("ChartPrepareSolen")(scaleFile.c_str());
 }
 
-int Marlune(void* chartWindow, const std::string& interfaceFile) {
+chart::Result Marlune(void* chartWindow, const std::string& interfaceFile) {
   return Front().Entry<decltype(&::Marlune)>("Marlune")(Window(chartWindow), interfaceFile.c_str());
 }
 
-int ChartReMakeSolen(void* chartWindow) {
+chart::Result ChartReMakeSolen(void* chartWindow) {
   return Front().Entry<decltype(&::ChartReMakeSolen)>("ChartReMakeSolen")(Window(chartWindow));
 }
 
-int PrintChartSolen(const std::string& headerFile, const std::string& interfaceFile, const std::string& printer,
-                    int paperSize) {
+chart::Result PrintChartSolen(const std::string& headerFile, const std::string& interfaceFile,
+                              const std::string& printer, int paperSize) {
   return Front().Entry<decltype(&::PrintChartSolen)>("PrintChartSolen")(headerFile.c_str(), interfaceFile.c_str(),
                                                                         printer.c_str(), paperSize);
 }
 
-int ChartFinishSolen() { return Front().Entry<decltype(&::ChartFinishSolen)>("ChartFinishSolen")(); }
+chart::Result ChartFinishSolen() { return Front().Entry<decltype(&::ChartFinishSolen)>("ChartFinishSolen")(); }
 
-int CreateGraphBMPSolen(void* pictureWindow, const std::string& interfaceFile, const std::string& bitmapFile) {
+chart::Result CreateGraphBMPSolen(void* pictureWindow, const std::string& interfaceFile,
+                                  const std::string& bitmapFile) {
   return Front().Entry<decltype(&::CreateGraphBMPSolen)>("CreateGraphBMPSolen")(
       Window(pictureWindow), interfaceFile.c_str(), bitmapFile.c_str());
 }
 
-int CreateBMIGraphSolen(void* window, const std::string& chartFile, const std::string& bitmapFile) {
+chart::Result CreateBMIGraphSolen(void* window, const std::string& chartFile, const std::string& bitmapFile) {
   return Front().Entry<decltype(&::CreateBMIGraphSolen)>("CreateBMIGraphSolen")(Window(window), chartFile.c_str(),
                                                                                 bitmapFile.c_str());
 }

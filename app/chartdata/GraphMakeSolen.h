@@ -7,6 +7,7 @@
 // surfaces (gdi::SurfaceWidget::Handle()), passed opaquely.
 #include <string>
 
+#include "ChartCodes.h"
 #include "core/VbTypes.h"
 
 namespace GraphMakeSolen {
@@ -26,13 +27,14 @@ Flag IsChartPeriodChanged(const std::string& startDate, const std::string& endDa
 bool ChartFilesStillValid(bool userEditRunning, int chartType, int lastChartType, const std::string& startDate,
                           const std::string& endDate);
 
-int ChartPrepareSolen(const std::string& scaleFile);
-int Marlune(void* chartWindow, const std::string& interfaceFile);
-int ChartReMakeSolen(void* chartWindow);
-int PrintChartSolen(const std::string& headerFile, const std::string& interfaceFile, const std::string& printer,
-                    int paperSize);
-int ChartFinishSolen();
-int CreateGraphBMPSolen(void* pictureWindow, const std::string& interfaceFile, const std::string& bitmapFile);
-int CreateBMIGraphSolen(void* window, const std::string& chartFile, const std::string& bitmapFile);
+// Each entry point answers with a chart result code (ChartCodes.h).
+chart::Result ChartPrepareSolen(const std::string& scaleFile);
+chart::Result Marlune(void* chartWindow, const std::string& interfaceFile);
+chart::Result ChartReMakeSolen(void* chartWindow);
+chart::Result PrintChartSolen(const std::string& headerFile, const std::string& interfaceFile,
+                              const std::string& printer, int paperSize);
+chart::Result ChartFinishSolen();
+chart::Result CreateGraphBMPSolen(void* pictureWindow, const std::string& interfaceFile, const std::string& bitmapFile);
+chart::Result CreateBMIGraphSolen(void* window, const std::string& chartFile, const std::string& bitmapFile);
 
 }  // namespace GraphMakeSolen

@@ -64,9 +64,8 @@ HeaderProfile ReadProfile(const std::string& userId, const std::vector<ChartDayR
   return p;
 }
 
-HeaderInputs Inputs(const std::string& startDate, const std::string& endDate,
+HeaderInputs Inputs(const ChartRequestContext& ctx, const std::string& startDate, const std::string& endDate,
                     const std::vector<ChartDayRecord>& days) {
-  const ChartRequestContext& ctx = ChartRequest();
   HeaderInputs in;
   in.instructor = ctx.userId == kInstructorUserId;
   in.user = ctx.user;
@@ -102,6 +101,11 @@ HeaderInputs Inputs(const std::string& startDate, const std::string& endDate,
 
 std::string MakeHeaderFile(const std::string& startDate, const std::string& endDate,
                            const std::vector<ChartDayRecord>& days) {
+  return MakeHeaderFile(ChartRequest(), startDate, endDate, days);
+}
+
+std::string MakeHeaderFile(const ChartRequestContext& ctx, const std::string& startDate, const std::string& endDate,
+                           const std::vector<ChartDayRecord>& days) {
   std::string path;
   std::ofstream out;
   try {
@@ -111,7 +115,7 @@ std::string MakeHeaderFile(const std::string& startDate, const std::string& endD
     if (path.empty()) throw std::runtime_error("no temporary file name in " + folder);
     out.open(platform::NativePath(path), std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error("the file could not be opened");
-    WriteHeaderLines(out, Inputs(startDate, endDate, days));
+    WriteHeaderLines(out, Inputs(ctx, startDate, endDate, days));
     out.close();
     if (!out) throw std::runtime_error("the file could not be written");
     return path;

@@ -1,6 +1,6 @@
 #include "chartdata/HeaderLines.h"
 
-#include "chartdata/ChartDataHelpers.h"
+#include "core/TextTrim.h"
 #include "chartdata/ChartNumber.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
-#include "core/QVMessageDialog.h"
 #include "core/UtilCommon.h"
 #include "print/PaperCodes.h"
 
@@ -110,7 +109,7 @@ void PrinterSetupModel::UpdateOk() { view_.EnableOk(chosenPrinter_ >= 0 && chose
 
 void PrinterSetupModel::Activate() {
   if (!noPrinter_) return;
-  MessageDialog(kNoPrinterMessage);
+  view_.Tell(Notice::Message(kNoPrinterMessage));
   view_.CloseWindow();
 }
 

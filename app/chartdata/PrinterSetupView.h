@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chartdata/Notice.h"
 #include "print/Printers.h"
 
 struct PrinterSetupCaptions {
@@ -25,6 +26,8 @@ class PrinterSetupView {
   virtual void SetBusy(bool busy) = 0;
   virtual void EnableOk(bool enabled) = 0;
   virtual void CloseWindow() = 0;
+  // Tells the user what the step returned (forms: ShowNotice).
+  virtual void Tell(const Notice& notice) = 0;
 };
 
 // The system's printers as the choice sees them: the print layer in the

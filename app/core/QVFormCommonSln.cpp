@@ -6,6 +6,7 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
+#include "core/TextTrim.h"
 #include "core/UtilCommon.h"
 #include "seams/StateReset.h"
 
@@ -29,12 +30,6 @@ std::string EscapeSeparators(const std::string& format) {
   return out;
 }
 
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 bool ParseWhole(const std::string& text, long long& value) {
   try {
     std::size_t used = 0;
@@ -56,7 +51,7 @@ void LoadCommonFormat() {
     f.charset = static_cast<std::int16_t>(charset);
   f.fontName = GetIniString(ini, "VB_COMMON", "FONT");
   const std::string localeShort = Ini_GetLocaleShortDate();
-  if (Trimmed(localeShort).empty()) {
+  if (TrimSpaces(localeShort).empty()) {
     f.pickerDateFormat = GetIniString(ini, "VB_COMMON", "DATE_FORMAT");
     f.screenDateFormat = EscapeSeparators(f.pickerDateFormat);
   } else {

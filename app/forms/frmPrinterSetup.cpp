@@ -112,3 +112,5 @@ bool ChoosePrinterAndPaper(QWidget* parent) {
   platform::RunModal(form);
   return form.Model().Confirmed();
 }
+
+void frmPrinterSetup::Tell(const Notice& notice) { ShowNotice(notice); }

@@ -21,6 +21,7 @@ class frmPrinterSetup : public QDialog, public PrinterSetupView {
   void SetBusy(bool busy) override;
   void EnableOk(bool enabled) override;
   void CloseWindow() override;
+  void Tell(const Notice& notice) override;
 
   PrinterSetupModel& Model() { return model_; }
 

@@ -64,7 +64,7 @@ const FormGeometry kSimulationGraphGeometry{
 
 frmSimulationGraph::frmSimulationGraph(const PlanSummaryInputs& dialog, QWidget* mainWindow, QSize dialogSize)
     : QDialog(mainWindow), base_(*this, kSimulationGraphFormName, kSimulationGraphSection, DialogFlag::Untouched),
-      step_(*this, dialog) {
+      step_(*this, dialog, ChartSubjectFromSharedState()) {
   for (const char* name : kLabels) labels_[name] = MakeLabel(this, name);
   labels_["lblDateRange"]->setAlignment(Qt::AlignCenter);
   optDays[0] = MakeOption(this, "optDays_2", "");
@@ -152,3 +152,5 @@ void frmSimulationGraph::done(int result) {
   base_.Unload();
   QDialog::done(result);
 }
+
+void frmSimulationGraph::Tell(const Notice& notice) { ShowNotice(notice); }

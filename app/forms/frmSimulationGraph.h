@@ -38,6 +38,7 @@ class frmSimulationGraph : public QDialog, private SimulationGraphView {
  private:
   void Refresh() override;
   void* ChartWindow() override;
+  void Tell(const Notice& notice) override;
 
   FormBase base_;
   SimulationGraphStep step_;

@@ -160,7 +160,7 @@ const FormGeometry kSimulationWeightGeometry{
 
 frmSimulationWeight::frmSimulationWeight(QWidget* mainWindow)
     : QDialog(mainWindow), base_(*this, kSimulationFormName, kSimulationSection, DialogFlag::RaiseAndLower),
-      step_(*this) {
+      step_(*this, GetCurrentUserID()) {
   MakeControls();
   base_.Place(kSimulationWeightGeometry);
   if (mainWindow) {
@@ -541,3 +541,5 @@ void ShowSimulationWeight(QWidget* mainWindow) {
   frmSimulationWeight dialog(mainWindow);
   platform::RunModal(dialog);
 }
+
+void frmSimulationWeight::Tell(const Notice& notice) { ShowNotice(notice); }

@@ -47,6 +47,7 @@ class frmSimulationWeight : public QDialog, private SimulationWeightView {
   int NameTextWidth(const std::string& text) override;
   int NameRoom() override;
   void ShowPlanChart() override;
+  void Tell(const Notice& notice) override;
 
   void MakeControls();
   void SetCaption();

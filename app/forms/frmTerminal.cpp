@@ -479,6 +479,7 @@ void frmTerminal::ConnectChartView() {
   connect(c_.dtDateStart, &QDateEdit::dateChanged, this, [this] { chart_.RangeStartChanged(); });
 }
 
+std::string frmTerminal::ChartUserId() { return GetCurrentUserID(); }
 std::string frmTerminal::ChartFromDate() { return DateToText(c_.dateChartFrom->date()); }
 std::string frmTerminal::ChartToDate() { return DateToText(c_.dateChartTo->date()); }
 

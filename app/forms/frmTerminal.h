@@ -108,6 +108,7 @@ class frmTerminal : public QMainWindow,
   void RunReceiveCommand() override;
 
   // ChartWindowView
+  std::string ChartUserId() override;
   std::string ChartFromDate() override;
   std::string ChartToDate() override;
   void SetChartDates(const std::string& from, const std::string& to) override;

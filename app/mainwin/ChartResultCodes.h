@@ -3,6 +3,8 @@
 // and a message, each only where the code asks for one.
 #include <string>
 
+#include "ChartCodes.h"
+
 struct ChartResultAction {
   std::string traceLevel;  // "" : no trace line
   std::string traceMessage;
@@ -10,4 +12,4 @@ struct ChartResultAction {
   std::string messageExtra;
 };
 
-ChartResultAction ActionForChartResult(int result);
+ChartResultAction ActionForChartResult(chart::Result result);

@@ -21,6 +21,10 @@ class ChartWindowView {
  public:
   virtual ~ChartWindowView() = default;
 
+  // The user whose days the chart view shows: the main window's current
+  // user.
+  virtual std::string ChartUserId() = 0;
+
   // The hidden chart pickers and the range pickers ("yyyy/mm/dd"); setting
   // them runs no change handler.
   virtual std::string ChartFromDate() = 0;

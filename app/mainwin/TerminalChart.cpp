@@ -3,9 +3,9 @@
 #include <exception>
 #include <filesystem>
 
-#include "core/CalendarDate.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "chartdata/QVChartDataCalc.h"
+#include "core/CalendarDate.h"
 #include "core/QVCommon.h"
 #include "core/QVMessageDialog.h"
 #include "core/UtilCommon.h"
@@ -17,8 +17,6 @@
 namespace {
 
 constexpr const char* kForm = "frmTerminal";
-// Printing found no day with data in the chart's range.
-constexpr int kPrintNoData = 1140;
 
 void TraceStart(const std::string& handler) { WriteTraceLog("0", kForm, handler + " Start"); }
 
@@ -40,6 +38,14 @@ const char* const kKindButtons[] = {"btnGraph1", "btnGraph2", "btnGraph3", "btnG
 
 const char* NavigationButtonOf(std::int16_t move) {
   return move == kMoveBack ? "btnDateBack" : move == kMoveNext ? "btnDateNext" : "btnDateLatest";
+}
+
+// A chart request of the chart view for the view's user, over the chart
+// period the view last set.
+ChartSubject ViewChartSubject(const std::string& userId) {
+  std::string periodFrom, periodTo;
+  GetChartPeriod(periodFrom, periodTo);
+  return ChartSubjectOf(GetReceiveUserID(), userId, periodFrom, periodTo);
 }
 
 }  // namespace
@@ -79,16 +85,17 @@ void TerminalChart::SetDisplayPeriod(std::int16_t period) {
 }
 
 void TerminalChart::InitChartView() {
+  const std::string userId = view_.ChartUserId();
   ClearChartCache();
-  SetDefaultDataRange(true);
+  SetDefaultDataRange(userId, true);
   view_.SetDrawingHeightFactor(1);
   kind_ = kKindEvaluation;
   SetDisplayPeriod(kPeriodWeek);
   chartType_ = kFirstChartType;
-  DateAdjustment(period_, kMoveAround);
-  DrawChart(kFirstChartType);
+  DateAdjustment(userId, period_, kMoveAround);
+  DrawChart(userId, kFirstChartType);
 
-  const MeasuredDays days = ReadMeasuredDays(GetCurrentUserID());
+  const MeasuredDays days = ReadMeasuredDays(userId);
   const bool hasDays = !days.Empty();
   view_.EnableChartView(hasDays);
   for (const char* b : kNavigationButtons) view_.SetButtonDown(b, false);
@@ -103,28 +110,34 @@ void TerminalChart::InitChartView() {
     view_.ShowDateControls({});
     return;
   }
-  ShowLatestLooks();
+  ShowLatestLooks(userId);
   view_.ShowDateControls({false, true, true});
 }
 
-void TerminalChart::ShowLatestLooks() {
-  const bool latest = IsLatestDate(ReadMeasuredDays(GetCurrentUserID()).last, view_.RangeDates().end);
+void TerminalChart::ShowLatestLooks(const std::string& userId) {
+  const bool latest = IsLatestDate(ReadMeasuredDays(userId).last, view_.RangeDates().end);
   view_.SetButtonDown("btnDateLatest", latest);
   view_.SetButtonDown("btnDateUpdate", !latest);
 }
 
-void TerminalChart::SetDefaultDataRange(bool show) {
+void TerminalChart::SetDefaultDataRange(bool show) { SetDefaultDataRange(view_.ChartUserId(), show); }
+
+void TerminalChart::SetDefaultDataRange(const std::string& userId, bool show) {
   view_.ShowChartArea(show);
   if (!show) return;
-  days_ = ReadMeasuredDays(GetCurrentUserID());
-  DateAdjustment(period_, kMoveAround);
+  days_ = ReadMeasuredDays(userId);
+  DateAdjustment(userId, period_, kMoveAround);
 }
 
 void TerminalChart::DateAdjustment(std::int16_t period, std::int16_t move) {
+  DateAdjustment(view_.ChartUserId(), period, move);
+}
+
+void TerminalChart::DateAdjustment(const std::string& userId, std::int16_t period, std::int16_t move) {
   DateAdjustInput in;
   in.period = period;
   in.move = move;
-  in.days = ReadMeasuredDays(GetCurrentUserID());
+  in.days = ReadMeasuredDays(userId);
   in.chartFrom = view_.ChartFromDate();
   in.chartTo = view_.ChartToDate();
   in.rangeEnd = view_.RangeDates().end;
@@ -150,7 +163,9 @@ void TerminalChart::ApplyChartDates(const std::string& from, const std::string& 
   SetChartPeriod(from, to);
 }
 
-bool TerminalChart::DrawChart(std::int16_t chartType) {
+bool TerminalChart::DrawChart(std::int16_t chartType) { return DrawChart(view_.ChartUserId(), chartType); }
+
+bool TerminalChart::DrawChart(const std::string& userId, std::int16_t chartType) {
   bool drawn = false;
   try {
     // Raised before the layout lets window events run, so that no poll
@@ -172,8 +187,10 @@ bool TerminalChart::DrawChart(std::int16_t chartType) {
       GraphMakeSolen::LastChartStartDate = from;
       GraphMakeSolen::LastChartEndDate = requestTo;
       ClearChartCache();
-      if (MakeChartData(chartType, from, requestTo, interfaceFile_, headerFile_) == kFalse)
-        MessageDialog("USEL-C-0003", "", kFalse);
+      const ChartDataResult made =
+          MakeChartDataFor(ViewChartSubject(userId), chartType, from, requestTo, interfaceFile_, headerFile_);
+      ShowNotices(made.notices);
+      if (!made.made) MessageDialog("USEL-C-0003", "", kFalse);
     }
     const bool haveInterface = !interfaceFile_.empty() && IsFileExist(interfaceFile_) != kFalse;
     if (!haveInterface) {
@@ -210,13 +227,15 @@ void TerminalChart::ShowChartResult(int result) {
   if (!action.messageKey.empty()) MessageDialog(action.messageKey, action.messageExtra, kFalse);
 }
 
-bool TerminalChart::RefreshChart() {
+bool TerminalChart::RefreshChart() { return RefreshChart(view_.ChartUserId()); }
+
+bool TerminalChart::RefreshChart(const std::string& userId) {
   view_.SetChartAreaEnabled(false);
   if (!CheckChartRange(days_, view_.ChartFromDate(), view_.ChartToDate())) {
     view_.SetChartAreaEnabled(true);
     return false;
   }
-  return DrawChart(chartType_);
+  return DrawChart(userId, chartType_);
 }
 
 void TerminalChart::ClearChartCache() {
@@ -242,12 +261,13 @@ void TerminalChart::PrintReport() {
     if (!chosen || GraphMakeSolen::PrintPrinterName.empty()) return;
     // Only the chart just drawn is printed.
     if (!RefreshChart() || headerFile_.empty()) return;
-    const int result = GraphMakeSolen::PrintChartSolen(GetAbsolutePath(headerFile_), GetAbsolutePath(interfaceFile_),
-                                                       GraphMakeSolen::PrintPrinterName,
-                                                       GraphMakeSolen::PrintPaperSize);
+    const int result =
+        GraphMakeSolen::PrintChartSolen(GetAbsolutePath(headerFile_), GetAbsolutePath(interfaceFile_),
+                                        GraphMakeSolen::PrintPrinterName, GraphMakeSolen::PrintPaperSize);
     if (result == 0) return;
     WriteTraceLog("1", "PrintReport", "PrintChartSolen = " + std::to_string(result));
-    if (result == kPrintNoData) {
+    // Printing found no day with data in the chart's range.
+    if (result == chart::kNoDayWithData) {
       MessageDialog("USEL-I-0005", "", kFalse);
       return;
     }
@@ -278,12 +298,13 @@ void TerminalChart::PeriodPressed(std::int16_t period, int button) {
   } else if (kind_ == kKindOneDay) {
     kind_ = kKindEvaluation;
   }
+  const std::string userId = view_.ChartUserId();
   SetDisplayPeriod(period);
   view_.SetButtonDown("btnDateBack", false);
   view_.SetButtonDown("btnDateNext", false);
-  ShowLatestLooks();
-  DateAdjustment(period_, kMoveAround);
-  ApplyChartSelection();
+  ShowLatestLooks(userId);
+  DateAdjustment(userId, period_, kMoveAround);
+  ApplyChartSelection(userId);
 }
 
 void TerminalChart::KindPressed(std::int16_t kind, int button) {
@@ -291,13 +312,14 @@ void TerminalChart::KindPressed(std::int16_t kind, int button) {
   TraceStart(kKindHandlers[kind]);
   view_.FocusPeriodArea();
   if (button != kLeftMouseButton) return;
+  const std::string userId = view_.ChartUserId();
   // A chart kind is never shown by the day.
   if (period_ == kPeriodDay) {
     SetDisplayPeriod(kPeriodWeek);
-    DateAdjustment(kPeriodWeek, kMoveAround);
+    DateAdjustment(userId, kPeriodWeek, kMoveAround);
   }
   kind_ = kind;
-  ApplyChartSelection();
+  ApplyChartSelection(userId);
 }
 
 void TerminalChart::NavigationPressed(std::int16_t move, int button) {
@@ -307,8 +329,9 @@ void TerminalChart::NavigationPressed(std::int16_t move, int button) {
   if (button != kLeftMouseButton) return;
   for (const char* b : kNavigationButtons) view_.SetButtonDown(b, std::string(b) == pressed);
   view_.SetButtonDown("btnDateUpdate", false);
-  DateAdjustment(period_, move);
-  RefreshChart();
+  const std::string userId = view_.ChartUserId();
+  DateAdjustment(userId, period_, move);
+  RefreshChart(userId);
 }
 
 void TerminalChart::UpdatePressed(int button) {
@@ -317,14 +340,15 @@ void TerminalChart::UpdatePressed(int button) {
   if (button != kLeftMouseButton) return;
   for (const char* b : kNavigationButtons) view_.SetButtonDown(b, false);
   view_.SetButtonDown("btnDateUpdate", true);
-  DateAdjustment(period_, kMoveAround);
-  ApplyChartSelection();
+  const std::string userId = view_.ChartUserId();
+  DateAdjustment(userId, period_, kMoveAround);
+  ApplyChartSelection(userId);
 }
 
 void TerminalChart::RangeEndChanged() {
   TraceStart("dtDateEnd_Change");
   TraceStart("UpdateRangeStartDate");
-  const RangePickers range = UpdateRangeStartDate(period_, ReadMeasuredDays(GetCurrentUserID()), view_.RangeDates());
+  const RangePickers range = UpdateRangeStartDate(period_, ReadMeasuredDays(view_.ChartUserId()), view_.RangeDates());
   view_.SetRangeDates(range);
   ApplyChartDates(range.start, range.end);
 }
@@ -332,12 +356,14 @@ void TerminalChart::RangeEndChanged() {
 void TerminalChart::RangeStartChanged() {
   TraceStart("dtDateStart_Change");
   TraceStart("UpdateRangeEndDate");
-  const RangePickers range = UpdateRangeEndDate(period_, ReadMeasuredDays(GetCurrentUserID()), view_.RangeDates());
+  const RangePickers range = UpdateRangeEndDate(period_, ReadMeasuredDays(view_.ChartUserId()), view_.RangeDates());
   view_.SetRangeDates(range);
   ApplyChartDates(range.start, range.end);
 }
 
-void TerminalChart::ApplyChartSelection() {
+void TerminalChart::ApplyChartSelection() { ApplyChartSelection(view_.ChartUserId()); }
+
+void TerminalChart::ApplyChartSelection(const std::string& userId) {
   try {
     view_.SetBusyPointer(true);
     view_.EnableChartButtons(false);
@@ -354,7 +380,7 @@ void TerminalChart::ApplyChartSelection() {
     }
     if (const auto type = ChartTypeFor(kind_, period_)) chartType_ = *type;
     SetGraphButtonPictures();
-    RefreshChart();
+    RefreshChart(userId);
   } catch (const std::exception&) {
     // The buttons come back whatever happened.
   }

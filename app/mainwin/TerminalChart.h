@@ -58,8 +58,15 @@ class TerminalChart {
   const MeasuredDays& Days() const { return days_; }
 
  private:
+  // The steps above for the chart's user, read once from the view by each
+  // command.
+  void SetDefaultDataRange(const std::string& userId, bool show);
+  bool DrawChart(const std::string& userId, std::int16_t chartType);
+  bool RefreshChart(const std::string& userId);
+  void ApplyChartSelection(const std::string& userId);
+  void DateAdjustment(const std::string& userId, std::int16_t period, std::int16_t move);
   void ApplyChartDates(const std::string& from, const std::string& to);
-  void ShowLatestLooks();
+  void ShowLatestLooks(const std::string& userId);
   void ShowChartResult(int result);
 
   ChartWindowView& view_;

@@ -47,7 +47,7 @@ void TerminalScreen::EnableToolButtons() { view_.SetToolButtonsEnabled(ToolButto
 void TerminalScreen::FollowDevicePresence() {
   EnableToolButtons();
   ChangeMenu("");
-  CheckUserData();
+  CheckUserData(GetCurrentUserID());
 }
 
 void TerminalScreen::SetSortMenuCheck(std::int16_t order) { view_.SetSortChecks(order); }
@@ -90,10 +90,10 @@ void TerminalScreen::RefreshUserList(const std::string& groupId) {
     SelectGroupItem(*groupItem_);
     ShowUserList("", false);
   }
-  SetUserNameLabel(GetCurrentUserID(), true);
+  const std::string current = GetCurrentUserID();
+  SetUserNameLabel(current, true);
   SetListState("");
   int selected = -1;
-  const std::string current = GetCurrentUserID();
   for (std::size_t i = 0; i < items_.size() && !current.empty(); ++i) {
     if (items_[i].userId == current) {
       selected = static_cast<int>(i);
@@ -124,13 +124,12 @@ void TerminalScreen::ShowScreenPanels() {
 }
 
 void TerminalScreen::ResetChartState() {
-  CheckUserData();
+  CheckUserData(GetCurrentUserID());
   view_.ClearChartCache();
   view_.SetDefaultDataRange(IsChartScreen());
 }
 
-void TerminalScreen::CheckUserData() {
-  const std::string user = GetCurrentUserID();
+void TerminalScreen::CheckUserData(const std::string& user) {
   if (user.empty()) return;
   std::string first, last;
   GetDataRange(user, first, last, kFalse);
@@ -150,7 +149,7 @@ void TerminalScreen::SetUserNameLabel(const std::string& userId, bool resetDates
                                             [this](const std::string& t) { return view_.MeasureText(t); });
   view_.SetUserNameText(text);
   if (resetDates) {
-    const ResetDates dates = DatesAfterReset(GetCurrentUserID());
+    const ResetDates dates = DatesAfterReset(userId);
     view_.ResetChartDates(dates.today, dates.rangeEnd);
   }
 }
@@ -174,7 +173,7 @@ void TerminalScreen::ToChartView() {
 void TerminalScreen::OpenChartViewOfUser(const std::string& userId, const UserInfo& user) {
   ShowUserGroup(user);
   SetCurrentUser(userId, "");
-  SetUserNameLabel(GetCurrentUserID(), true);
+  SetUserNameLabel(userId, true);
   EnableToolButtons();
   ChangeMenu("");
   ToChartView();
@@ -202,13 +201,15 @@ void TerminalScreen::OpenChartView() {
   view_.InitChartView();
   EnableToolButtons();
   ChangeMenu("");
-  CheckUserData();
+  // The layout may have refilled the user list: the current user is read anew.
+  CheckUserData(GetCurrentUserID());
   ShowScreenPanels();
 }
 
 void TerminalScreen::UserListMouseDown(int button, int itemIndex) {
   dragArmed_ = false;
   lastMouseButton_ = button;
+  std::string userId;
   if (itemIndex < 0 || itemIndex >= static_cast<int>(items_.size())) {
     view_.SelectUserItem(-1, false);
     SetCurrentUser("", "");
@@ -216,10 +217,11 @@ void TerminalScreen::UserListMouseDown(int button, int itemIndex) {
   } else {
     dragArmed_ = true;
     view_.SelectUserItem(itemIndex, false);
-    SetCurrentUser(items_[itemIndex].userId, items_[itemIndex].text);
+    userId = items_[itemIndex].userId;
+    SetCurrentUser(userId, items_[itemIndex].text);
     SetListState("STATE_USERSELECT");
   }
-  SetUserNameLabel(GetCurrentUserID(), true);
+  SetUserNameLabel(userId, true);
   EnableToolButtons();
   ChangeMenu("");
 }

@@ -69,7 +69,7 @@ class TerminalScreen {
 
  private:
   void ResetChartState();
-  void CheckUserData();
+  void CheckUserData(const std::string& userId);
   void ToChartView();
 
   ScreenView& view_;

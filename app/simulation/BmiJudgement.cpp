@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "chartdata/ChartDataHelpers.h"
+#include "chartdata/BodyMeasures.h"
 #include "core/NumberText.h"
 #include "core/UnitConvert.h"
 

@@ -30,9 +30,9 @@ constexpr std::int16_t kSixMonthChart = chart::kWeightPlan + chart::kSixMonthsBy
 }  // namespace
 
 void SimulationGraphStep::Load() {
-  const SimulationData plan = GetSimulationData(GetCurrentUserID());
+  const SimulationData plan = GetSimulationData(subject_.planUserId);
   std::string first, last;
-  GetDataRange(GetCurrentUserID(), first, last, kFalse);
+  GetDataRange(subject_.planUserId, first, last, kFalse);
   try {
     planStart_ = CalendarDate::Parse(plan.DietStart);
     planEnd_ = CalendarDate::Parse(plan.DietEnd);
@@ -86,10 +86,10 @@ void SimulationGraphStep::DrawSimulationChart() {
   const std::int16_t type = form_.view == PlanView::Month ? kMonthChart : kSixMonthChart;
   std::string file = kChartFile;
   std::string header = kHeaderFile;
-  if (MakeChartData(type, form_.range.from.ToSlashYmd(), form_.range.to.ToSlashYmd(), file, header) == kFalse ||
-      file.empty()) {
-    return;
-  }
+  const ChartDataResult made =
+      MakeChartDataFor(subject_, type, form_.range.from.ToSlashYmd(), form_.range.to.ToSlashYmd(), file, header);
+  for (const Notice& notice : made.notices) view_.Tell(notice);
+  if (!made.made || file.empty()) return;
   redraw_ = false;
   chartDataFile_ = file;
   // An older picture never stands in for a chart that was not drawn.

@@ -4,7 +4,9 @@
 // the one-month and six-month views with their paging, and the chart made
 // by the chart data and rendered by the chart library into a bitmap.
 #include <string>
+#include <utility>
 
+#include "chartdata/QVChartDataCalc.h"
 #include "simulation/PlanChartRange.h"
 #include "simulation/PlanChartSummary.h"
 
@@ -17,6 +19,8 @@ class SimulationGraphView {
   virtual void Refresh() = 0;
   // The picture box as the chart library's window handle.
   virtual void* ChartWindow() = 0;
+  // Tells the user what the step returned (forms: ShowNotice).
+  virtual void Tell(const Notice& notice) = 0;
 };
 
 struct SimulationGraphForm {
@@ -30,9 +34,11 @@ struct SimulationGraphForm {
 
 class SimulationGraphStep {
  public:
-  // `dialog` is what the weight-loss dialog shows when the window opens.
-  SimulationGraphStep(SimulationGraphView& view, const PlanSummaryInputs& dialog)
-      : view_(view), dialog_(dialog) {}
+  // `dialog` is what the weight-loss dialog shows when the window opens;
+  // `subject` whose plan and days it charts (the plan user's) and over
+  // which chart period.
+  SimulationGraphStep(SimulationGraphView& view, const PlanSummaryInputs& dialog, ChartSubject subject)
+      : view_(view), dialog_(dialog), subject_(std::move(subject)) {}
 
   // Bounds, summary, the first chart and "sim.txt".
   void Load();
@@ -56,6 +62,7 @@ class SimulationGraphStep {
 
   SimulationGraphView& view_;
   PlanSummaryInputs dialog_;
+  const ChartSubject subject_;
   SimulationGraphForm form_;
   PlanChartBounds bounds_;
   bool boundsKnown_ = false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ChartCodes.h"
-#include "chartdata/ChartDataHelpers.h"
+#include "chartdata/BodyMeasures.h"
 #include "chartdata/ChartDayValues.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "core/CheckCommon.h"
@@ -26,7 +26,6 @@
 #include "db/QVDBAccess.h"
 #include "fs/NativePath.h"
 #include "seams/Clock.h"
-#include "seams/MessageBoxes.h"
 #include "simulation/BmiJudgement.h"
 #include "simulation/GeneralData.h"
 #include "simulation/PlanInputs.h"
@@ -69,14 +68,6 @@ std::string SimulationWeightStep::Text(const std::string& key) const {
 
 std::string SimulationWeightStep::ScreenDate(const QDate& date) const {
   return FormatDateByPattern(date, screenFormat_);
-}
-
-void SimulationWeightStep::ShowFailure(const std::string& description) {
-  platform::BoxRequest box;
-  box.text = description;
-  box.icon = platform::BoxIcon::Error;
-  box.buttons = platform::BoxButtons::Ok;
-  platform::GetMessageBoxes().Show(box);
 }
 
 void SimulationWeightStep::Load() {
@@ -163,7 +154,7 @@ void SimulationWeightStep::FitUserName(const std::string& first, const std::stri
 
 void SimulationWeightStep::InitDisplay() {
   view_.SetBusy(true);
-  userId_ = GetCurrentUserID();
+  userId_ = planUserId_;
   if (!userId_.empty()) {
     std::string first, last;
     GetDataRange(userId_, first, last, kFalse);
@@ -318,7 +309,7 @@ void SimulationWeightStep::ReCalc() {
   double values[3] = {};
   for (int i = 0; i < 3; ++i) {
     if (IsNumberBoxText(*boxes[i].text, kFalse) == kFalse) {
-      MessageDialog("DSIM-I-0002");
+      view_.Tell(Notice::Message("DSIM-I-0002"));
       view_.FocusBox(boxes[i].box);
       return;
     }
@@ -327,7 +318,7 @@ void SimulationWeightStep::ReCalc() {
   const auto refusal = CheckRecalcInputs(values[0], values[1], values[2], pounds_,
                                          static_cast<std::int32_t>(form_.dietStart.daysTo(form_.dietEnd)) + 1);
   if (refusal) {
-    MessageDialog(refusal->key);
+    view_.Tell(Notice::Message(refusal->key));
     view_.FocusBox(refusal->focus);
     return;
   }
@@ -384,7 +375,7 @@ void SimulationWeightStep::CalcSimulation(bool refreshHeight) {
     form_.moreCal = r.moreCal;
     form_.targetActCals = r.targetActCals;
     if (r.deficitCovered) {
-      MessageDialog("DSIM-I-0001");
+      view_.Tell(Notice::Message("DSIM-I-0001"));
       view_.SetBusy(false);
       form_.graphEnabled = false;
       form_.actKindEnabled = false;
@@ -422,7 +413,7 @@ void SimulationWeightStep::CalcSimulation(bool refreshHeight) {
       form_.targetActMinWeek = r.second.week;
     }
   } catch (const std::exception& e) {
-    ShowFailure(e.what());
+    view_.Tell(Notice::Failure(e.what()));
   }
   view_.SetBusy(false);
   view_.Refresh();
@@ -501,7 +492,7 @@ void SimulationWeightStep::CalcBMI() {
           MessageText("DSIM-C-0005", {{"code", std::to_string(result)}, {"file", bitmap}}));
     form_.bmiPicture = std::filesystem::absolute(drawn).string();
   } catch (const std::exception& e) {
-    ShowFailure(e.what());
+    view_.Tell(Notice::Failure(e.what()));
   }
   view_.Refresh();
 }
@@ -524,7 +515,7 @@ bool SimulationWeightStep::LeaveStartWeight() {
   form_.startWeight = check.box;
   if (check.loss) form_.lossWeight = *check.loss;
   if (check.refusal) {
-    MessageDialog(*check.refusal);
+    view_.Tell(Notice::Message(*check.refusal));
     view_.Refresh();
     view_.FocusBox(PlanBox::StartWeight);
     return false;
@@ -541,7 +532,7 @@ bool SimulationWeightStep::LeaveLossWeight() {
   form_.lossWeight = check.box;
   if (check.target) form_.targetWeight = *check.target;
   if (check.refusal) {
-    MessageDialog(*check.refusal);
+    view_.Tell(Notice::Message(*check.refusal));
     view_.Refresh();
     view_.FocusBox(PlanBox::LossWeight);
     return false;
@@ -557,7 +548,7 @@ bool SimulationWeightStep::LeaveTargetWeight() {
   form_.targetWeight = check.box;
   if (check.loss) form_.lossWeight = *check.loss;
   if (check.refusal) {
-    MessageDialog(*check.refusal);
+    view_.Tell(Notice::Message(*check.refusal));
     view_.Refresh();
     view_.FocusBox(PlanBox::TargetWeight);
     return false;
@@ -583,7 +574,7 @@ void SimulationWeightStep::Graph() {
 
 SimulationData SimulationWeightStep::CollectPlan() const {
   SimulationData plan;
-  plan.UserId = GetCurrentUserID();
+  plan.UserId = planUserId_;
   plan.DietPeriod = std::to_string(form_.period.selected);
   plan.DietStart = Ymd(form_.dietStart);
   plan.DietEnd = Ymd(form_.dietEnd);
@@ -605,12 +596,12 @@ SimulationData SimulationWeightStep::CollectPlan() const {
 void SimulationWeightStep::Save() {
   WriteTraceLog("0", kSimulationFormName, "btnSave_Click Start");
   SetSavedState();
-  if (!SetSimulationData(CollectPlan())) MessageDialog("DSIM-C-0001");
+  if (!SetSimulationData(CollectPlan())) view_.Tell(Notice::Message("DSIM-C-0001"));
   view_.Refresh();
 }
 
 bool SimulationWeightStep::LoadSimulationData() {
-  const SimulationData plan = GetSimulationData(GetCurrentUserID());
+  const SimulationData plan = GetSimulationData(planUserId_);
   bool restored = false;
   std::string start = plan.StartWeight, target = plan.TargetWeight, loss = plan.LossWeight;
   if (!plan.StartHeight.empty()) {

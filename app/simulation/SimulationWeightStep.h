@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "simulation/SimulationData.h"
 #include "simulation/SimulationWeightForm.h"
@@ -18,14 +19,15 @@ inline constexpr const char* kSimulationFormName = "frmSimulationWeight";
 
 class SimulationWeightStep {
  public:
-  explicit SimulationWeightStep(SimulationWeightView& view) : view_(view) {}
+  // The dialog of `userId`'s plan (the main window's current user).
+  SimulationWeightStep(SimulationWeightView& view, std::string userId) : view_(view), planUserId_(std::move(userId)) {}
 
   SimulationWeightForm& Form() { return form_; }
   const SimulationWeightForm& Form() const { return form_; }
 
   // The load: layout by the language, texts and lists, the first filling.
   void Load();
-  // Fills the dialog for the current user (also the Cancel button).
+  // Fills the dialog for the plan's user (also the Cancel button).
   void InitDisplay();
 
   bool GetEngFlag() const { return english_; }
@@ -81,7 +83,6 @@ class SimulationWeightStep {
   void ApplyProfile(const struct ChartDayRecord& day);
   void FitUserName(const std::string& first, const std::string& middle, const std::string& last);
   void FoodEnergyChanged();
-  void ShowFailure(const std::string& description);
   double StartWeightKg() const;
   std::string ScreenDate(const QDate& date) const;
 
@@ -89,7 +90,8 @@ class SimulationWeightStep {
   SimulationWeightForm form_;
   std::map<std::string, std::string> texts_;
   std::string screenFormat_;
-  std::string userId_;
+  const std::string planUserId_;
+  std::string userId_;  // the plan's user while the dialog is open
   bool english_ = false;
   bool pounds_ = false;
   bool ready_ = false;

@@ -2,6 +2,7 @@
 // What the weight-loss dialog's step needs of its window.
 #include <string>
 
+#include "chartdata/Notice.h"
 #include "simulation/WeightLossCalc.h"
 
 class SimulationWeightView {
@@ -22,4 +23,6 @@ class SimulationWeightView {
   virtual int NameRoom() = 0;
   // The plan chart window, modal.
   virtual void ShowPlanChart() = 0;
+  // Tells the user what the step returned (forms: ShowNotice).
+  virtual void Tell(const Notice& notice) = 0;
 };

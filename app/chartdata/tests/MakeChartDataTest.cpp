@@ -433,3 +433,39 @@ TEST_F(MakeChartDataTest, OneDayChartWeekDrawsThroughTheLibrary) {
 }
 
 }  // namespace
+
+// The explicit request charts the user it is given, whoever the shared state
+// names, and hands its messages back in order instead of showing them.
+TEST_F(MakeChartDataTest, ExplicitRequestChartsItsSubjectAndReturnsItsMessages) {
+  chartfix::InsertUser(user);
+  chartfix::InsertDays(user.userId, {StoredDay("2018/03/12", 5000, "R000000002", 1),
+                                     StoredDay("2018/03/13", 5000, "R000000001", 2)});
+  SetCurrentUser("U000000404", "");
+  SetReceiveUserID("U000000405");
+  const ChartSubject subject = ChartSubjectOf("", user.userId, "2018/03/12", "2018/03/18");
+
+  ChartDataResult made = MakeChartDataFor(subject, 200, "2018/03/12", "2018/03/18", interfaceFile, headerFile);
+  EXPECT_TRUE(made.made);
+  EXPECT_EQ(made.notices, Notices{Notice::Message("CALC-I-0001")});
+  EXPECT_NE(Content(interfaceFile).find("5000"), std::string::npos);
+
+  interfaceFile = "unchanged";
+  made = MakeChartDataFor(subject, 3, "2018/03/12", "2018/03/18", interfaceFile, headerFile);
+  EXPECT_FALSE(made.made);
+  EXPECT_EQ(made.notices, Notices{Notice::Message("CALC-C-0002", "MakeDataMain ChartType Err")});
+  EXPECT_EQ(interfaceFile, "unchanged");
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST(ChartSubject, TheReceiveUserIsChartedWhileADownloadNamesOne) {
+  const struct {
+    const char* receive;
+    const char* charted;
+  } cases[] = {{"", "U000000001"}, {"U000000002", "U000000002"}};
+  for (const auto& c : cases) {
+    const ChartSubject s = ChartSubjectOf(c.receive, "U000000001", "2018/03/01", "2018/03/07");
+    EXPECT_EQ(s.userId, c.charted) << c.receive;
+    EXPECT_EQ(s.planUserId, "U000000001");  // the plan is always the current user's
+    EXPECT_EQ(s.periodFrom + "-" + s.periodTo, "2018/03/01-2018/03/07");
+  }
+}

@@ -42,6 +42,7 @@ struct ViewRecord : PrinterSetupView {
   void SetBusy(bool b) override { busy += b ? 1 : -1; }
   void EnableOk(bool e) override { ok = e; }
   void CloseWindow() override { ++closed; }
+  void Tell(const Notice& notice) override { ShowNotice(notice); }
 };
 
 class PrinterSetup : public ::testing::Test {

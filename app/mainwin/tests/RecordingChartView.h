@@ -12,6 +12,7 @@ class RecordingChartView : public ChartWindowView {
  public:
   RecordingChartView() { surface.resize(720, 420); }
 
+  std::string ChartUserId() override { return GetCurrentUserID(); }
   std::string ChartFromDate() override { return chartFrom; }
   std::string ChartToDate() override { return chartTo; }
   void SetChartDates(const std::string& from, const std::string& to) override {

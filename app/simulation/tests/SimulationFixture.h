@@ -45,6 +45,7 @@ class RecordingView : public SimulationWeightView {
   int NameTextWidth(const std::string& text) override { return 10 * static_cast<int>(text.size()); }
   int NameRoom() override { return 200; }
   void ShowPlanChart() override { ++chartsShown; }
+  void Tell(const Notice& notice) override { ShowNotice(notice); }
 
   int refreshes = 0;
   bool busy = false;

@@ -21,7 +21,7 @@ class SimulationWeightStepTest : public simtest::SimulationTest {};
 
 TEST_F(SimulationWeightStepTest, FillsFromTheLatestDayInKilograms) {
   Store({MetricDay("20120301"), MetricDay("20120315")});
-  SimulationWeightStep step(view);
+  SimulationWeightStep step(view, GetCurrentUserID());
   step.Load();
   const SimulationWeightForm& f = step.Form();
   EXPECT_TRUE(step.Ready());
@@ -55,7 +55,7 @@ TEST_F(SimulationWeightStepTest, BmiChartIsDrawnIntoItsBitmapAndAFailedOneShowsN
   const std::filesystem::path bitmap = platform::NativePath(Ini_GetTempDataPath() + "bmi.bmp");
   std::filesystem::create_directories(bitmap.parent_path());
   vt::test::WriteFile(bitmap, "stale");
-  SimulationWeightStep step(view);
+  SimulationWeightStep step(view, GetCurrentUserID());
   step.Load();
   EXPECT_TRUE(Keys().empty());
   ASSERT_EQ(step.Form().bmiPicture, std::filesystem::absolute(bitmap).string());
@@ -78,7 +78,7 @@ TEST_F(SimulationWeightStepTest, BmiChartIsDrawnIntoItsBitmapAndAFailedOneShowsN
 
 TEST_F(SimulationWeightStepTest, FillsFromTheLatestDayInPounds) {
   Store({PoundDay("20120315")});
-  SimulationWeightStep step(view);
+  SimulationWeightStep step(view, GetCurrentUserID());
   step.Load();
   const SimulationWeightForm& f = step.Form();
   EXPECT_TRUE(step.GetUnitFlag());
@@ -95,7 +95,7 @@ TEST_F(SimulationWeightStepTest, FillsFromTheLatestDayInPounds) {
 }
 
 TEST_F(SimulationWeightStepTest, UserWithoutStoredDays) {
-  SimulationWeightStep step(view);
+  SimulationWeightStep step(view, GetCurrentUserID());
   step.Load();
   EXPECT_EQ(step.Form().userWeight, "0");
   EXPECT_EQ(step.Form().userHeight, "0");
@@ -109,7 +109,7 @@ TEST_F(SimulationWeightStepTest, LongNamesAreCutToTheirRoom) {
   user.last = "Oberhollenzer";
   db.Exec("UPDATE [USER] SET FIRST_NAME='Maximiliane', MIDDLE_NAME=' ', LAST_NAME='Oberhollenzer'");
   Store({MetricDay("20120315")});
-  SimulationWeightStep step(view);
+  SimulationWeightStep step(view, GetCurrentUserID());
   step.Load();
   // 200 pixels of room less "Name: " (60) leaves 14 characters.
   EXPECT_EQ(step.Form().userNames, "Name: Maximiliane Ob");
@@ -117,7 +117,7 @@ TEST_F(SimulationWeightStepTest, LongNamesAreCutToTheirRoom) {
 
 TEST_F(SimulationWeightStepTest, SaveTwiceKeepsOnePlanDatedTheLastSave) {
   Store({MetricDay("20120315")});
-  SimulationWeightStep step(view);
+  SimulationWeightStep step(view, GetCurrentUserID());
   step.Load();
   step.Save();
   SetToday(2012, 4, 2);
@@ -146,7 +146,7 @@ TEST_F(SimulationWeightStepTest, SaveTwiceKeepsOnePlanDatedTheLastSave) {
 
 TEST_F(SimulationWeightStepTest, FailedSaveLeavesTheEarlierPlanWhole) {
   Store({MetricDay("20120315")});
-  SimulationWeightStep step(view);
+  SimulationWeightStep step(view, GetCurrentUserID());
   step.Load();
   step.Save();
   const std::vector<std::string> before = PlanRows();
@@ -175,12 +175,12 @@ TEST_F(SimulationWeightStepTest, SavedPlanInTheOtherUnitIsShownWithoutRewriting)
   for (const char* language : {"0", "1"}) {
     SCOPED_TRACE(language);
     SetLanguage(language);
-    SimulationWeightStep step(view);
+    SimulationWeightStep step(view, GetCurrentUserID());
     step.Load();
     EXPECT_EQ(step.Form().startWeight, "154");  // 70 kg, in either layout
     EXPECT_EQ(step.Form().startHeight, "5");
   }
-  SimulationWeightStep step(view);
+  SimulationWeightStep step(view, GetCurrentUserID());
   step.Load();
   const SimulationWeightForm& f = step.Form();
   EXPECT_EQ(f.startWeight, "154");  // 70 kg
@@ -207,7 +207,7 @@ TEST_F(SimulationWeightStepTest, SavedPlanInTheOtherUnitIsShownWithoutRewriting)
 
 TEST_F(SimulationWeightStepTest, PlanDatesFollowStartAndPeriod) {
   Store({MetricDay("20120315")});
-  SimulationWeightStep step(view);
+  SimulationWeightStep step(view, GetCurrentUserID());
   step.Load();
   step.PeriodSelected(0);
   step.DietStartChanged(QDate(2012, 1, 31));
@@ -228,7 +228,7 @@ TEST_F(SimulationWeightStepTest, WeightBoxChecks) {
     Store({c.pounds ? PoundDay("20120315") : MetricDay("20120315")});
     view.focus.clear();
     boxes->Clear();
-    SimulationWeightStep step(view);
+    SimulationWeightStep step(view, GetCurrentUserID());
     step.Load();
     SimulationWeightForm& f = step.Form();
     f.startWeight = "80";
@@ -256,7 +256,7 @@ TEST_F(SimulationWeightStepTest, WeightBoxChecks) {
 TEST_F(SimulationWeightStepTest, RecalculationFromTheStoredDays) {
   SetLanguage("0");
   Store({MetricDay("20120310", "200"), MetricDay("20120312", "250"), MetricDay("20120315", "301")});
-  SimulationWeightStep step(view);
+  SimulationWeightStep step(view, GetCurrentUserID());
   step.Load();
   SimulationWeightForm& f = step.Form();
   EXPECT_TRUE(f.actKindVisible);
@@ -297,7 +297,7 @@ TEST_F(SimulationWeightStepTest, RecalculationFromTheStoredDays) {
 
 TEST_F(SimulationWeightStepTest, ActivityListsUseTheStartWeight) {
   Store({MetricDay("20120315", "150")});
-  SimulationWeightStep step(view);
+  SimulationWeightStep step(view, GetCurrentUserID());
   step.Load();
   SimulationWeightForm& f = step.Form();
   EXPECT_TRUE(f.activityListsVisible);

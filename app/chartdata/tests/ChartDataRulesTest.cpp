@@ -5,7 +5,10 @@
 #include <stdexcept>
 
 #include "ChartFileFixtures.h"
-#include "chartdata/ChartDataHelpers.h"
+#include "chartdata/BodyMeasures.h"
+#include "chartdata/CsvField.h"
+#include "chartdata/DayRecordOrder.h"
+#include "chartdata/GraphDataUnit.h"
 #include "chartdata/ChartPlanWeight.h"
 
 namespace {
