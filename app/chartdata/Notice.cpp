@@ -1,18 +1,13 @@
 #include "chartdata/Notice.h"
 
-#include "core/QVMessageDialog.h"
-#include "seams/MessageBoxes.h"
+#include "core/FailureReporter.h"
 
 void ShowNotice(const Notice& notice) {
   if (!notice.key.empty()) {
-    MessageDialog(notice.key, notice.extra);
+    GetFailureReporter().Message(notice.key, notice.extra);
     return;
   }
-  platform::BoxRequest box;
-  box.text = notice.description;
-  box.icon = platform::BoxIcon::Error;
-  box.buttons = platform::BoxButtons::Ok;
-  platform::GetMessageBoxes().Show(box);
+  GetFailureReporter().ErrorText(notice.description);
 }
 
 void ShowNotices(const Notices& notices) {

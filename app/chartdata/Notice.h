@@ -1,7 +1,7 @@
 #pragma once
 // What a chart or plan step leaves for its window to tell the user: the
 // step returns it, and the window decides when it is shown (ShowNotice,
-// through the program's message boxes).
+// through the installed failure reporter).
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,8 +17,8 @@ struct Notice {
 };
 using Notices = std::vector<Notice>;
 
-// A message by its key (MessageDialog), or an error box with an OK button
-// and the description.
+// A message by its key, or an error box with the description, told to the
+// installed failure reporter.
 void ShowNotice(const Notice& notice);
 // Each in order.
 void ShowNotices(const Notices& notices);

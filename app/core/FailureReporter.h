@@ -1,9 +1,9 @@
 #pragma once
-// Where the layers below the window edge (database, batch jobs) send what
-// the user is to be told of a failure: they call the installed reporter and
-// never raise a box themselves. The window side installs its reporter at
-// start; until then, and in tests, the box reporter shows the program's
-// boxes through the message-box seam.
+// Where what the user is to be told of a failure goes: the database and
+// batch layers call the installed reporter, the chart and plan steps return
+// notices that their window hands to it; none raises a box itself. The
+// window side installs its reporter at start; until then, and in tests, the
+// box reporter shows the program's boxes through the message-box seam.
 #include <string>
 
 class FailureReporter {
