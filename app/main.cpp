@@ -10,6 +10,7 @@
 
 #include "dynlib/SharedLibrary.h"
 #include "forms/frmTerminal.h"
+#include "widgets/WindowSeams.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::current_path(platform::ExecutableDir(), ec);
   QApplication app(argc, argv);
+  platform::InstallWindowSeams();
   frmTerminal window;
   if (!window.Load()) return 0;
   window.show();

@@ -14,7 +14,7 @@
 #include "forms/FormLook.h"
 #include "forms/RecvRoadDialog.h"
 #include "forms/TextBoxInput.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 #include "seams/ScreenInfo.h"
 
 using platform::TwipsToPixels;

@@ -8,7 +8,7 @@
 #include "forms/FormLook.h"
 #include "core/UtilCommon.h"
 #include "device/RecvBookkeeping.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 frmRecvData::frmRecvData(QWidget* parent) : RecvDialogBase("frmRecvData", "RECEIVING", parent) {
   setFixedSize(Twips(5400), Twips(3600));

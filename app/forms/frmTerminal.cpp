@@ -40,7 +40,7 @@
 #include "gdi/SurfaceWidget.h"
 #include "mainwin/MainWindowLayout.h"
 #include "mainwin/TerminalStartup.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 #include "seams/ScreenInfo.h"
 
 using platform::TwipsToPixels;

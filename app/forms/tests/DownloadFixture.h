@@ -25,7 +25,7 @@
 #include "forms/TerminalReceive.h"
 #include "seams/Clock.h"
 #include "seams/MessageBoxes.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 namespace vt::test {
 

@@ -8,6 +8,7 @@
 
 #include "ReferencePicture.h"
 #include "TempTree.h"
+#include "WindowPicture.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
@@ -17,7 +18,7 @@
 #include "core/tests/LanguageSet.h"
 #include "forms/frmPrinterSetup.h"
 #include "seams/MessageBoxes.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "forms/frmRecvMsgNewCPUSelectUser.h"
 #include "forms/frmUserSelectDialog.h"
 #include "mainwin/tests/MainWindowFixture.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

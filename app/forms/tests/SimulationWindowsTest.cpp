@@ -13,6 +13,7 @@
 
 #include "ReferencePicture.h"
 #include "TempTree.h"
+#include "WindowPicture.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/QVIniAccess.h"
@@ -21,7 +22,7 @@
 #include "forms/frmSimulationWeight.h"
 #include "fs/NativePath.h"
 #include "gdi/Gdi.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 #include "simulation/tests/SimulationFixture.h"
 
 namespace {

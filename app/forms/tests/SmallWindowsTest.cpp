@@ -11,7 +11,7 @@
 #include "forms/frmSplash.h"
 #include "forms/frmVersion.h"
 #include "mainwin/tests/MainWindowFixture.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 namespace fs = std::filesystem;
 

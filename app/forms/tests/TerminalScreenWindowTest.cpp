@@ -11,7 +11,7 @@
 #include "forms/UserIconList.h"
 #include "forms/frmTerminal.h"
 #include "mainwin/tests/MainWindowFixture.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 namespace fs = std::filesystem;
 

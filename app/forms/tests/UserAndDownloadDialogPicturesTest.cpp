@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ReferencePicture.h"
+#include "WindowPicture.h"
 #include "UserDialogsFixture.h"
 #include "core/tests/LanguageSet.h"
 #include "db/QVCommon_Records.h"
