@@ -13,7 +13,7 @@
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "db/DBTransaction.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"

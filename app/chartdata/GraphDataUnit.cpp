@@ -3,7 +3,7 @@
 #include "chartdata/ChartDataHelpers.h"
 #include "core/CalendarDate.h"
 #include "chartdata/ChartNumber.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "db/QVDBAccess.h"
 
 namespace {

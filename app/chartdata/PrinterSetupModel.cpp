@@ -7,7 +7,7 @@
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "print/PaperCodes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "db/CommonADO.h"
 
 std::string StandardErrorText(int number) {

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "core/QVCommon.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "forms/FormLook.h"
 #include "forms/RecvRoadDialog.h"
 #include "forms/TextBoxInput.h"

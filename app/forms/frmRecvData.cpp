@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "forms/FormLook.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "device/RecvBookkeeping.h"
 #include "widgets/ModalDialogs.h"

@@ -20,6 +20,7 @@
 #include "core/QVCommon.h"
 #include "core/QVMenuResource.h"
 #include "core/QVMessageDialog.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "forms/DateRangeCommon.h"
 #include "forms/FormLook.h"

@@ -13,6 +13,7 @@
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/QVMessageDialog.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/tests/TestDatabase.h"
 #include "mainwin/SingleInstance.h"
