@@ -15,7 +15,7 @@
 #include "db/QVDBAccess.h"
 #include "ShellCommand.h"
 #include "db/tests/MessageLanguage.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 #include "seams/MessageBoxes.h"
 
 namespace fs = std::filesystem;

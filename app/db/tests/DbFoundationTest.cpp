@@ -13,7 +13,7 @@
 #include "db/DBStatement.h"
 #include "db/QVDBAccess.h"
 #include "db/tests/MessageLanguage.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 #include "seams/MessageBoxes.h"
 
 using vt::test::InstalledDatabase;

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "DeviceImage.h"
-#include "PluggedDevice.h"
+#include "testsupport/device/PluggedDevice.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/TraceLog.h"

@@ -15,7 +15,7 @@
 #include "core/QVFormCommonSln.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
-#include "core/tests/LanguageSet.h"
+#include "testsupport/core/LanguageSet.h"
 #include "forms/frmPrinterSetup.h"
 #include "seams/MessageBoxes.h"
 #include "widgets/ModalDialogs.h"

@@ -17,13 +17,13 @@
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/QVIniAccess.h"
-#include "core/tests/LanguageSet.h"
+#include "testsupport/core/LanguageSet.h"
 #include "forms/frmSimulationGraph.h"
 #include "forms/frmSimulationWeight.h"
 #include "fs/NativePath.h"
 #include "gdi/Gdi.h"
 #include "widgets/ModalDialogs.h"
-#include "simulation/tests/SimulationFixture.h"
+#include "testsupport/simulation/SimulationFixture.h"
 
 namespace {
 

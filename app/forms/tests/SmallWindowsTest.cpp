@@ -10,7 +10,7 @@
 #include "forms/frmProgressBar.h"
 #include "forms/frmSplash.h"
 #include "forms/frmVersion.h"
-#include "mainwin/tests/MainWindowFixture.h"
+#include "testsupport/mainwin/MainWindowFixture.h"
 #include "widgets/ModalDialogs.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include "ReferencePicture.h"
 #include "WindowPicture.h"
 #include "UserDialogsFixture.h"
-#include "core/tests/LanguageSet.h"
+#include "testsupport/core/LanguageSet.h"
 #include "db/QVCommon_Records.h"
 #include "forms/RecvRoad.h"
 #include "forms/frmRecvMsgAlert.h"

@@ -15,7 +15,7 @@
 #include "core/QVMessageDialog.h"
 #include "core/TraceLog.h"
 #include "core/UtilCommon.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 #include "mainwin/SingleInstance.h"
 #include "seams/Clock.h"
 #include "seams/DesktopOpen.h"
