@@ -11,6 +11,7 @@
 #include "core/FailureReporter.h"
 #include "dynlib/SharedLibrary.h"
 #include "forms/frmTerminal.h"
+#include "widgets/WindowSeams.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::current_path(platform::ExecutableDir(), ec);
   QApplication app(argc, argv);
-  // The failures of the database and the batch jobs are told in the
-  // program's message boxes.
+  platform::InstallWindowSeams();
+  // Failures below the windows are told in the program's message boxes.
   InstallFailureReporter(&BoxFailureReporter());
   frmTerminal window;
   if (!window.Load()) return 0;

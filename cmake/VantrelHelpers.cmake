@@ -1,11 +1,13 @@
-# vt_add_test_dir(<name> <dir> LIBS <libs...> [FIXTURE <fixture>])
+# vt_add_test_dir(<name> <dir> LIBS <libs...> [FIXTURE <fixture>] [WINDOWS])
 # Builds every *.cpp of <dir> into one GoogleTest executable and registers
 # each test with CTest under a name that is the same in every build. Tests
 # run headless against the staged tree. With FIXTURE, each test needs that
 # CTest fixture and holds it as a resource lock, so the tests sharing it run
-# one at a time.
+# one at a time. WINDOWS marks the tests of windows: they run under a
+# QApplication with the window seams installed; all others load no Qt
+# Widgets.
 function(vt_add_test_dir name dir)
-  cmake_parse_arguments(ARG "" "FIXTURE" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "FIXTURE" "LIBS" ${ARGN})
   if(NOT VT_BUILD_TESTS)
     return()
   endif()
@@ -15,7 +17,12 @@ function(vt_add_test_dir name dir)
   endif()
   add_executable(${name} ${_srcs})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  target_link_libraries(${name} PRIVATE vt_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(ARG_WINDOWS)
+    set(_main vt_window_test_support)
+  else()
+    set(_main vt_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${_main} ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     VT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VT_STAGE_DIR="${VT_STAGE_DIR}" VT_BINARY_DIR="${CMAKE_BINARY_DIR}")
   set(_props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

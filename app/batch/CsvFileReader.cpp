@@ -10,7 +10,7 @@
 #include "batch/CsvLayout.h"
 #include "db/DBRecords.h"
 #include "core/CheckCommon.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "fs/NativePath.h"
 #include "text/LegacyText.h"
 

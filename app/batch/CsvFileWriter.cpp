@@ -9,6 +9,7 @@
 #include "core/CalendarDate.h"
 #include "db/DBRecords.h"
 #include "core/QVCommon.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/QVDBAccess.h"
 #include "fs/NativePath.h"

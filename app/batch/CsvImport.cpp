@@ -16,6 +16,8 @@
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/FailureReporter.h"
+#include "core/QVMessageDialog.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/DBTransaction.h"
 #include "db/QVCommon_Records.h"

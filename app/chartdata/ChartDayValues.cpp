@@ -4,7 +4,7 @@
 #include "core/CalendarDate.h"
 #include "chartdata/ChartNumber.h"
 #include "chartdata/ChartRequest.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "db/QVDBAccess.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "chartdata/QVChartDataCalc.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/QVDBAccess.h"
 #include "fs/NativePath.h"

@@ -2,6 +2,7 @@
 
 #include "chartdata/ChartNumber.h"
 #include "core/CalendarDate.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/QVDBAccess.h"
 

@@ -10,6 +10,7 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"

@@ -6,6 +6,8 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
+#include "core/QVMessageDialog.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "print/PaperCodes.h"
 

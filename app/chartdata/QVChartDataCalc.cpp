@@ -13,6 +13,8 @@
 #include "core/CalendarDate.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
+#include "core/QVMessageDialog.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"

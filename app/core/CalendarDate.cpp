@@ -74,9 +74,7 @@ std::string CalendarDate::ToSlashYmd() const {
 }
 
 std::int16_t CalendarDate::SundayWeekday() const {
-  // 1970-01-01 was a Thursday (5 counted from Sunday 1).
-  const std::int32_t r = ((days % 7) + 7 + 4) % 7;  // 0 Sunday
-  return static_cast<std::int16_t>(r + 1);
+  return static_cast<std::int16_t>(calendar::WeekdayFromDays(days) + 1);
 }
 
 std::string GetWeekdayNo(const std::string& date) {

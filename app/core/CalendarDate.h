@@ -1,42 +1,17 @@
 #pragma once
 // Calendar dates as day numbers, and the weekday and 7-day / 28-day period
 // arithmetic shared by the database layer, the chart data and the device
-// decoders. All calendar arithmetic of the program goes through
-// DaysFromCivil / CivilFromDays here (std::chrono underneath).
+// decoders, on the calendar arithmetic of calendar/CivilDate.h
+// (calendar::DaysFromCivil, CivilFromDays, IsValidDate, WeekdayFromDays).
 //
 // Texts that are not dates raise std::invalid_argument: the caller's own
 // error handling deals with them.
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace calendar {
-
-// Days since 1970-01-01 of a proleptic Gregorian date; the month and day
-// must be valid for the year (see IsValidDate).
-constexpr std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-  using namespace std::chrono;
-  const year_month_day ymd{year{static_cast<int>(y)}, month{m}, day{d}};
-  return sys_days{ymd}.time_since_epoch().count();
-}
-
-constexpr bool IsValidDate(int y, int m, int d) {
-  using namespace std::chrono;
-  return m >= 1 && m <= 12 && d >= 1 && d <= 31 &&
-         year_month_day{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}}.ok();
-}
-
-constexpr void CivilFromDays(std::int64_t z, int& y, int& m, int& d) {
-  using namespace std::chrono;
-  const year_month_day ymd{sys_days{days{z}}};
-  y = static_cast<int>(ymd.year());
-  m = static_cast<int>(static_cast<unsigned>(ymd.month()));
-  d = static_cast<int>(static_cast<unsigned>(ymd.day()));
-}
-
-}  // namespace calendar
+#include "calendar/CivilDate.h"
 
 // A calendar day as a count of days since 1970-01-01 (proleptic Gregorian).
 struct CalendarDate {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "dynlib/BoundLibrary.h"
 #include "seams/MessageBoxes.h"
 #include "seams/ProgramEnd.h"

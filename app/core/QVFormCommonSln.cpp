@@ -7,6 +7,7 @@
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/TextTrim.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "seams/StateReset.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ResourceFieldReader.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "fs/NativePath.h"
 #include "seams/MessageBoxes.h"

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/QVIniAccess.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "fs/NativePath.h"
 #include "profile/ProfileFile.h"

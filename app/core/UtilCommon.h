@@ -1,22 +1,11 @@
 #pragma once
-// File, path and process helpers, and the trace log.
+// File, path and process helpers (the trace log: core/TraceLog.h).
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/VbTypes.h"
 
-// ---- trace log -----------------------------------------------------------
-void SetLogLevel(const std::string& level);
-// The kept level as a whole number; an empty or non-numeric level counts as 1
-// (warnings and errors), the level the main window sets before its settings.
-std::int32_t GetLogLevel();
-// Appends one line "yyyy/mm/dd hh:mm:ss|level|procedure(20)|message" to
-// trace.log in LOG_PATH (or to `file` when not empty). Never throws.
-void WriteTraceLog(const std::string& level, const std::string& procedure, const std::string& message,
-                   const std::string& file = "");
-
-// ---- files, paths, processes ----------------------------------------------
 // Paths are taken in the settings' backslash form ("..\temp\x") or in native
 // form; they are made native only where they reach the file system.
 // MakeFolder, ChangeCurrentDir and GetAbsolutePath handle no failure: they

@@ -10,6 +10,7 @@
 
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/CommonADO.h"
 #include "db/DBError.h"

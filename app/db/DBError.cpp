@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "core/FailureReporter.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/CommonADO.h"
 

@@ -1,4 +1,4 @@
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess_Users.h"
 

@@ -3,6 +3,7 @@
 
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"

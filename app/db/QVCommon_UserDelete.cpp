@@ -1,7 +1,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "db/DBTransaction.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"

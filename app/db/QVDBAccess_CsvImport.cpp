@@ -1,4 +1,4 @@
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "db/DBTransaction.h"
 #include "db/QVDBAccess.h"
 #include "db/QVDBAccess_Users.h"

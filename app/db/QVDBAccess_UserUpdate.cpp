@@ -1,7 +1,7 @@
 #include "core/NumberText.h"
 #include "core/QVIniAccess.h"
 #include "core/UnitConvert.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "db/DBError.h"
 #include "db/DBQueryParts.h"
 #include "db/QVCommon_Records.h"

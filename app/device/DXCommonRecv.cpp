@@ -7,7 +7,7 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "device/DXCommon.h"
 #include "device/DXDump.h"
 #include "device/TavoUsbBinding.h"

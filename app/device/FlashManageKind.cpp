@@ -1,7 +1,7 @@
 // Model detection with the version settings of config.cnf: settles the
 // stored model kind and device language.
 #include "core/QVIniAccess.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "device/DXCommon.h"
 #include "device/FlashManage.h"
 

@@ -7,6 +7,7 @@
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/QVDBAccess.h"
 #include "db/QVDBAccess_Users.h"

@@ -5,7 +5,7 @@
 
 #include "core/QVCommon.h"
 #include "core/QVMessageDialog.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"
 #include "device/DXCommon.h"

@@ -4,7 +4,7 @@
 
 #include "core/QVCommon.h"
 #include "forms/FormLook.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "seams/ScreenInfo.h"
 
 using platform::TwipsToPixels;

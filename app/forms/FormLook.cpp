@@ -35,6 +35,7 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "fs/NativePath.h"
 

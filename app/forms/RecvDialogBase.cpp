@@ -9,7 +9,7 @@
 
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 
 RecvDialogBase::RecvDialogBase(const char* formName, const char* section, QWidget* parent)
     : QDialog(parent), formName_(formName), section_(section) {

@@ -9,7 +9,7 @@
 #include "forms/frmRecvMsgNewCPU.h"
 #include "forms/frmRecvMsgNewCPUSelectUser.h"
 #include "forms/frmUserSelectDialog.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 namespace {
 std::function<RecvTurn()>& Registration() {

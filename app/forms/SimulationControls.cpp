@@ -5,6 +5,7 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "forms/FormLook.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "fs/NativePath.h"
 

@@ -10,11 +10,11 @@
 #include <algorithm>
 
 #include "core/QVCommon.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "forms/FormLook.h"
 #include "forms/RecvRoadDialog.h"
 #include "forms/TextBoxInput.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 #include "seams/ScreenInfo.h"
 
 using platform::TwipsToPixels;

@@ -7,7 +7,7 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "fs/NativePath.h"
 
 namespace {

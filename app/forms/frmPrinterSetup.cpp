@@ -9,7 +9,7 @@
 #include "chartdata/GraphMakeSolen.h"
 #include "forms/FormLook.h"
 #include "forms/RecvDialogBase.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 namespace {
 

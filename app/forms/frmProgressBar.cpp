@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 
 namespace {
 // The bar control counts in whole steps of a thousandth of the maximum's

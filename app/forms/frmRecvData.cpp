@@ -8,10 +8,11 @@
 
 #include "forms/FormLook.h"
 #include "core/QVCommon.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "device/DXCommon.h"
 #include "device/RecvBookkeeping.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 frmRecvData::frmRecvData(RecvDeviceReading device, std::string receiveUserId, QWidget* parent)
     : RecvDialogBase("frmRecvData", "RECEIVING", parent),

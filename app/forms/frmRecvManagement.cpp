@@ -8,7 +8,7 @@
 #include "forms/FormLook.h"
 #include "device/RecvBookkeeping.h"
 #include "forms/RecvRoad.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 frmRecvManagement::frmRecvManagement(QWidget* parent) : RecvDialogBase("frmRecvManagement", "MANEGEMENTRECEIVE", parent) {
   setFixedSize(Twips(5400), Twips(2250));

@@ -6,7 +6,7 @@
 
 #include "core/QVFormCommonSln.h"
 #include "forms/FormLook.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 namespace {
 // The notice's own back colour; its controls take the common look.

@@ -23,7 +23,7 @@
 #include "forms/SimulationControls.h"
 #include "forms/frmSimulationGraph.h"
 #include "gdi/SurfaceWidget.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 using namespace simforms;
 

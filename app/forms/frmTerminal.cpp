@@ -20,6 +20,7 @@
 #include "core/QVCommon.h"
 #include "core/QVMenuResource.h"
 #include "core/QVMessageDialog.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "forms/DateRangeCommon.h"
 #include "forms/FormLook.h"
@@ -40,7 +41,7 @@
 #include "gdi/SurfaceWidget.h"
 #include "mainwin/MainWindowLayout.h"
 #include "mainwin/TerminalStartup.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 #include "seams/ScreenInfo.h"
 
 using platform::TwipsToPixels;

@@ -6,7 +6,7 @@
 #include "core/QVCommon.h"
 #include "forms/FormLook.h"
 #include "forms/RecvRoadDialog.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 #include "seams/ScreenInfo.h"
 
 namespace {

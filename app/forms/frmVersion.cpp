@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "forms/FormLook.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 frmVersion::frmVersion(QWidget* parent)
     : QDialog(parent), imgBG(new QLabel(this)), base_(*this, "frmVersion", "VERSION", DialogFlag::RaiseAndLower) {

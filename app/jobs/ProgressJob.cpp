@@ -5,7 +5,7 @@
 #include "batch/CsvExport.h"
 #include "batch/CsvImport.h"
 #include "batch/GroupDelete.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "db/CompactDB.h"
 
 namespace {

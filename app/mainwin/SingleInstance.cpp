@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "core/QVCommon.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "fs/NativePath.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/QVCommon.h"
 #include "core/QVMessageDialog.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "fs/NativePath.h"
 #include "mainwin/TerminalStartup.h"
 #include "seams/MessageBoxes.h"

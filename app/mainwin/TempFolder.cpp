@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 
 namespace fs = std::filesystem;
 

@@ -8,6 +8,7 @@
 #include "core/CalendarDate.h"
 #include "core/QVCommon.h"
 #include "core/QVMessageDialog.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/QVDBAccess.h"
 #include "fs/NativePath.h"

@@ -6,7 +6,7 @@
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "db/QVDBAccess.h"
 #include "device/DXCommon.h"
 #include "seams/ProgramEnd.h"

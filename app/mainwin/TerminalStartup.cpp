@@ -14,6 +14,7 @@
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
 #include "core/SysInfoCommon.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/DBCheck.h"
 #include "db/QVCommon_Records.h"

@@ -12,7 +12,7 @@
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/SysInfoCommon.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "db/QVDBAccess.h"
 #include "simulation/GeneralData.h"
 

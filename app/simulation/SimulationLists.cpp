@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/NumberText.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 
 namespace {
 

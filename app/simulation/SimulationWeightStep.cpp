@@ -21,6 +21,7 @@
 #include "core/QVMessageDialog.h"
 #include "core/SysInfoCommon.h"
 #include "core/UnitConvert.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"

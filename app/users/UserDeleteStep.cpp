@@ -2,7 +2,7 @@
 
 #include "core/QVCommon.h"
 #include "core/QVMessageDialog.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "db/DBRecords.h"
 #include "db/QVCommon_Records.h"
 #include "device/RecvRoadSteps.h"

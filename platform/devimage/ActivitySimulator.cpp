@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DeviceImage.h"
+#include "calendar/CivilDate.h"
 
 namespace devimage {
 namespace {
@@ -12,29 +13,6 @@ namespace {
 constexpr int kMetTenths[9] = {18, 23, 29, 36, 43, 52, 61, 71, 83};
 constexpr int kMicro = -1;  // a "0.5" period: barely moving
 constexpr int kEpochsPerPeriod = 30;  // 4-second epochs in two minutes
-
-long DaysFromCivil(long y, int m, int d) {
-  y -= m <= 2;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yoe = y - era * 400;
-  const long doy = (153L * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-Date CivilFromDays(long z) {
-  z += 719468;
-  const long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long doe = z - era * 146097;
-  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long mp = (5 * doy + 2) / 153;
-  Date out;
-  out.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  out.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  out.year = static_cast<int>(era * 400 + yoe + (out.month <= 2));
-  return out;
-}
 
 int PeriodLevel(int minute, int exerciseFrom, int exerciseTo, Random& rng) {
   if (minute < 390 || minute >= 1380) return rng.Below(100) < 5 ? kMicro : 0;
@@ -65,11 +43,23 @@ std::uint64_t Random::Next() {
   return z ^ (z >> 31);
 }
 
-Date AddDays(const Date& date, int days) { return CivilFromDays(DaysFromCivil(date.year, date.month, date.day) + days); }
+namespace {
+
+std::int64_t DayNumber(const Date& date) {
+  return calendar::DaysFromCivil(date.year, static_cast<unsigned>(date.month), static_cast<unsigned>(date.day));
+}
+
+}  // namespace
+
+Date AddDays(const Date& date, int days) {
+  Date out;
+  calendar::CivilFromDays(DayNumber(date) + days, out.year, out.month, out.day);
+  return out;
+}
 
 int IsoWeekDay(const Date& date) {
-  const long z = DaysFromCivil(date.year, date.month, date.day);  // 1970-01-01 was a Thursday
-  return static_cast<int>(((z % 7) + 7 + 3) % 7) + 1;
+  const int sundayFirst = calendar::WeekdayFromDays(DayNumber(date));  // 0 Sunday
+  return sundayFirst == 0 ? 7 : sundayFirst;
 }
 
 DayContent SimulateDay(const Description& d, int dayIndex, int recordedMinutes) {

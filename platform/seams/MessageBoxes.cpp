@@ -1,44 +1,42 @@
 #include "seams/MessageBoxes.h"
 
-#include <QMessageBox>
-#include <QPushButton>
-#include <QString>
+#include <cstdio>
 
 namespace platform {
 namespace {
 
-class QtMessageBoxes : public MessageBoxes {
+// A program without windows: the box goes to stderr, answered as if the user
+// pressed Enter.
+class ConsoleMessageBoxes : public MessageBoxes {
  public:
   int Show(const BoxRequest& r) override {
-    QMessageBox box;
-    box.setWindowTitle(QString::fromStdString(r.title));
-    QString text = QString::fromStdString(r.text);
-    text.replace("\r\n", "\n");
-    box.setText(text);
-    switch (r.icon) {
-      case BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
-      case BoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-      case BoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
-      case BoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    if (r.buttons == BoxButtons::YesNo) {
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton(r.defaultNo ? QMessageBox::No : QMessageBox::Yes);
-      return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return kAnswerOk;
+    std::string text;
+    for (char c : r.text)
+      if (c != '\r') text += c;  // lines end in "\r\n"
+    std::fprintf(stderr, "%s: %s\n", r.title.c_str(), text.c_str());
+    return DefaultAnswer(r);
   }
 };
 
-QtMessageBoxes g_real;
-MessageBoxes* g_boxes = &g_real;
+ConsoleMessageBoxes g_console;
+MessageBoxes* g_installed = &g_console;
+MessageBoxes* g_boxes = &g_console;
 
 }  // namespace
 
+int DefaultAnswer(const BoxRequest& request) {
+  if (request.buttons == BoxButtons::YesNo) return request.defaultNo ? kAnswerNo : kAnswerYes;
+  return kAnswerOk;
+}
+
 MessageBoxes& GetMessageBoxes() { return *g_boxes; }
-void SetMessageBoxes(MessageBoxes* boxes) { g_boxes = boxes ? boxes : &g_real; }
+void SetMessageBoxes(MessageBoxes* boxes) { g_boxes = boxes ? boxes : g_installed; }
+
+void InstallMessageBoxes(MessageBoxes* boxes) {
+  const bool wasInstalled = g_boxes == g_installed;
+  g_installed = boxes ? boxes : &g_console;
+  if (wasInstalled) g_boxes = g_installed;
+}
 
 int ScriptedMessageBoxes::Show(const BoxRequest& request) {
   shown_.push_back(request);
@@ -47,8 +45,7 @@ int ScriptedMessageBoxes::Show(const BoxRequest& request) {
     script_.pop_front();
     return a;
   }
-  if (request.buttons == BoxButtons::YesNo) return request.defaultNo ? kAnswerNo : kAnswerYes;
-  return kAnswerOk;
+  return DefaultAnswer(request);
 }
 
 std::vector<std::string> ScriptedMessageBoxes::Keys() const {

@@ -30,12 +30,20 @@ class MessageBoxes {
   virtual int Show(const BoxRequest& request) = 0;
 };
 
+// The answer of a box whose user pressed Enter: its default button.
+int DefaultAnswer(const BoxRequest& request);
+
 MessageBoxes& GetMessageBoxes();
-// nullptr restores the real (QMessageBox) implementation. Caller owns.
+// nullptr restores the installed implementation. Caller owns.
 void SetMessageBoxes(MessageBoxes* boxes);
+// What SetMessageBoxes(nullptr) restores and the program starts with: the
+// window side installs its boxes at start (widgets/WindowSeams.h); nullptr
+// restores the console's boxes, which a program without windows keeps: each
+// box's title and text go to stderr and it answers with its default button.
+void InstallMessageBoxes(MessageBoxes* boxes);
 
 // Test double: records each box and answers from a script. With the script
-// empty it answers as if the user pressed Enter (the default button).
+// empty it answers with DefaultAnswer.
 class ScriptedMessageBoxes : public MessageBoxes {
  public:
   int Show(const BoxRequest& request) override;

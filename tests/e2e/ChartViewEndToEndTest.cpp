@@ -13,7 +13,7 @@
 #include "DeviceImage.h"
 #include "InstalledTree.h"
 #include "ReferencePicture.h"
-#include "chartdata/tests/ChartDbFixture.h"
+#include "testsupport/chartdata/ChartDbFixture.h"
 
 using namespace e2e;
 

@@ -7,7 +7,7 @@
 #include "InstalledTree.h"
 #include "TiedProcess.h"
 #include "X11Session.h"
-#include "db/tests/UserFixtures.h"
+#include "testsupport/db/UserFixtures.h"
 
 using namespace e2e;
 

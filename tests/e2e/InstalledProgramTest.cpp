@@ -8,10 +8,10 @@
 #include "ReferencePicture.h"
 #include "TiedProcess.h"
 #include "X11Session.h"
-#include "chartdata/tests/ChartDayFixtures.h"
-#include "chartdata/tests/ChartDbFixture.h"
+#include "testsupport/chartdata/ChartDayFixtures.h"
+#include "testsupport/chartdata/ChartDbFixture.h"
 #include "core/QVIniAccess.h"
-#include "db/tests/UserFixtures.h"
+#include "testsupport/db/UserFixtures.h"
 
 using namespace e2e;
 

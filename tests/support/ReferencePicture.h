@@ -7,13 +7,7 @@
 #include <filesystem>
 #include <string>
 
-class QWidget;
-
 namespace vt::test {
-
-// The window's picture: under a real X server as the server shows it once
-// the window is on screen, otherwise as the window paints itself.
-QImage WindowPicture(QWidget& window);
 
 // A reference picture of the windows' tests (app/forms/tests/data).
 std::filesystem::path FormsReference(const std::string& name);

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/BatchFixture.h"
+#include "testsupport/batch/BatchFixture.h"
 #include "PairedBenchmark.h"
 #include "batch/CsvExport.h"
 #include "batch/CsvImport.h"

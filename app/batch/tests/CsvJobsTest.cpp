@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "BatchFixture.h"
+#include "testsupport/batch/BatchFixture.h"
 #include "batch/CsvExport.h"
 #include "batch/CsvFileReader.h"
 #include "batch/CsvFileWriter.h"

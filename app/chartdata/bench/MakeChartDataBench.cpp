@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../tests/ChartDayFixtures.h"
-#include "../tests/ChartDbFixture.h"
+#include "testsupport/chartdata/ChartDayFixtures.h"
+#include "testsupport/chartdata/ChartDbFixture.h"
 #include "ChartFileDays.h"
 #include "PairedBenchmark.h"
 #include "PlainBarChart.h"

@@ -2,13 +2,13 @@
 // exclusions, the moderate minutes, the time block and the display unit.
 #include <gtest/gtest.h>
 
-#include "ChartDbFixture.h"
+#include "testsupport/chartdata/ChartDbFixture.h"
 #include "ChartFileFixtures.h"
 #include "chartdata/ChartDayValues.h"
 #include "chartdata/ChartRequest.h"
 #include "chartdata/GraphDataUnit.h"
 #include "core/QVCommon.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 #include "seams/MessageBoxes.h"
 
 namespace {

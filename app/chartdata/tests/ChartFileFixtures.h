@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ChartDayFixtures.h"
+#include "testsupport/chartdata/ChartDayFixtures.h"
 
 namespace chartfix {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "PhysicalDay.h"
-#include "chartdata/tests/ChartDayFixtures.h"
+#include "testsupport/chartdata/ChartDayFixtures.h"
 
 namespace {
 

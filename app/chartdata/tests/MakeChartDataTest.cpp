@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ChartDbFixture.h"
+#include "testsupport/chartdata/ChartDbFixture.h"
 #include "ChartFileFixtures.h"
 #include "TempTree.h"
 #include "chartdata/GraphMakeSolen.h"
@@ -14,7 +14,7 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVMessageDialog.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 #include "fs/NativePath.h"
 #include "gdi/Surface.h"
 #include "seams/MessageBoxes.h"

@@ -6,7 +6,7 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVMessageDialog.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "seams/MessageBoxes.h"
 
 using platform::BoxButtons;

@@ -8,6 +8,7 @@
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "seams/MessageBoxes.h"
 

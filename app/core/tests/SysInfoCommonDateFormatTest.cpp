@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "WindowHelpersFixture.h"
+#include "testsupport/core/WindowHelpersFixture.h"
 #include "core/SysInfoCommon.h"
 #include "profile/ProfileFile.h"
 

@@ -5,7 +5,7 @@
 #include "TempTree.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "seams/Clock.h"
 
 namespace fs = std::filesystem;

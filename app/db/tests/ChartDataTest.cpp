@@ -4,7 +4,7 @@
 
 #include "db/QVDBAccess.h"
 #include "db/tests/DayRowFixture.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 #include "seams/MessageBoxes.h"
 
 using vt::test::InstalledDatabase;

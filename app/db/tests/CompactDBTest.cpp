@@ -7,9 +7,9 @@
 
 #include "db/CommonADO.h"
 #include "db/CompactDB.h"
-#include "db/tests/MessageLanguage.h"
-#include "db/tests/TestDatabase.h"
-#include "db/tests/UserFixtures.h"
+#include "testsupport/db/MessageLanguage.h"
+#include "testsupport/db/TestDatabase.h"
+#include "testsupport/db/UserFixtures.h"
 #include "seams/Clock.h"
 #include "seams/MessageBoxes.h"
 

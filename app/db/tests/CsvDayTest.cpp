@@ -6,7 +6,7 @@
 #include "db/CommonADO.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess_Users.h"
-#include "db/tests/UserFixtures.h"
+#include "testsupport/db/UserFixtures.h"
 #include "device/DxKinds.h"
 #include "device/FlashData.h"
 #include "device/FlashManage.h"

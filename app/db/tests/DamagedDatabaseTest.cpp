@@ -14,8 +14,8 @@
 #include "db/DBSetup.h"
 #include "db/QVDBAccess.h"
 #include "ShellCommand.h"
-#include "db/tests/MessageLanguage.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/MessageLanguage.h"
+#include "testsupport/db/TestDatabase.h"
 #include "seams/MessageBoxes.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 
 #include "db/QVDBAccess.h"
 #include "db/tests/DayRowFixture.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 #include "device/DxKinds.h"
 #include "device/FlashData.h"
 #include "device/FlashManage.h"

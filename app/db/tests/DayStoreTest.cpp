@@ -7,7 +7,7 @@
 
 #include "core/QVIniAccess.h"
 #include "db/QVDBAccess.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 #include "device/DxKinds.h"
 #include "device/FlashData.h"
 #include "device/FlashManage.h"

@@ -19,8 +19,8 @@
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"
 #include "db/QVDBAccess_Users.h"
-#include "db/tests/MessageLanguage.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/MessageLanguage.h"
+#include "testsupport/db/TestDatabase.h"
 #include "seams/MessageBoxes.h"
 
 using vt::test::InstalledDatabase;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "db/QVDBAccess.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 #include "device/FlashManage.h"
 #include "seams/MessageBoxes.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/QVIniAccess.h"
 #include "db/QVDBAccess.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 #include "seams/Clock.h"
 #include "seams/MessageBoxes.h"
 

@@ -17,7 +17,7 @@
 #include "db/CommonADO.h"
 #include "db/QVDBAccess.h"
 #include "ShellCommand.h"
-#include "db/tests/UserFixtures.h"
+#include "testsupport/db/UserFixtures.h"
 
 namespace fs = std::filesystem;
 using vt::test::ReadFile;

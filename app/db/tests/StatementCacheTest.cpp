@@ -9,7 +9,7 @@
 #include "db/CommonADO.h"
 #include "db/DBStatement.h"
 #include "db/QVDBAccess.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 
 using vt::test::InstalledDatabase;
 

@@ -5,7 +5,7 @@
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"
 #include "db/QVDBAccess_Users.h"
-#include "db/tests/UserFixtures.h"
+#include "testsupport/db/UserFixtures.h"
 #include "seams/MessageBoxes.h"
 
 using vt::test::AddDay;

@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "DeviceImage.h"
-#include "PluggedDevice.h"
+#include "testsupport/device/PluggedDevice.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "device/DXCommon.h"
 #include "device/TavoUsbBinding.h"
 #include "seams/Clock.h"

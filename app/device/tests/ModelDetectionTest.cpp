@@ -6,7 +6,7 @@
 #include "TempTree.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "device/DXCommon.h"
 
 namespace {

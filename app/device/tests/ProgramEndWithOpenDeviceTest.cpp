@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DeviceImage.h"
-#include "PluggedDevice.h"
+#include "testsupport/device/PluggedDevice.h"
 #include "device/TavoUsbBinding.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include <thread>
 
 #include "DeviceImage.h"
-#include "PluggedDevice.h"
+#include "testsupport/device/PluggedDevice.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVMessageDialog.h"
 #include "db/QVDBAccess.h"
 #include "db/QVDBAccess_Users.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 #include "device/DXCommon.h"
 #include "forms/TerminalReceive.h"
 #include "seams/Clock.h"

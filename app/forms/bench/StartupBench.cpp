@@ -18,8 +18,8 @@
 #include <unistd.h>
 #include "ChartFileDays.h"
 #include "PairedBenchmark.h"
-#include "chartdata/tests/ChartDayFixtures.h"
-#include "chartdata/tests/ChartDbFixture.h"
+#include "testsupport/chartdata/ChartDayFixtures.h"
+#include "testsupport/chartdata/ChartDbFixture.h"
 
 #include <filesystem>
 #include "chartdata/GraphMakeSolen.h"
@@ -36,7 +36,7 @@
 #include "fs/NativePath.h"
 #include "mainwin/SingleInstance.h"
 #include "mainwin/TerminalChart.h"
-#include "mainwin/tests/RecordingChartView.h"
+#include "testsupport/mainwin/RecordingChartView.h"
 #include "seams/Clock.h"
 #include "seams/MessageBoxes.h"
 #include "seams/ProgramEnd.h"

@@ -17,7 +17,7 @@
 #include "forms/frmPrinterSetup.h"
 #include "print/Printers.h"
 #include "seams/MessageBoxes.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 namespace {
 

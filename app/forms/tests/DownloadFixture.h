@@ -14,18 +14,18 @@
 #include <vector>
 
 #include "DeviceImage.h"
-#include "PluggedDevice.h"
+#include "testsupport/device/PluggedDevice.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVMessageDialog.h"
 #include "db/QVDBAccess.h"
 #include "db/QVDBAccess_Users.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 #include "device/DXCommon.h"
 #include "forms/TerminalReceive.h"
 #include "seams/Clock.h"
 #include "seams/MessageBoxes.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 namespace vt::test {
 

@@ -8,16 +8,17 @@
 
 #include "ReferencePicture.h"
 #include "TempTree.h"
+#include "WindowPicture.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
-#include "core/tests/LanguageSet.h"
+#include "testsupport/core/LanguageSet.h"
 #include "forms/frmPrinterSetup.h"
 #include "seams/MessageBoxes.h"
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 namespace {
 

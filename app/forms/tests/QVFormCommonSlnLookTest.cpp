@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "core/tests/WindowHelpersFixture.h"
+#include "testsupport/core/WindowHelpersFixture.h"
 #include "forms/FormLook.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "DownloadFixture.h"
-#include "core/UtilCommon.h"
+#include "core/TraceLog.h"
 #include "forms/RecvRoad.h"
 #include "forms/UserFormDialog.h"
 #include "forms/frmRecvData.h"

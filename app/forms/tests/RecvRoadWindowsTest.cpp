@@ -15,7 +15,7 @@
 #include "ReferencePicture.h"
 #include "core/IniFileAccess.h"
 #include "core/QVFormCommonSln.h"
-#include "core/tests/LanguageSet.h"
+#include "testsupport/core/LanguageSet.h"
 #include "db/QVDBAccess_Users.h"
 #include "device/FinishNotice.h"
 #include "device/UserSelectStep.h"
@@ -26,8 +26,8 @@
 #include "forms/frmRecvMsgNewCPU.h"
 #include "forms/frmRecvMsgNewCPUSelectUser.h"
 #include "forms/frmUserSelectDialog.h"
-#include "mainwin/tests/MainWindowFixture.h"
-#include "seams/ModalDialogs.h"
+#include "testsupport/mainwin/MainWindowFixture.h"
+#include "widgets/ModalDialogs.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

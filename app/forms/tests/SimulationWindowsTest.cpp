@@ -13,16 +13,17 @@
 
 #include "ReferencePicture.h"
 #include "TempTree.h"
+#include "WindowPicture.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/QVIniAccess.h"
-#include "core/tests/LanguageSet.h"
+#include "testsupport/core/LanguageSet.h"
 #include "forms/frmSimulationGraph.h"
 #include "forms/frmSimulationWeight.h"
 #include "fs/NativePath.h"
 #include "gdi/Gdi.h"
-#include "seams/ModalDialogs.h"
-#include "simulation/tests/SimulationFixture.h"
+#include "widgets/ModalDialogs.h"
+#include "testsupport/simulation/SimulationFixture.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "forms/frmProgressBar.h"
 #include "forms/frmSplash.h"
 #include "forms/frmVersion.h"
-#include "mainwin/tests/MainWindowFixture.h"
-#include "seams/ModalDialogs.h"
+#include "testsupport/mainwin/MainWindowFixture.h"
+#include "widgets/ModalDialogs.h"
 
 namespace fs = std::filesystem;
 

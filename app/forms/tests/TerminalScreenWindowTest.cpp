@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "core/IniFileAccess.h"
-#include "db/tests/UserFixtures.h"
+#include "testsupport/db/UserFixtures.h"
 #include "forms/PictureButton.h"
 #include "forms/UserIconList.h"
 #include "forms/frmTerminal.h"
-#include "mainwin/tests/MainWindowFixture.h"
-#include "seams/ModalDialogs.h"
+#include "testsupport/mainwin/MainWindowFixture.h"
+#include "widgets/ModalDialogs.h"
 
 namespace fs = std::filesystem;
 

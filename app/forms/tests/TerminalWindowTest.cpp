@@ -7,7 +7,7 @@
 #include "core/QVIniAccess.h"
 #include "db/CompactDB.h"
 #include "forms/frmTerminal.h"
-#include "mainwin/tests/MainWindowFixture.h"
+#include "testsupport/mainwin/MainWindowFixture.h"
 
 namespace fs = std::filesystem;
 

@@ -10,8 +10,9 @@
 #include <memory>
 
 #include "ReferencePicture.h"
+#include "WindowPicture.h"
 #include "UserDialogsFixture.h"
-#include "core/tests/LanguageSet.h"
+#include "testsupport/core/LanguageSet.h"
 #include "db/QVCommon_Records.h"
 #include "forms/RecvRoad.h"
 #include "forms/frmRecvMsgAlert.h"

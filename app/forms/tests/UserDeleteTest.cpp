@@ -4,7 +4,7 @@
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "db/CommonADO.h"
-#include "core/tests/LanguageSet.h"
+#include "testsupport/core/LanguageSet.h"
 
 using vt::test::UserDialogsTest;
 

@@ -10,6 +10,7 @@
 
 #include "DownloadFixture.h"
 #include "core/QVFormCommonSln.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "forms/UserFormDialog.h"
 #include "forms/frmUserDelete.h"

@@ -2,7 +2,7 @@
 // stored row of every accepted registration, both name layouts, the answers
 // of the record layer, and the edit dialog's defaults for blank targets.
 #include "UserDialogsFixture.h"
-#include "core/tests/LanguageSet.h"
+#include "testsupport/core/LanguageSet.h"
 
 using vt::test::UserDialogsTest;
 

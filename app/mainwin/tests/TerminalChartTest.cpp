@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "chartdata/GraphMakeSolen.h"
-#include "chartdata/tests/ChartDayFixtures.h"
-#include "chartdata/tests/ChartDbFixture.h"
+#include "testsupport/chartdata/ChartDayFixtures.h"
+#include "testsupport/chartdata/ChartDbFixture.h"
 #include "core/QVIniAccess.h"
 #include "core/UtilCommon.h"
-#include "core/tests/LanguageSet.h"
+#include "testsupport/core/LanguageSet.h"
 #include "mainwin/TerminalChart.h"
-#include "mainwin/tests/MainWindowFixture.h"
-#include "mainwin/tests/RecordingChartView.h"
+#include "testsupport/mainwin/MainWindowFixture.h"
+#include "testsupport/mainwin/RecordingChartView.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "core/IniFileAccess.h"
 #include "core/QVIniAccess.h"
-#include "core/tests/LanguageSet.h"
-#include "db/tests/UserFixtures.h"
+#include "testsupport/core/LanguageSet.h"
+#include "testsupport/db/UserFixtures.h"
 #include "mainwin/TerminalScreen.h"
-#include "mainwin/tests/MainWindowFixture.h"
+#include "testsupport/mainwin/MainWindowFixture.h"
 #include "mainwin/tests/RecordingScreenView.h"
 
 namespace {

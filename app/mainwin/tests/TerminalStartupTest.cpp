@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-#include "MainWindowFixture.h"
+#include "testsupport/mainwin/MainWindowFixture.h"
 #include "RecordingTerminalView.h"
 #include "core/IniFileAccess.h"
 #include "core/QVIniAccess.h"
 #include "db/DBCheck.h"
 #include "db/DBSetup.h"
-#include "db/tests/MessageLanguage.h"
-#include "db/tests/UserFixtures.h"
+#include "testsupport/db/MessageLanguage.h"
+#include "testsupport/db/UserFixtures.h"
 #include "fs/NativePath.h"
 #include "mainwin/TerminalStartup.h"
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "SimulationFixture.h"
+#include "testsupport/simulation/SimulationFixture.h"
 #include "TempTree.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"

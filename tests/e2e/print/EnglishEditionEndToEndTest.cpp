@@ -16,7 +16,7 @@
 #include "ReferencePicture.h"
 #include "ScreenPointer.h"
 #include "ShellCommand.h"
-#include "db/tests/UserFixtures.h"
+#include "testsupport/db/UserFixtures.h"
 
 using namespace e2e;
 

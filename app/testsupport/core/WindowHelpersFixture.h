@@ -8,6 +8,7 @@
 #include "TempTree.h"
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
+#include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 
 class WindowHelpersTest : public ::testing::Test {

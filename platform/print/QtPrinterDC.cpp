@@ -1,4 +1,4 @@
-#include "print/PrinterDC.h"
+#include "print/QtPrinters.h"
 
 #include <dlfcn.h>
 
@@ -10,6 +10,7 @@
 #include "print/PaperCodes.h"
 
 namespace print {
+
 namespace {
 
 // Whether the print service refused the job just handed to it (a queue that
@@ -69,7 +70,7 @@ class PrinterDevice : public gdi::PaintDevice {
 
 }  // namespace
 
-gdi::HDC CreatePrinterDC(const std::string& name, const DeviceMode& mode) {
+gdi::HDC QtCreatePrinterDC(const std::string& name, const DeviceMode& mode) {
   if (name.empty()) return nullptr;
   const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
   if (info.isNull()) return nullptr;

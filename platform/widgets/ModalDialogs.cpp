@@ -1,4 +1,4 @@
-#include "seams/ModalDialogs.h"
+#include "widgets/ModalDialogs.h"
 
 #include <QDialog>
 #include <QTimer>

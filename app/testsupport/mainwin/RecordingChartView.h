@@ -1,17 +1,17 @@
 #pragma once
 // A chart window for TerminalChart tests: pickers and labels as plain
-// values, button looks by name, and a real chart surface for the library.
+// values, button looks by name, and a real chart surface (without a window)
+// for the library, whose work area is the screen seam's.
 #include <map>
 #include <string>
 
 #include "core/QVCommon.h"
-#include "gdi/SurfaceWidget.h"
+#include "gdi/FixedSurface.h"
 #include "mainwin/ChartWindowView.h"
+#include "seams/ScreenInfo.h"
 
 class RecordingChartView : public ChartWindowView {
  public:
-  RecordingChartView() { surface.resize(720, 420); }
-
   std::string ChartUserId() override { return GetCurrentUserID(); }
   std::string ChartFromDate() override { return chartFrom; }
   std::string ChartToDate() override { return chartTo; }
@@ -61,5 +61,11 @@ class RecordingChartView : public ChartWindowView {
   bool chartButtonsEnabled = true, chartViewEnabled = true, busy = false, choosePrinter = false;
   int layouts = 0, heightFactor = 1, focusMoves = 0, printerDialogs = 0, simulations = 0;
   std::map<std::string, bool> down;
-  gdi::SurfaceWidget surface;
+  gdi::FixedSurface surface{720, 420, [](void*, int* left, int* top, int* right, int* bottom) {
+                               const platform::ScreenSize s = platform::GetScreenInfo().WorkArea();
+                               *left = 0;
+                               *top = 0;
+                               *right = s.width;
+                               *bottom = s.height;
+                             }};
 };

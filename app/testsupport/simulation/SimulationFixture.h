@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "chartdata/tests/ChartDayFixtures.h"
-#include "chartdata/tests/ChartDbFixture.h"
+#include "testsupport/chartdata/ChartDayFixtures.h"
+#include "testsupport/chartdata/ChartDbFixture.h"
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/QVMessageDialog.h"
-#include "core/tests/LanguageSet.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/core/LanguageSet.h"
+#include "testsupport/db/TestDatabase.h"
 #include "gdi/Surface.h"
 #include "seams/Clock.h"
 #include "seams/MessageBoxes.h"

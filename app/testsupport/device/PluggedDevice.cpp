@@ -1,4 +1,4 @@
-#include "PluggedDevice.h"
+#include "testsupport/device/PluggedDevice.h"
 
 #include <signal.h>
 #include <sys/wait.h>

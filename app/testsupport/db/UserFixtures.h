@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/QVCommon.h"
-#include "core/tests/LanguageSet.h"
+#include "testsupport/core/LanguageSet.h"
 #include "db/CommonADO.h"
 #include "db/DBRecordIO.h"
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 
 namespace vt::test {
 
