@@ -5,6 +5,7 @@
 #include "db/DBError.h"
 #include "db/DBRecordIO.h"
 #include "db/DBStatement.h"
+#include "db/DayColumns.h"
 #include "db/QVDBAccess.h"
 
 namespace {
@@ -13,39 +14,32 @@ std::string Clean(const DbStatement& row, const char* column) {
   return TrimNullChar(TrimBlanks(row.Text(column)));
 }
 
-const char* const kLevelColumns[10] = {"ACTIVITY_LEVEL_0", "ACTIVITY_LEVEL_1", "ACTIVITY_LEVEL_2",
-                                       "ACTIVITY_LEVEL_3", "ACTIVITY_LEVEL_4", "ACTIVITY_LEVEL_5",
-                                       "ACTIVITY_LEVEL_6", "ACTIVITY_LEVEL_7", "ACTIVITY_LEVEL_8",
-                                       "ACTIVITY_LEVEL_9"};
-const char* const kEventColumns[10] = {"EVENT_1", "EVENT_2", "EVENT_3", "EVENT_4", "EVENT_5",
-                                       "EVENT_6", "EVENT_7", "EVENT_8", "EVENT_9", "EVENT_10"};
-
 void FillDayData(const DbStatement& row, DayMeasurementData& d) {
-  d.RECEIVE_ID = row.Text("RECEIVE_ID");
-  d.SEQ_NUM = Clean(row, "SEQ_NUM");
-  d.MEASUREMENT_DAY = Clean(row, "MEASUREMENT_DAY");
-  d.RAW_MEASUREMENT_DAY = Clean(row, "RAW_MEASUREMENT_DAY");
-  d.WEEK_DAY = Clean(row, "WEEK_DAY");
-  d.USER_ID = Clean(row, "USER_ID");
-  d.GENDAR = Clean(row, "GENDAR");
-  d.AGE = Clean(row, "AGE");
-  d.HEIGHT_CM = Clean(row, "HEIGHT_CM");
-  d.HEIGHT_FEET = Clean(row, "HEIGHT_FEET");
-  d.HEIGHT_INCH = Clean(row, "HEIGHT_INCH");
-  d.WEIGHT_KG = Clean(row, "WEIGHT_KG");
-  d.WEIGHT_PAUND = Clean(row, "WEIGHT_PAUND");
-  if (Clean(row, "SELECT_UNIT") == "0") {
+  d.RECEIVE_ID = row.Text(daycol::RECEIVE_ID);
+  d.SEQ_NUM = Clean(row, daycol::SEQ_NUM);
+  d.MEASUREMENT_DAY = Clean(row, daycol::MEASUREMENT_DAY);
+  d.RAW_MEASUREMENT_DAY = Clean(row, daycol::RAW_MEASUREMENT_DAY);
+  d.WEEK_DAY = Clean(row, daycol::WEEK_DAY);
+  d.USER_ID = Clean(row, daycol::USER_ID);
+  d.GENDAR = Clean(row, daycol::GENDAR);
+  d.AGE = Clean(row, daycol::AGE);
+  d.HEIGHT_CM = Clean(row, daycol::HEIGHT_CM);
+  d.HEIGHT_FEET = Clean(row, daycol::HEIGHT_FEET);
+  d.HEIGHT_INCH = Clean(row, daycol::HEIGHT_INCH);
+  d.WEIGHT_KG = Clean(row, daycol::WEIGHT_KG);
+  d.WEIGHT_PAUND = Clean(row, daycol::WEIGHT_PAUND);
+  if (Clean(row, daycol::SELECT_UNIT) == "0") {
     d.HEIGHT_FEET.clear();
     d.HEIGHT_INCH.clear();
     d.WEIGHT_PAUND.clear();
   }
-  d.TARGET_CAL = Clean(row, "TARGET_CAL");
-  d.STEP_COUNT = Clean(row, "STEP_COUNT");
-  d.ENERGY_EXPENDITURE = Clean(row, "ENERGY_EXPENDITURE");
-  d.ACTIVITY = Clean(row, "ACTIVITY");
-  for (int i = 0; i < 10; ++i) d.ACTIVITY_LEVEL[i] = Clean(row, kLevelColumns[i]);
-  d.ACTIVITY_LEVEL_SMALL = Clean(row, "ACTIVITY_LEVEL_SMALL");
-  for (int i = 0; i < 10; ++i) d.EVENT[i] = Clean(row, kEventColumns[i]);
+  d.TARGET_CAL = Clean(row, daycol::TARGET_CAL);
+  d.STEP_COUNT = Clean(row, daycol::STEP_COUNT);
+  d.ENERGY_EXPENDITURE = Clean(row, daycol::ENERGY_EXPENDITURE);
+  d.ACTIVITY = Clean(row, daycol::ACTIVITY);
+  for (int i = 0; i < 10; ++i) d.ACTIVITY_LEVEL[i] = Clean(row, daycol::kLevels[i]);
+  d.ACTIVITY_LEVEL_SMALL = Clean(row, daycol::ACTIVITY_LEVEL_SMALL);
+  for (int i = 0; i < 10; ++i) d.EVENT[i] = Clean(row, daycol::kEvents[i]);
 }
 
 }  // namespace
@@ -55,8 +49,8 @@ Flag QVDB_GetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, D
     DbStatement q("SELECT * FROM [DAY_MEASUREMENT] WHERE [RECEIVE_ID] = ? AND [SEQ_NUM] = ? LIMIT 1");
     q.BindAll(receiveId, std::to_string(seqNum));
     if (!q.Step()) return kTrue;
-    ReadRecord(q, record, {"EXERCISE"});
-    record.DAXOMER = ResolveUnitFlag(TrimBlanks(q.Text("DAXOMER")), TrimBlanks(q.Text("PACE_CM")));
+    ReadRecord(q, record, {daycol::EXERCISE});
+    record.DAXOMER = ResolveUnitFlag(TrimBlanks(q.Text(daycol::DAXOMER)), TrimBlanks(q.Text(daycol::PACE_CM)));
     return kTrue;
   });
 }
@@ -128,7 +122,7 @@ std::int32_t QVDB_GetModerate(const std::string& receiveId, std::int16_t seqNum,
     std::int32_t rows = 0;
     while (q.Step()) {
       if (rows++ > 0) continue;
-      SumModerate(range, [&](int i) { return q.Text(kLevelColumns[i]); }, record);
+      SumModerate(range, [&](int i) { return q.Text(daycol::kLevels[i]); }, record);
     }
     return rows;
   });
