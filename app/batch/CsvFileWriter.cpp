@@ -8,6 +8,7 @@
 #include "batch/CsvLayout.h"
 #include "core/CalendarDate.h"
 #include "db/DBRecords.h"
+#include "db/DayUnit.h"
 #include "core/QVCommon.h"
 #include "core/UtilCommon.h"
 #include "db/QVDBAccess.h"
@@ -31,7 +32,7 @@ class LineBuilder {
   // Height, weight, gender and age of the profile, by language.
   void Body(const CsvDayRecord& r) {
     if (v_.english) {
-      if (!TrimBlanks(r.HEIGHT_FEET).empty())
+      if (ProfileUnit(r) == DayUnit::Imperial)
         Fields({r.HEIGHT_FEET, r.HEIGHT_INCH, "", r.WEIGHT_PAUND, ""});
       else
         Fields({"", "", r.HEIGHT_CM, "", r.WEIGHT_KG});

@@ -7,6 +7,7 @@
 #include "ChartCodes.h"
 #include "chartdata/ChartDataHelpers.h"
 #include "chartdata/ChartNumber.h"
+#include "db/DayUnit.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ std::string SpanLine(const ChartLineInputs& in, const SpanTotals& t, CalendarDat
   } else {
     const double n = t.counted;
     const ChartDayRecord& l = *t.last;
-    const std::string weight = FormatDecimals(t.lastWeight, TrimSpaces(l.SELECT_UNIT) == "0" ? 1 : 0);
+    const std::string weight = FormatDecimals(t.lastWeight, DayUnitOf(TrimSpaces(l.SELECT_UNIT)) == DayUnit::Metric ? 1 : 0);
     std::vector<std::string> f = {"0",
                                   firstYmd,
                                   lastYmd,

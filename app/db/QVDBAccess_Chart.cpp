@@ -9,6 +9,7 @@
 #include "db/DBError.h"
 #include "db/DBStatement.h"
 #include "db/DayColumns.h"
+#include "db/DayUnit.h"
 #include "db/QVDBAccess.h"
 
 namespace {
@@ -81,16 +82,16 @@ void FillChartRecord(const ChartRow& row, ChartDayRecord& r) {
   r.HEIGHT_INCH = row.Trimmed(Col(daycol::HEIGHT_INCH));
   r.SELECT_UNIT = row.Trimmed(Col(daycol::SELECT_UNIT));
   r.DisplayUnit = r.SELECT_UNIT;
-  const bool metric = r.SELECT_UNIT == "0";
-  r.DisplayWeight = metric ? r.WEIGHT_KG : r.WEIGHT_PAUND;
-  r.DisplayHeight = metric ? r.HEIGHT_CM : r.HEIGHT_FEET + "' " + r.HEIGHT_INCH + "\"";
+  const DayUnit unit = DayUnitOf(r.SELECT_UNIT);
+  r.DisplayWeight = ByUnit(unit, r.WEIGHT_KG, r.WEIGHT_PAUND);
+  r.DisplayHeight = ByUnit(unit, r.HEIGHT_CM, r.HEIGHT_FEET + "' " + r.HEIGHT_INCH + "\"");
   r.MEASUREMENT_MODE = row.Trimmed(Col(daycol::MEASUREMENT_MODE));
   r.DAXOMER = ResolveUnitFlag(row.Trimmed(Col(daycol::DAXOMER)), TrimNullChar(row.Trimmed(Col(daycol::PACE_CM))));
   r.GENDAR = row.Trimmed(Col(daycol::GENDAR));
   r.AGE = row.Trimmed(Col(daycol::AGE));
   r.DISTANCE_KM = row.Trimmed(Col(daycol::DISTANCE_KM));
   r.DISTANCE_MILE = row.Trimmed(Col(daycol::DISTANCE_MILE));
-  r.DisplayDistance = metric ? r.DISTANCE_KM : r.DISTANCE_MILE;
+  r.DisplayDistance = ByUnit(unit, r.DISTANCE_KM, r.DISTANCE_MILE);
   r.LOWER_BOUND = row.Trimmed(Col(daycol::LOWER_BOUND));
   r.UPPER_BOUND = row.Trimmed(Col(daycol::UPPER_BOUND));
   // Level 0 only serves a moderate range that starts there (a Null fails it

@@ -5,6 +5,7 @@
 #include "db/DBRecords.h"
 #include "db/DBStatement.h"
 #include "db/DayColumns.h"
+#include "db/DayUnit.h"
 #include "db/QVDBAccess_Users.h"
 
 namespace {
@@ -39,12 +40,8 @@ void FillFromRow(const DbStatement& row, CsvDayRecord& r) {
   r.STEP_COUNT = Cleaned(row, daycol::STEP_COUNT);
   r.ENERGY_EXPENDITURE = Cleaned(row, daycol::ENERGY_EXPENDITURE);
   r.ACTIVITY = Cleaned(row, daycol::ACTIVITY);
-  // Metric rows carry no imperial profile; a Null unit keeps what is stored.
-  if (!row.IsNull(daycol::SELECT_UNIT) && row.Text(daycol::SELECT_UNIT) == "0") {
-    r.HEIGHT_FEET.clear();
-    r.HEIGHT_INCH.clear();
-    r.WEIGHT_PAUND.clear();
-  }
+  // A Null unit keeps what is stored.
+  if (!row.IsNull(daycol::SELECT_UNIT)) DropImperialOfMetric(DayUnitOf(row.Text(daycol::SELECT_UNIT)), r);
   r.TARGET_STEP = Cleaned(row, daycol::TARGET_STEP);
   r.PACE_CM = Cleaned(row, daycol::PACE_CM);
   r.DISTANCE_KM = Cleaned(row, daycol::DISTANCE_KM);

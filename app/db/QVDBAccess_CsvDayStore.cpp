@@ -3,6 +3,7 @@
 #include "core/UnitConvert.h"
 #include "db/DBError.h"
 #include "db/DayColumns.h"
+#include "db/DayUnit.h"
 #include "db/NewDayRow.h"
 #include "db/QVDBAccess_Users.h"
 
@@ -90,7 +91,7 @@ Flag QVDB_SetDayMeasurementForCSV(const std::string& receiveId, std::int16_t seq
     if (!Blank(day.DISTANCE_KM)) KmToMile(day.DISTANCE_KM, miles);
     row.Set(daycol::DISTANCE_MILE, miles);
     row.Set(daycol::SELECT_TARGET, "0");
-    row.Set(daycol::SELECT_UNIT, day.WEIGHT_PAUND.empty() ? "0" : "1");
+    row.Set(daycol::SELECT_UNIT, SelectUnitText(ImportedDayUnit(day)));
     row.Set(daycol::DAXOMER, OrDefault(day.DAXOMER, "0"));
     row.Set(daycol::MEMORY_LOCK, OrDefault(day.MEMORY_LOCK, "0"));
     row.Set(daycol::REMARK, "");

@@ -6,6 +6,7 @@
 #include "db/DBRecordIO.h"
 #include "db/DBStatement.h"
 #include "db/DayColumns.h"
+#include "db/DayUnit.h"
 #include "db/QVDBAccess.h"
 
 namespace {
@@ -28,11 +29,7 @@ void FillDayData(const DbStatement& row, DayMeasurementData& d) {
   d.HEIGHT_INCH = Clean(row, daycol::HEIGHT_INCH);
   d.WEIGHT_KG = Clean(row, daycol::WEIGHT_KG);
   d.WEIGHT_PAUND = Clean(row, daycol::WEIGHT_PAUND);
-  if (Clean(row, daycol::SELECT_UNIT) == "0") {
-    d.HEIGHT_FEET.clear();
-    d.HEIGHT_INCH.clear();
-    d.WEIGHT_PAUND.clear();
-  }
+  DropImperialOfMetric(DayUnitOf(Clean(row, daycol::SELECT_UNIT)), d);
   d.TARGET_CAL = Clean(row, daycol::TARGET_CAL);
   d.STEP_COUNT = Clean(row, daycol::STEP_COUNT);
   d.ENERGY_EXPENDITURE = Clean(row, daycol::ENERGY_EXPENDITURE);
