@@ -163,7 +163,7 @@ std::string MakeCSVFullName(const UserInfo& user) {
 
 std::string GetCSVWeekdayName(const std::string& dayNumber) { return csv::WeekdayName(dayNumber, GetLanguage() == "1"); }
 
-bool WriteCSVData(std::vector<CsvDayRecord>& records, const DayMeasurementData& latest, const std::string& path,
+bool WriteCSVData(std::vector<CsvDayRecord>& records, const CsvDayRecord& latest, const std::string& path,
                   std::int16_t kind, const UserInfo& user, const std::string& writtenOn,
                   const std::function<void()>& yield) {
   const csv::Variant v = csv::VariantFor(GetLanguage(), kind);

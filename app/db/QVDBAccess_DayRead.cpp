@@ -6,37 +6,20 @@
 #include "db/DBRecordIO.h"
 #include "db/DBStatement.h"
 #include "db/DayColumns.h"
+#include "db/DayRowRead.h"
 #include "db/DayUnit.h"
 #include "db/QVDBAccess.h"
 
 namespace {
 
-std::string Clean(const DbStatement& row, const char* column) {
-  return TrimNullChar(TrimBlanks(row.Text(column)));
-}
-
-void FillDayData(const DbStatement& row, DayMeasurementData& d) {
-  d.RECEIVE_ID = row.Text(daycol::RECEIVE_ID);
-  d.SEQ_NUM = Clean(row, daycol::SEQ_NUM);
-  d.MEASUREMENT_DAY = Clean(row, daycol::MEASUREMENT_DAY);
-  d.RAW_MEASUREMENT_DAY = Clean(row, daycol::RAW_MEASUREMENT_DAY);
-  d.WEEK_DAY = Clean(row, daycol::WEEK_DAY);
-  d.USER_ID = Clean(row, daycol::USER_ID);
-  d.GENDAR = Clean(row, daycol::GENDAR);
-  d.AGE = Clean(row, daycol::AGE);
-  d.HEIGHT_CM = Clean(row, daycol::HEIGHT_CM);
-  d.HEIGHT_FEET = Clean(row, daycol::HEIGHT_FEET);
-  d.HEIGHT_INCH = Clean(row, daycol::HEIGHT_INCH);
-  d.WEIGHT_KG = Clean(row, daycol::WEIGHT_KG);
-  d.WEIGHT_PAUND = Clean(row, daycol::WEIGHT_PAUND);
-  DropImperialOfMetric(DayUnitOf(Clean(row, daycol::SELECT_UNIT)), d);
-  d.TARGET_CAL = Clean(row, daycol::TARGET_CAL);
-  d.STEP_COUNT = Clean(row, daycol::STEP_COUNT);
-  d.ENERGY_EXPENDITURE = Clean(row, daycol::ENERGY_EXPENDITURE);
-  d.ACTIVITY = Clean(row, daycol::ACTIVITY);
-  for (int i = 0; i < 10; ++i) d.ACTIVITY_LEVEL[i] = Clean(row, daycol::kLevels[i]);
-  d.ACTIVITY_LEVEL_SMALL = Clean(row, daycol::ACTIVITY_LEVEL_SMALL);
-  for (int i = 0; i < 10; ++i) d.EVENT[i] = Clean(row, daycol::kEvents[i]);
+// The profile, totals, levels and events of a download's day; events as
+// stored ("9999" for none). A Null unit fails the read.
+void FillDayData(const DbStatement& row, CsvDayRecord& d) {
+  ReadDayProfile(row, d);
+  DropImperialOfMetric(DayUnitOf(CleanedText(row, daycol::SELECT_UNIT)), d);
+  for (int i = 0; i < 10; ++i) d.ACTIVITY_LEVEL[i] = CleanedText(row, daycol::kLevels[i]);
+  d.ACTIVITY_LEVEL_SMALL = CleanedText(row, daycol::ACTIVITY_LEVEL_SMALL);
+  for (int i = 0; i < 10; ++i) d.EVENT[i] = CleanedText(row, daycol::kEvents[i]);
 }
 
 }  // namespace
@@ -53,7 +36,7 @@ Flag QVDB_GetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, D
 }
 
 Flag QVDB_GetDayMeasurementDataFromIdAndSeqNum(const std::string& receiveId, const std::string& seqFrom,
-                                               const std::string& seqTo, std::vector<DayMeasurementData>& days) {
+                                               const std::string& seqTo, std::vector<CsvDayRecord>& days) {
   return RunDbOperation("QVDB_GetDayMeasurementDataFromIdAndSeqNum", kFalse, [&]() -> Flag {
     std::string sql =
         "SELECT * FROM [DAY_MEASUREMENT] WHERE [RECEIVE_ID] = ? AND [MEASUREMENT_DAY] IS NOT NULL AND "
