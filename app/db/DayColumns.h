@@ -9,6 +9,11 @@
 // COL(name, width): a column with its field in the record.
 // STORED(name): a column the record leaves out; only the CSV import writes
 // it (with an empty text).
+#include <cstddef>
+#include <iterator>
+#include <stdexcept>
+#include <string_view>
+
 #define VT_DAY_MEASUREMENT_COLUMNS(COL, STORED)                                                                  \
   COL(RECEIVE_ID, 10) COL(SEQ_NUM, 3) COL(START_PAGE, 3) COL(PAGE, 3) COL(USER_ID, 10) COL(MEASUREMENT_DAY, 8)   \
   COL(RAW_MEASUREMENT_DAY, 8) COL(WEEK_DAY, 1) COL(GENDAR, 1) COL(AGE, 3) COL(HEIGHT_CM, 3) COL(HEIGHT_FEET, 1)  \
@@ -28,10 +33,6 @@
 
 // The column names as constants (daycol::STEP_COUNT is "STEP_COUNT"), and
 // each table's columns in order.
-#include <cstddef>
-#include <iterator>
-#include <string_view>
-
 namespace daycol {
 
 #define VT_DAYCOL_NAME(name, ...) inline constexpr const char name[] = #name;
@@ -57,7 +58,7 @@ inline constexpr std::size_t kDayColumnCount = std::size(kDayMeasurement);
 constexpr std::size_t PositionOf(std::string_view name) {
   for (std::size_t i = 0; i < kDayColumnCount; ++i)
     if (name == kDayMeasurement[i]) return i;
-  throw "not a DAY_MEASUREMENT column";
+  throw std::out_of_range("not a DAY_MEASUREMENT column");
 }
 
 // Activity levels 0..9 and events 1..10 (at 0..9), for loops over them.

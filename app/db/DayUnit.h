@@ -15,6 +15,9 @@ constexpr DayUnit DayUnitOf(std::string_view selectUnit) {
   return selectUnit == "0" ? DayUnit::Metric : DayUnit::Imperial;
 }
 
+// The unit of the device's unit flag: 1 is imperial, anything else metric.
+constexpr DayUnit UnitOfDeviceFlag(long long flag) { return flag == 1 ? DayUnit::Imperial : DayUnit::Metric; }
+
 // The SELECT_UNIT text stored for a unit.
 constexpr const char* SelectUnitText(DayUnit unit) { return unit == DayUnit::Metric ? "0" : "1"; }
 

@@ -9,6 +9,7 @@
 #include "db/DBError.h"
 #include "db/DBRecords.h"
 #include "db/DayColumns.h"
+#include "db/DayUnit.h"
 #include "db/NewDayRow.h"
 #include "db/QVDBAccess.h"
 #include "device/DxKinds.h"
@@ -122,7 +123,7 @@ NewDayRow BuildDayRow(const std::string& receiveId, std::int16_t seqNum, const s
   row.Add(daycol::SELECT_TARGET, vero ? OneIf(day.TargetSelect) : "0");
   row.Add(daycol::DAXOMER, kr ? "0" : vero ? "1" : model == DayModel::TQ ? "2" : "3");
   row.Add(daycol::EXERCISE, (kr || vero) ? NumberToText(ExerciseOfRecvDay(day)) : NumberToText(day.Exercise / 10.0));
-  row.Add(daycol::SELECT_UNIT, OneIf(day.UnitFlag));
+  row.Add(daycol::SELECT_UNIT, SelectUnitText(UnitOfDeviceFlag(day.UnitFlag)));
   row.Add(daycol::MEMORY_LOCK, Text(manage.MemorySetting));
   return row;
 }
