@@ -64,7 +64,7 @@ bool MakeCSVData2(const UserInfo& user, const std::string& from, const std::stri
     std::string receiveId, seqNum;
     if (QVDB_GetDayMeasurementReceiveId(user.USER_ID, lastDay, receiveId, seqNum, kTrue) == kFalse)
       return fail("QVDB_GetDayMeasurementReceiveId Error");
-    std::vector<DayMeasurementData> latest(1);
+    std::vector<CsvDayRecord> latest(1);
     if (QVDB_GetDayMeasurementDataFromIdAndSeqNum(receiveId, seqNum, seqNum, latest) == kFalse)
       return fail("QVDB_GetDayMeasurementDataFromIdAndSeqNum Error");
     std::vector<CsvDayRecord> records;
@@ -73,7 +73,7 @@ bool MakeCSVData2(const UserInfo& user, const std::string& from, const std::stri
       GetFailureReporter().Message("CSVE-W-0001", "MAX Record is " + std::to_string(maxRecords) + " records");
       return false;
     }
-    const DayMeasurementData profile = latest.empty() ? DayMeasurementData{} : latest.front();
+    const CsvDayRecord profile = latest.empty() ? CsvDayRecord{} : latest.front();
     if (!WriteCSVData(records, profile, path, kind, user, today, [&] { view.CntUpProgressbar(0); }))
       return fail("WriteCSVData Error");
     return true;

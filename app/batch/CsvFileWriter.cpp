@@ -8,6 +8,7 @@
 #include "batch/CsvLayout.h"
 #include "core/CalendarDate.h"
 #include "db/DBRecords.h"
+#include "db/DayUnit.h"
 #include "core/QVCommon.h"
 #include "core/TraceLog.h"
 #include "core/UtilCommon.h"
@@ -32,7 +33,7 @@ class LineBuilder {
   // Height, weight, gender and age of the profile, by language.
   void Body(const CsvDayRecord& r) {
     if (v_.english) {
-      if (!TrimBlanks(r.HEIGHT_FEET).empty())
+      if (ProfileUnit(r) == DayUnit::Imperial)
         Fields({r.HEIGHT_FEET, r.HEIGHT_INCH, "", r.WEIGHT_PAUND, ""});
       else
         Fields({"", "", r.HEIGHT_CM, "", r.WEIGHT_KG});
@@ -163,7 +164,7 @@ std::string MakeCSVFullName(const UserInfo& user) {
 
 std::string GetCSVWeekdayName(const std::string& dayNumber) { return csv::WeekdayName(dayNumber, GetLanguage() == "1"); }
 
-bool WriteCSVData(std::vector<CsvDayRecord>& records, const DayMeasurementData& latest, const std::string& path,
+bool WriteCSVData(std::vector<CsvDayRecord>& records, const CsvDayRecord& latest, const std::string& path,
                   std::int16_t kind, const UserInfo& user, const std::string& writtenOn,
                   const std::function<void()>& yield) {
   const csv::Variant v = csv::VariantFor(GetLanguage(), kind);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "db/CsvDayRecord.h"
-#include "db/DayMeasurementData.h"
 #include "core/UserInfo.h"
 
 // "Ann Lee" or "Ann Jo Lee" in double quotes.
@@ -20,6 +19,6 @@ std::string GetCSVWeekdayName(const std::string& dayNumber);
 // stored day (the profile when no record has data); `user` names line 1;
 // `writtenOn` is the "yyyymmdd" date the file is written. `yield` runs after
 // each two-minute row. True when the whole file was written.
-bool WriteCSVData(std::vector<CsvDayRecord>& records, const DayMeasurementData& latest, const std::string& path,
+bool WriteCSVData(std::vector<CsvDayRecord>& records, const CsvDayRecord& latest, const std::string& path,
                   std::int16_t kind, const UserInfo& user, const std::string& writtenOn,
                   const std::function<void()>& yield = {});

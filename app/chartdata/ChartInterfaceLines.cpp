@@ -8,6 +8,7 @@
 #include "chartdata/CsvField.h"
 #include "core/TextTrim.h"
 #include "chartdata/ChartNumber.h"
+#include "db/DayUnit.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ std::string SpanLine(const ChartLineInputs& in, const SpanTotals& t, CalendarDat
   } else {
     const double n = t.counted;
     const ChartDayRecord& l = *t.last;
-    const std::string weight = FormatDecimals(t.lastWeight, TrimSpaces(l.SELECT_UNIT) == "0" ? 1 : 0);
+    const std::string weight = FormatDecimals(t.lastWeight, DayUnitOf(TrimSpaces(l.SELECT_UNIT)) == DayUnit::Metric ? 1 : 0);
     std::vector<std::string> f = {"0",
                                   firstYmd,
                                   lastYmd,

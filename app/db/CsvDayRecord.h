@@ -1,7 +1,8 @@
 #pragma once
 // One day as the CSV export and the CSV import carry it: the export fills it
-// from DAY_MEASUREMENT (QVDB_GetChartDataForCSV), the import's file reader
-// from one line of a file; the import's writers read it.
+// from DAY_MEASUREMENT (QVDB_GetChartDataForCSV, and the profile of the
+// latest stored day from QVDB_GetDayMeasurementDataFromIdAndSeqNum), the
+// import's file reader from one line of a file; the import's writers read it.
 #include <string>
 #include <vector>
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "db/DayColumns.h"
+
 // A text cut or padded with blanks to `width` characters (UTF-8 aware).
 std::string FitToWidth(std::string_view text, int width);
 // Leading and trailing blanks removed.
@@ -139,89 +141,31 @@ struct ReceiveHistoryRecord {
   }
 };
 
+// A DAY_MEASUREMENT row and a TIME_MEASUREMENT_BLOCK row: fields and
+// widths from the column table (DayColumns.h).
+#define VT_RECORD_FIELD(name, width) FixedText name{width};
+#define VT_RECORD_VISIT(name, width) f(daycol::name, r.name);
+#define VT_RECORD_NO_FIELD(name)
+
 struct DayRecord {
-  FixedText RECEIVE_ID{10}, SEQ_NUM{3}, START_PAGE{3}, PAGE{3}, USER_ID{10}, MEASUREMENT_DAY{8},
-      RAW_MEASUREMENT_DAY{8}, WEEK_DAY{1}, GENDAR{1}, AGE{3}, HEIGHT_CM{3}, HEIGHT_FEET{1}, HEIGHT_INCH{2},
-      WEIGHT_KG{5}, WEIGHT_PAUND{3}, TARGET_CAL{4}, ENERGY_EXPENDITURE{5}, ACTIVITY{5}, STEP_COUNT{5},
-      ACTIVITY_LEVEL_0{5}, ACTIVITY_LEVEL_1{5}, ACTIVITY_LEVEL_2{5}, ACTIVITY_LEVEL_3{5}, ACTIVITY_LEVEL_4{5},
-      ACTIVITY_LEVEL_5{5}, ACTIVITY_LEVEL_6{5}, ACTIVITY_LEVEL_7{5}, ACTIVITY_LEVEL_8{5}, ACTIVITY_LEVEL_9{5},
-      ACTIVITY_LEVEL_SMALL{5}, EVENT_1{4}, EVENT_2{4}, EVENT_3{4}, EVENT_4{4}, EVENT_5{4}, EVENT_6{4}, EVENT_7{4},
-      EVENT_8{4}, EVENT_9{4}, EVENT_10{4}, LOWER_BOUND{1}, UPPER_BOUND{1}, TARGET_TIME{5}, PACE_CM{5},
-      PACE_FEET{5}, PACE_INCH{5}, TARGET_STEP{5}, DISPLAY_MODE{1}, MEASUREMENT_MODE{1}, ACCUMULATION_TIME{5},
-      DISTANCE_KM{5}, DISTANCE_MILE{5}, SELECT_TARGET{1}, SELECT_UNIT{1}, DAXOMER{1}, MEMORY_LOCK{1},
-      EXERCISE{10};
+  VT_DAY_MEASUREMENT_COLUMNS(VT_RECORD_FIELD, VT_RECORD_NO_FIELD)
   template <class R, class F>
   static void Visit(R& r, F&& f) {
-    f("RECEIVE_ID", r.RECEIVE_ID);
-    f("SEQ_NUM", r.SEQ_NUM);
-    f("START_PAGE", r.START_PAGE);
-    f("PAGE", r.PAGE);
-    f("USER_ID", r.USER_ID);
-    f("MEASUREMENT_DAY", r.MEASUREMENT_DAY);
-    f("RAW_MEASUREMENT_DAY", r.RAW_MEASUREMENT_DAY);
-    f("WEEK_DAY", r.WEEK_DAY);
-    f("GENDAR", r.GENDAR);
-    f("AGE", r.AGE);
-    f("HEIGHT_CM", r.HEIGHT_CM);
-    f("HEIGHT_FEET", r.HEIGHT_FEET);
-    f("HEIGHT_INCH", r.HEIGHT_INCH);
-    f("WEIGHT_KG", r.WEIGHT_KG);
-    f("WEIGHT_PAUND", r.WEIGHT_PAUND);
-    f("TARGET_CAL", r.TARGET_CAL);
-    f("ENERGY_EXPENDITURE", r.ENERGY_EXPENDITURE);
-    f("ACTIVITY", r.ACTIVITY);
-    f("STEP_COUNT", r.STEP_COUNT);
-    f("ACTIVITY_LEVEL_0", r.ACTIVITY_LEVEL_0);
-    f("ACTIVITY_LEVEL_1", r.ACTIVITY_LEVEL_1);
-    f("ACTIVITY_LEVEL_2", r.ACTIVITY_LEVEL_2);
-    f("ACTIVITY_LEVEL_3", r.ACTIVITY_LEVEL_3);
-    f("ACTIVITY_LEVEL_4", r.ACTIVITY_LEVEL_4);
-    f("ACTIVITY_LEVEL_5", r.ACTIVITY_LEVEL_5);
-    f("ACTIVITY_LEVEL_6", r.ACTIVITY_LEVEL_6);
-    f("ACTIVITY_LEVEL_7", r.ACTIVITY_LEVEL_7);
-    f("ACTIVITY_LEVEL_8", r.ACTIVITY_LEVEL_8);
-    f("ACTIVITY_LEVEL_9", r.ACTIVITY_LEVEL_9);
-    f("ACTIVITY_LEVEL_SMALL", r.ACTIVITY_LEVEL_SMALL);
-    f("EVENT_1", r.EVENT_1);
-    f("EVENT_2", r.EVENT_2);
-    f("EVENT_3", r.EVENT_3);
-    f("EVENT_4", r.EVENT_4);
-    f("EVENT_5", r.EVENT_5);
-    f("EVENT_6", r.EVENT_6);
-    f("EVENT_7", r.EVENT_7);
-    f("EVENT_8", r.EVENT_8);
-    f("EVENT_9", r.EVENT_9);
-    f("EVENT_10", r.EVENT_10);
-    f("LOWER_BOUND", r.LOWER_BOUND);
-    f("UPPER_BOUND", r.UPPER_BOUND);
-    f("TARGET_TIME", r.TARGET_TIME);
-    f("PACE_CM", r.PACE_CM);
-    f("PACE_FEET", r.PACE_FEET);
-    f("PACE_INCH", r.PACE_INCH);
-    f("TARGET_STEP", r.TARGET_STEP);
-    f("DISPLAY_MODE", r.DISPLAY_MODE);
-    f("MEASUREMENT_MODE", r.MEASUREMENT_MODE);
-    f("ACCUMULATION_TIME", r.ACCUMULATION_TIME);
-    f("DISTANCE_KM", r.DISTANCE_KM);
-    f("DISTANCE_MILE", r.DISTANCE_MILE);
-    f("SELECT_TARGET", r.SELECT_TARGET);
-    f("SELECT_UNIT", r.SELECT_UNIT);
-    f("DAXOMER", r.DAXOMER);
-    f("MEMORY_LOCK", r.MEMORY_LOCK);
-    f("EXERCISE", r.EXERCISE);
+    VT_DAY_MEASUREMENT_COLUMNS(VT_RECORD_VISIT, VT_RECORD_NO_FIELD)
   }
 };
 
 struct TimeBlockRecord {
-  FixedText RECEIVE_ID{10}, SEQ_NUM{3}, ACT_LEVEL_BLOCK{2880}, MEASUREMENT_MODE{1};
+  VT_TIME_MEASUREMENT_BLOCK_COLUMNS(VT_RECORD_FIELD, VT_RECORD_NO_FIELD)
   template <class R, class F>
   static void Visit(R& r, F&& f) {
-    f("RECEIVE_ID", r.RECEIVE_ID);
-    f("SEQ_NUM", r.SEQ_NUM);
-    f("ACT_LEVEL_BLOCK", r.ACT_LEVEL_BLOCK);
-    f("MEASUREMENT_MODE", r.MEASUREMENT_MODE);
+    VT_TIME_MEASUREMENT_BLOCK_COLUMNS(VT_RECORD_VISIT, VT_RECORD_NO_FIELD)
   }
 };
+
+#undef VT_RECORD_FIELD
+#undef VT_RECORD_VISIT
+#undef VT_RECORD_NO_FIELD
 
 // The model code of a stored day: a KR code ("0") whose stride text is
 // anything but exactly "0" reads back as "2"; other codes unchanged.

@@ -7,7 +7,8 @@
 constexpr const char* kSchemaFileName = "schema.sql";
 
 // Creates a new database file at `path` (settings form or native), keyed
-// with `password`, runs the schema and adds the rows every installation
+// with `password`, runs the schema (its day tables filled in by
+// WithDayColumns, DaySchema.h) and adds the rows every installation
 // starts with: the default group "G000000001", the instructor group
 // "G999999999" and the instructor user "U999999999". Fails when the file
 // exists already. False with `error` set on failure (no file is left then).

@@ -15,7 +15,7 @@
 #include "db/ChartDayRecord.h"
 #include "db/DBError.h"
 #include "db/DBRecords.h"
-#include "db/DayMeasurementData.h"
+#include "db/CsvDayRecord.h"
 
 struct FlashDataRecord;
 struct FlashManageRecord;
@@ -91,8 +91,9 @@ Flag QVDB_DeleteDayMeasurementFromPage(const std::string& receiveId, const std::
 // ---- reading a download's days (QVDBAccess_DayRead.cpp) ---------------------
 Flag QVDB_GetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, DayRecord& record);
 // Appends the rows from the array's last slot on and keeps one spare slot.
+// Each day holds its profile, totals, levels and events (events as stored).
 Flag QVDB_GetDayMeasurementDataFromIdAndSeqNum(const std::string& receiveId, const std::string& seqFrom,
-                                               const std::string& seqTo, std::vector<DayMeasurementData>& days);
+                                               const std::string& seqTo, std::vector<CsvDayRecord>& days);
 // Rows found (1 or 0), -1 on failure or a level outside 0..9.
 std::int32_t QVDB_GetModerate(const std::string& receiveId, std::int16_t seqNum, const std::string& lowLevel,
                               const std::string& highLevel, ChartDayRecord& record);

@@ -8,37 +8,36 @@
 #include "core/UtilCommon.h"
 #include "db/DBError.h"
 #include "db/DBStatement.h"
+#include "db/DayColumns.h"
+#include "db/DayUnit.h"
 #include "db/QVDBAccess.h"
 
 namespace {
 
 // The columns a chart record takes, found once per query (a lookup by name
 // for every value of every row cost more than reading it).
-constexpr std::string_view kColumns[] = {
-    "RECEIVE_ID",       "SEQ_NUM",          "MEASUREMENT_DAY",  "WEEK_DAY",         "STEP_COUNT",
-    "TARGET_STEP",      "SELECT_TARGET",    "ACTIVITY",         "TARGET_CAL",       "ACCUMULATION_TIME",
-    "TARGET_TIME",      "ENERGY_EXPENDITURE", "WEIGHT_KG",      "WEIGHT_PAUND",     "HEIGHT_CM",
-    "HEIGHT_FEET",      "HEIGHT_INCH",      "SELECT_UNIT",      "MEASUREMENT_MODE", "DAXOMER",
-    "PACE_CM",          "GENDAR",           "AGE",              "DISTANCE_KM",      "DISTANCE_MILE",
-    "LOWER_BOUND",      "UPPER_BOUND",      "EXERCISE",         "ACTIVITY_LEVEL_0", "ACTIVITY_LEVEL_1",
-    "ACTIVITY_LEVEL_2", "ACTIVITY_LEVEL_3", "ACTIVITY_LEVEL_4", "ACTIVITY_LEVEL_5", "ACTIVITY_LEVEL_6",
-    "ACTIVITY_LEVEL_7", "ACTIVITY_LEVEL_8", "ACTIVITY_LEVEL_9", "EVENT_1",          "EVENT_2",
-    "EVENT_3",          "EVENT_4",          "EVENT_5",          "EVENT_6",          "EVENT_7",
-    "EVENT_8",          "EVENT_9",          "EVENT_10"};
-constexpr std::size_t kColumnCount = std::size(kColumns);
+constexpr const char* kChartColumns[] = {
+    daycol::RECEIVE_ID,       daycol::SEQ_NUM,          daycol::MEASUREMENT_DAY,  daycol::WEEK_DAY,
+    daycol::STEP_COUNT,       daycol::TARGET_STEP,      daycol::SELECT_TARGET,    daycol::ACTIVITY,
+    daycol::TARGET_CAL,       daycol::ACCUMULATION_TIME, daycol::TARGET_TIME,     daycol::ENERGY_EXPENDITURE,
+    daycol::WEIGHT_KG,        daycol::WEIGHT_PAUND,     daycol::HEIGHT_CM,        daycol::HEIGHT_FEET,
+    daycol::HEIGHT_INCH,      daycol::SELECT_UNIT,      daycol::MEASUREMENT_MODE, daycol::DAXOMER,
+    daycol::PACE_CM,          daycol::GENDAR,           daycol::AGE,              daycol::DISTANCE_KM,
+    daycol::DISTANCE_MILE,    daycol::LOWER_BOUND,      daycol::UPPER_BOUND,      daycol::EXERCISE,
+    daycol::ACTIVITY_LEVEL_0, daycol::ACTIVITY_LEVEL_1, daycol::ACTIVITY_LEVEL_2, daycol::ACTIVITY_LEVEL_3,
+    daycol::ACTIVITY_LEVEL_4, daycol::ACTIVITY_LEVEL_5, daycol::ACTIVITY_LEVEL_6, daycol::ACTIVITY_LEVEL_7,
+    daycol::ACTIVITY_LEVEL_8, daycol::ACTIVITY_LEVEL_9, daycol::EVENT_1,          daycol::EVENT_2,
+    daycol::EVENT_3,          daycol::EVENT_4,          daycol::EVENT_5,          daycol::EVENT_6,
+    daycol::EVENT_7,          daycol::EVENT_8,          daycol::EVENT_9,          daycol::EVENT_10};
 
-// Position of a column in kColumns; an unknown name does not compile.
-consteval std::size_t Col(std::string_view name) {
-  for (std::size_t i = 0; i < kColumnCount; ++i)
-    if (kColumns[i] == name) return i;
-  throw "not a chart column";
-}
+// A column by its place in DAY_MEASUREMENT; an unknown name does not compile.
+consteval std::size_t Col(std::string_view name) { return daycol::PositionOf(name); }
 
 // The current row of the chart query, its values by column.
 class ChartRow {
  public:
   explicit ChartRow(const DbStatement& q) : q_(q) {
-    for (std::size_t i = 0; i < kColumnCount; ++i) at_[i] = q.ColumnIndex(kColumns[i].data());  // literals, so terminated
+    for (const char* column : kChartColumns) at_[daycol::PositionOf(column)] = q.ColumnIndex(column);
   }
   // The text without surrounding blanks; a Null fails.
   std::string Trimmed(std::size_t col) const { return TrimBlanks(q_.TextViewAt(at_[col])); }
@@ -48,7 +47,7 @@ class ChartRow {
 
  private:
   const DbStatement& q_;
-  int at_[kColumnCount];
+  int at_[daycol::kDayColumnCount] = {};
 };
 
 // Room for one row a day of the period ("yyyymmdd" each end; 0 for any
@@ -64,43 +63,43 @@ std::size_t DaysAtMost(const std::string& from, const std::string& to) {
 }
 
 void FillChartRecord(const ChartRow& row, ChartDayRecord& r) {
-  r.WEEK_DAY = row.Trimmed(Col("WEEK_DAY"));
-  r.STEP_COUNT = row.Trimmed(Col("STEP_COUNT"));
-  r.TARGET_STEP = row.Trimmed(Col("TARGET_STEP"));
-  const bool stepTarget = row.Trimmed(Col("SELECT_TARGET")) == "1";
+  r.WEEK_DAY = row.Trimmed(Col(daycol::WEEK_DAY));
+  r.STEP_COUNT = row.Trimmed(Col(daycol::STEP_COUNT));
+  r.TARGET_STEP = row.Trimmed(Col(daycol::TARGET_STEP));
+  const bool stepTarget = row.Trimmed(Col(daycol::SELECT_TARGET)) == "1";
   r.StepTargetFlag = stepTarget ? "1" : "0";
-  r.ACTIVITY = row.Trimmed(Col("ACTIVITY"));
-  r.TARGET_CAL = row.Trimmed(Col("TARGET_CAL"));
+  r.ACTIVITY = row.Trimmed(Col(daycol::ACTIVITY));
+  r.TARGET_CAL = row.Trimmed(Col(daycol::TARGET_CAL));
   r.CalTargetFlag = stepTarget ? "0" : "1";
-  r.ACCUMULATION_TIME = row.Trimmed(Col("ACCUMULATION_TIME"));
-  r.TARGET_TIME = row.Trimmed(Col("TARGET_TIME"));
+  r.ACCUMULATION_TIME = row.Trimmed(Col(daycol::ACCUMULATION_TIME));
+  r.TARGET_TIME = row.Trimmed(Col(daycol::TARGET_TIME));
   r.TimeTargetFlag = stepTarget ? "0" : "1";
-  r.ENERGY_EXPENDITURE = row.Trimmed(Col("ENERGY_EXPENDITURE"));
-  r.WEIGHT_KG = row.Trimmed(Col("WEIGHT_KG"));
-  r.WEIGHT_PAUND = row.Trimmed(Col("WEIGHT_PAUND"));
-  r.HEIGHT_CM = row.Trimmed(Col("HEIGHT_CM"));
-  r.HEIGHT_FEET = row.Trimmed(Col("HEIGHT_FEET"));
-  r.HEIGHT_INCH = row.Trimmed(Col("HEIGHT_INCH"));
-  r.SELECT_UNIT = row.Trimmed(Col("SELECT_UNIT"));
+  r.ENERGY_EXPENDITURE = row.Trimmed(Col(daycol::ENERGY_EXPENDITURE));
+  r.WEIGHT_KG = row.Trimmed(Col(daycol::WEIGHT_KG));
+  r.WEIGHT_PAUND = row.Trimmed(Col(daycol::WEIGHT_PAUND));
+  r.HEIGHT_CM = row.Trimmed(Col(daycol::HEIGHT_CM));
+  r.HEIGHT_FEET = row.Trimmed(Col(daycol::HEIGHT_FEET));
+  r.HEIGHT_INCH = row.Trimmed(Col(daycol::HEIGHT_INCH));
+  r.SELECT_UNIT = row.Trimmed(Col(daycol::SELECT_UNIT));
   r.DisplayUnit = r.SELECT_UNIT;
-  const bool metric = r.SELECT_UNIT == "0";
-  r.DisplayWeight = metric ? r.WEIGHT_KG : r.WEIGHT_PAUND;
-  r.DisplayHeight = metric ? r.HEIGHT_CM : r.HEIGHT_FEET + "' " + r.HEIGHT_INCH + "\"";
-  r.MEASUREMENT_MODE = row.Trimmed(Col("MEASUREMENT_MODE"));
-  r.DAXOMER = ResolveUnitFlag(row.Trimmed(Col("DAXOMER")), TrimNullChar(row.Trimmed(Col("PACE_CM"))));
-  r.GENDAR = row.Trimmed(Col("GENDAR"));
-  r.AGE = row.Trimmed(Col("AGE"));
-  r.DISTANCE_KM = row.Trimmed(Col("DISTANCE_KM"));
-  r.DISTANCE_MILE = row.Trimmed(Col("DISTANCE_MILE"));
-  r.DisplayDistance = metric ? r.DISTANCE_KM : r.DISTANCE_MILE;
-  r.LOWER_BOUND = row.Trimmed(Col("LOWER_BOUND"));
-  r.UPPER_BOUND = row.Trimmed(Col("UPPER_BOUND"));
+  const DayUnit unit = DayUnitOf(r.SELECT_UNIT);
+  r.DisplayWeight = ByUnit(unit, r.WEIGHT_KG, r.WEIGHT_PAUND);
+  r.DisplayHeight = ByUnit(unit, r.HEIGHT_CM, r.HEIGHT_FEET + "' " + r.HEIGHT_INCH + "\"");
+  r.MEASUREMENT_MODE = row.Trimmed(Col(daycol::MEASUREMENT_MODE));
+  r.DAXOMER = ResolveUnitFlag(row.Trimmed(Col(daycol::DAXOMER)), TrimNullChar(row.Trimmed(Col(daycol::PACE_CM))));
+  r.GENDAR = row.Trimmed(Col(daycol::GENDAR));
+  r.AGE = row.Trimmed(Col(daycol::AGE));
+  r.DISTANCE_KM = row.Trimmed(Col(daycol::DISTANCE_KM));
+  r.DISTANCE_MILE = row.Trimmed(Col(daycol::DISTANCE_MILE));
+  r.DisplayDistance = ByUnit(unit, r.DISTANCE_KM, r.DISTANCE_MILE);
+  r.LOWER_BOUND = row.Trimmed(Col(daycol::LOWER_BOUND));
+  r.UPPER_BOUND = row.Trimmed(Col(daycol::UPPER_BOUND));
   // Level 0 only serves a moderate range that starts there (a Null fails it
   // there).
-  r.ACTIVITY_LEVEL_0 = row.TrimmedOr(Col("ACTIVITY_LEVEL_0"));
-  for (int i = 1; i <= 9; ++i) r.Level(i) = row.Trimmed(Col("ACTIVITY_LEVEL_1") + i - 1);
+  r.ACTIVITY_LEVEL_0 = row.TrimmedOr(Col(daycol::ACTIVITY_LEVEL_0));
+  for (int i = 1; i <= 9; ++i) r.Level(i) = row.Trimmed(Col(daycol::ACTIVITY_LEVEL_1) + i - 1);
   for (int i = 1; i <= 10; ++i) {
-    const std::string event = row.Trimmed(Col("EVENT_1") + i - 1);
+    const std::string event = row.Trimmed(Col(daycol::EVENT_1) + i - 1);
     r.Event(i) = event == "9999" ? std::string() : event;
   }
 }
@@ -136,14 +135,14 @@ std::int32_t QVDB_GetChartData(const std::string& userId, const std::string& fro
       if (read.empty()) threshold = ParseWholeNumber(lowStepThreshold);
       ChartDayRecord& r = read.emplace_back();
       r.LatestOfDay = kTrue;
-      r.RECEIVE_ID = row.Trimmed(Col("RECEIVE_ID"));
-      r.SEQ_NUM = row.Trimmed(Col("SEQ_NUM"));
-      r.MEASUREMENT_DAY = row.Trimmed(Col("MEASUREMENT_DAY"));
+      r.RECEIVE_ID = row.Trimmed(Col(daycol::RECEIVE_ID));
+      r.SEQ_NUM = row.Trimmed(Col(daycol::SEQ_NUM));
+      r.MEASUREMENT_DAY = row.Trimmed(Col(daycol::MEASUREMENT_DAY));
       if (r.MEASUREMENT_DAY == rememberedDay) r.LatestOfDay = kFalse;
       rememberedDay = r.MEASUREMENT_DAY;
       FillChartRecord(row, r);
       r.DayStatus = ParseWholeNumber(r.STEP_COUNT) < threshold ? "1" : "0";
-      const std::string exercise = row.IsNull(Col("EXERCISE")) ? std::string() : row.Text(Col("EXERCISE"));
+      const std::string exercise = row.IsNull(Col(daycol::EXERCISE)) ? std::string() : row.Text(Col(daycol::EXERCISE));
       r.EXERCISE = TrimBlanks(exercise).empty() ? NumberToText(ExerciseOfDayRecord(r)) : exercise;
     }
     if (read.empty()) return 0;

@@ -4,6 +4,9 @@
 #include "db/DBError.h"
 #include "db/DBRecords.h"
 #include "db/DBStatement.h"
+#include "db/DayColumns.h"
+#include "db/DayRowRead.h"
+#include "db/DayUnit.h"
 #include "db/QVDBAccess_Users.h"
 
 namespace {
@@ -12,65 +15,60 @@ namespace {
 std::string_view TrimmedView(const DbStatement& row, const char* column) {
   return BlanksTrimmed(row.TextViewAt(row.ColumnIndex(column)));
 }
-// Trimmed, then cut at the first NUL.
-std::string Cleaned(const DbStatement& row, const char* column) {
-  const std::string_view text = TrimmedView(row, column);
-  const std::size_t nul = text.find('\0');
-  return std::string(text.data(), nul == std::string_view::npos ? text.size() : nul);
-}
 std::string Trimmed(const DbStatement& row, const char* column) { return std::string(TrimmedView(row, column)); }
 
 void FillFromRow(const DbStatement& row, CsvDayRecord& r) {
-  r.RECEIVE_ID = row.Text("RECEIVE_ID");
-  r.SEQ_NUM = Cleaned(row, "SEQ_NUM");
-  r.MEASUREMENT_DAY = Cleaned(row, "MEASUREMENT_DAY");
-  r.RAW_MEASUREMENT_DAY = Cleaned(row, "RAW_MEASUREMENT_DAY");
-  r.WEEK_DAY = Cleaned(row, "WEEK_DAY");
-  r.USER_ID = Cleaned(row, "USER_ID");
-  r.GENDAR = Cleaned(row, "GENDAR");
-  r.AGE = Cleaned(row, "AGE");
-  r.HEIGHT_CM = Cleaned(row, "HEIGHT_CM");
-  r.HEIGHT_FEET = Cleaned(row, "HEIGHT_FEET");
-  r.HEIGHT_INCH = Cleaned(row, "HEIGHT_INCH");
-  r.WEIGHT_KG = Cleaned(row, "WEIGHT_KG");
-  r.WEIGHT_PAUND = Cleaned(row, "WEIGHT_PAUND");
-  r.TARGET_CAL = Cleaned(row, "TARGET_CAL");
-  r.STEP_COUNT = Cleaned(row, "STEP_COUNT");
-  r.ENERGY_EXPENDITURE = Cleaned(row, "ENERGY_EXPENDITURE");
-  r.ACTIVITY = Cleaned(row, "ACTIVITY");
-  // Metric rows carry no imperial profile; a Null unit keeps what is stored.
-  if (!row.IsNull("SELECT_UNIT") && row.Text("SELECT_UNIT") == "0") {
-    r.HEIGHT_FEET.clear();
-    r.HEIGHT_INCH.clear();
-    r.WEIGHT_PAUND.clear();
-  }
-  r.TARGET_STEP = Cleaned(row, "TARGET_STEP");
-  r.PACE_CM = Cleaned(row, "PACE_CM");
-  r.DISTANCE_KM = Cleaned(row, "DISTANCE_KM");
-  r.TARGET_TIME = Cleaned(row, "TARGET_TIME");
-  r.ACCUMULATION_TIME = Cleaned(row, "ACCUMULATION_TIME");
-  r.LOWER_BOUND = Cleaned(row, "LOWER_BOUND");
-  r.UPPER_BOUND = Cleaned(row, "UPPER_BOUND");
-  r.DAXOMER = ResolveUnitFlag(Cleaned(row, "DAXOMER"), r.PACE_CM);
-  r.MEMORY_LOCK = Cleaned(row, "MEMORY_LOCK");
-  r.MEASUREMENT_MODE = Cleaned(row, "MEASUREMENT_MODE");
+  ReadDayProfile(row, r);
+  // A Null unit keeps what is stored.
+  if (!row.IsNull(daycol::SELECT_UNIT)) DropImperialOfMetric(DayUnitOf(row.Text(daycol::SELECT_UNIT)), r);
+  r.TARGET_STEP = CleanedText(row, daycol::TARGET_STEP);
+  r.PACE_CM = CleanedText(row, daycol::PACE_CM);
+  r.DISTANCE_KM = CleanedText(row, daycol::DISTANCE_KM);
+  r.TARGET_TIME = CleanedText(row, daycol::TARGET_TIME);
+  r.ACCUMULATION_TIME = CleanedText(row, daycol::ACCUMULATION_TIME);
+  r.LOWER_BOUND = CleanedText(row, daycol::LOWER_BOUND);
+  r.UPPER_BOUND = CleanedText(row, daycol::UPPER_BOUND);
+  r.DAXOMER = ResolveUnitFlag(CleanedText(row, daycol::DAXOMER), r.PACE_CM);
+  r.MEMORY_LOCK = CleanedText(row, daycol::MEMORY_LOCK);
+  r.MEASUREMENT_MODE = CleanedText(row, daycol::MEASUREMENT_MODE);
 }
 
 void FillLevelsAndEvents(const DbStatement& row, CsvDayRecord& r) {
-  static const char* const kLevels[10] = {"ACTIVITY_LEVEL_0", "ACTIVITY_LEVEL_1", "ACTIVITY_LEVEL_2", "ACTIVITY_LEVEL_3",
-                                          "ACTIVITY_LEVEL_4", "ACTIVITY_LEVEL_5", "ACTIVITY_LEVEL_6", "ACTIVITY_LEVEL_7",
-                                          "ACTIVITY_LEVEL_8", "ACTIVITY_LEVEL_9"};
-  static const char* const kEvents[10] = {"EVENT_1", "EVENT_2", "EVENT_3", "EVENT_4", "EVENT_5",
-                                          "EVENT_6", "EVENT_7", "EVENT_8", "EVENT_9", "EVENT_10"};
-  for (int i = 0; i < 10; ++i) r.ACTIVITY_LEVEL[i] = Trimmed(row, kLevels[i]);
-  r.ACTIVITY_LEVEL_SMALL = Cleaned(row, "ACTIVITY_LEVEL_SMALL");
+  for (int i = 0; i < 10; ++i) r.ACTIVITY_LEVEL[i] = Trimmed(row, daycol::kLevels[i]);
+  r.ACTIVITY_LEVEL_SMALL = CleanedText(row, daycol::ACTIVITY_LEVEL_SMALL);
   for (int i = 0; i < 10; ++i) {
-    const std::string e = Trimmed(row, kEvents[i]);
+    const std::string e = Trimmed(row, daycol::kEvents[i]);
     r.EVENT[i] = e == "9999" ? std::string() : e;
   }
 }
 
 }  // namespace
+
+std::string CleanedText(const DbStatement& row, const char* column) {
+  const std::string_view text = TrimmedView(row, column);
+  const std::size_t nul = text.find('\0');
+  return std::string(text.data(), nul == std::string_view::npos ? text.size() : nul);
+}
+
+void ReadDayProfile(const DbStatement& row, CsvDayRecord& r) {
+  r.RECEIVE_ID = row.Text(daycol::RECEIVE_ID);
+  r.SEQ_NUM = CleanedText(row, daycol::SEQ_NUM);
+  r.MEASUREMENT_DAY = CleanedText(row, daycol::MEASUREMENT_DAY);
+  r.RAW_MEASUREMENT_DAY = CleanedText(row, daycol::RAW_MEASUREMENT_DAY);
+  r.WEEK_DAY = CleanedText(row, daycol::WEEK_DAY);
+  r.USER_ID = CleanedText(row, daycol::USER_ID);
+  r.GENDAR = CleanedText(row, daycol::GENDAR);
+  r.AGE = CleanedText(row, daycol::AGE);
+  r.HEIGHT_CM = CleanedText(row, daycol::HEIGHT_CM);
+  r.HEIGHT_FEET = CleanedText(row, daycol::HEIGHT_FEET);
+  r.HEIGHT_INCH = CleanedText(row, daycol::HEIGHT_INCH);
+  r.WEIGHT_KG = CleanedText(row, daycol::WEIGHT_KG);
+  r.WEIGHT_PAUND = CleanedText(row, daycol::WEIGHT_PAUND);
+  r.TARGET_CAL = CleanedText(row, daycol::TARGET_CAL);
+  r.STEP_COUNT = CleanedText(row, daycol::STEP_COUNT);
+  r.ENERGY_EXPENDITURE = CleanedText(row, daycol::ENERGY_EXPENDITURE);
+  r.ACTIVITY = CleanedText(row, daycol::ACTIVITY);
+}
 
 double ExerciseOfCsvDay(const CsvDayRecord& record) {
   try {
@@ -107,7 +105,7 @@ std::int32_t QVDB_GetChartDataForCSV(const std::string& userId, const std::strin
       previousDay = r.MEASUREMENT_DAY;
       FillLevelsAndEvents(rows, r);
       r.DayStatus.assign(1, '0');
-      r.EXERCISE = rows.IsNull("EXERCISE") ? NumberToText(ExerciseOfCsvDay(r)) : rows.Text("EXERCISE");
+      r.EXERCISE = rows.IsNull(daycol::EXERCISE) ? NumberToText(ExerciseOfCsvDay(r)) : rows.Text(daycol::EXERCISE);
     }
     return static_cast<std::int32_t>(n);
   });

@@ -5,47 +5,21 @@
 #include "db/DBError.h"
 #include "db/DBRecordIO.h"
 #include "db/DBStatement.h"
+#include "db/DayColumns.h"
+#include "db/DayRowRead.h"
+#include "db/DayUnit.h"
 #include "db/QVDBAccess.h"
 
 namespace {
 
-std::string Clean(const DbStatement& row, const char* column) {
-  return TrimNullChar(TrimBlanks(row.Text(column)));
-}
-
-const char* const kLevelColumns[10] = {"ACTIVITY_LEVEL_0", "ACTIVITY_LEVEL_1", "ACTIVITY_LEVEL_2",
-                                       "ACTIVITY_LEVEL_3", "ACTIVITY_LEVEL_4", "ACTIVITY_LEVEL_5",
-                                       "ACTIVITY_LEVEL_6", "ACTIVITY_LEVEL_7", "ACTIVITY_LEVEL_8",
-                                       "ACTIVITY_LEVEL_9"};
-const char* const kEventColumns[10] = {"EVENT_1", "EVENT_2", "EVENT_3", "EVENT_4", "EVENT_5",
-                                       "EVENT_6", "EVENT_7", "EVENT_8", "EVENT_9", "EVENT_10"};
-
-void FillDayData(const DbStatement& row, DayMeasurementData& d) {
-  d.RECEIVE_ID = row.Text("RECEIVE_ID");
-  d.SEQ_NUM = Clean(row, "SEQ_NUM");
-  d.MEASUREMENT_DAY = Clean(row, "MEASUREMENT_DAY");
-  d.RAW_MEASUREMENT_DAY = Clean(row, "RAW_MEASUREMENT_DAY");
-  d.WEEK_DAY = Clean(row, "WEEK_DAY");
-  d.USER_ID = Clean(row, "USER_ID");
-  d.GENDAR = Clean(row, "GENDAR");
-  d.AGE = Clean(row, "AGE");
-  d.HEIGHT_CM = Clean(row, "HEIGHT_CM");
-  d.HEIGHT_FEET = Clean(row, "HEIGHT_FEET");
-  d.HEIGHT_INCH = Clean(row, "HEIGHT_INCH");
-  d.WEIGHT_KG = Clean(row, "WEIGHT_KG");
-  d.WEIGHT_PAUND = Clean(row, "WEIGHT_PAUND");
-  if (Clean(row, "SELECT_UNIT") == "0") {
-    d.HEIGHT_FEET.clear();
-    d.HEIGHT_INCH.clear();
-    d.WEIGHT_PAUND.clear();
-  }
-  d.TARGET_CAL = Clean(row, "TARGET_CAL");
-  d.STEP_COUNT = Clean(row, "STEP_COUNT");
-  d.ENERGY_EXPENDITURE = Clean(row, "ENERGY_EXPENDITURE");
-  d.ACTIVITY = Clean(row, "ACTIVITY");
-  for (int i = 0; i < 10; ++i) d.ACTIVITY_LEVEL[i] = Clean(row, kLevelColumns[i]);
-  d.ACTIVITY_LEVEL_SMALL = Clean(row, "ACTIVITY_LEVEL_SMALL");
-  for (int i = 0; i < 10; ++i) d.EVENT[i] = Clean(row, kEventColumns[i]);
+// The profile, totals, levels and events of a download's day; events as
+// stored ("9999" for none). A Null unit fails the read.
+void FillDayData(const DbStatement& row, CsvDayRecord& d) {
+  ReadDayProfile(row, d);
+  DropImperialOfMetric(DayUnitOf(CleanedText(row, daycol::SELECT_UNIT)), d);
+  for (int i = 0; i < 10; ++i) d.ACTIVITY_LEVEL[i] = CleanedText(row, daycol::kLevels[i]);
+  d.ACTIVITY_LEVEL_SMALL = CleanedText(row, daycol::ACTIVITY_LEVEL_SMALL);
+  for (int i = 0; i < 10; ++i) d.EVENT[i] = CleanedText(row, daycol::kEvents[i]);
 }
 
 }  // namespace
@@ -55,14 +29,14 @@ Flag QVDB_GetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, D
     DbStatement q("SELECT * FROM [DAY_MEASUREMENT] WHERE [RECEIVE_ID] = ? AND [SEQ_NUM] = ? LIMIT 1");
     q.BindAll(receiveId, std::to_string(seqNum));
     if (!q.Step()) return kTrue;
-    ReadRecord(q, record, {"EXERCISE"});
-    record.DAXOMER = ResolveUnitFlag(TrimBlanks(q.Text("DAXOMER")), TrimBlanks(q.Text("PACE_CM")));
+    ReadRecord(q, record, {daycol::EXERCISE});
+    record.DAXOMER = ResolveUnitFlag(TrimBlanks(q.Text(daycol::DAXOMER)), TrimBlanks(q.Text(daycol::PACE_CM)));
     return kTrue;
   });
 }
 
 Flag QVDB_GetDayMeasurementDataFromIdAndSeqNum(const std::string& receiveId, const std::string& seqFrom,
-                                               const std::string& seqTo, std::vector<DayMeasurementData>& days) {
+                                               const std::string& seqTo, std::vector<CsvDayRecord>& days) {
   return RunDbOperation("QVDB_GetDayMeasurementDataFromIdAndSeqNum", kFalse, [&]() -> Flag {
     std::string sql =
         "SELECT * FROM [DAY_MEASUREMENT] WHERE [RECEIVE_ID] = ? AND [MEASUREMENT_DAY] IS NOT NULL AND "
@@ -128,7 +102,7 @@ std::int32_t QVDB_GetModerate(const std::string& receiveId, std::int16_t seqNum,
     std::int32_t rows = 0;
     while (q.Step()) {
       if (rows++ > 0) continue;
-      SumModerate(range, [&](int i) { return q.Text(kLevelColumns[i]); }, record);
+      SumModerate(range, [&](int i) { return q.Text(daycol::kLevels[i]); }, record);
     }
     return rows;
   });

@@ -1,9 +1,6 @@
 // Storing one downloaded day as a DAY_MEASUREMENT row, every column derived
 // from the decoded day by the device's model.
 #include <cstdio>
-#include <map>
-#include <utility>
-#include <vector>
 
 #include "core/CalendarDate.h"
 #include "core/NumberText.h"
@@ -11,7 +8,9 @@
 #include "core/UnitConvert.h"
 #include "db/DBError.h"
 #include "db/DBRecords.h"
-#include "db/DBStatement.h"
+#include "db/DayColumns.h"
+#include "db/DayUnit.h"
+#include "db/NewDayRow.h"
 #include "db/QVDBAccess.h"
 #include "device/DxKinds.h"
 #include "device/FlashData.h"
@@ -24,8 +23,6 @@ enum class DayModel { KR, Vero, TQ, ZN };
 constexpr std::int32_t kDistanceCorrection = 665;  // tenths of a kilometre
 constexpr std::int32_t kCorrectionStepLimit = 70001;
 constexpr std::int32_t kUnfilledCount = 65535;
-
-using Row = std::vector<std::pair<const char*, std::string>>;
 
 DayModel ModelOf(const FlashManageRecord& manage, const std::string& kind) {
   const std::string version = TrimBlanks(manage.VersionText);
@@ -59,62 +56,40 @@ std::string UpperLevelSum(const FlashDataRecord& day) {
   return Text(sum);
 }
 
-// Every text must fit its column, as the fixed-width record gives it.
-void CheckWidths(const Row& row) {
-  static const std::map<std::string, int> widths = [] {
-    std::map<std::string, int> w;
-    DayRecord probe;
-    DayRecord::Visit(probe, [&](const char* column, FixedText& f) { w[column] = f.Width(); });
-    return w;
-  }();
-  for (const auto& [column, value] : row) {
-    const auto it = widths.find(column);
-    if (it != widths.end() && CharCount(value) > it->second)
-      throw DbFailure(dberr::kValueTooLong, std::string("value too long for ") + column);
-  }
-}
-
-Row BuildDayRow(const std::string& receiveId, std::int16_t seqNum, const std::string& userId, std::int16_t page,
-                std::int16_t startPage, const FlashDataRecord& day, const FlashManageRecord& manage,
-                const std::string& kind) {
+NewDayRow BuildDayRow(const std::string& receiveId, std::int16_t seqNum, const std::string& userId,
+                      std::int16_t page, std::int16_t startPage, const FlashDataRecord& day,
+                      const FlashManageRecord& manage, const std::string& kind) {
   const DayModel model = ModelOf(manage, kind);
-  Row row;
-  row.reserve(64);
-  row.emplace_back("RECEIVE_ID", receiveId);
-  row.emplace_back("SEQ_NUM", Text(seqNum));
-  row.emplace_back("START_PAGE", Text(startPage));
-  row.emplace_back("PAGE", Text(page));
-  row.emplace_back("MEASUREMENT_DAY", day.bcDate.Ymd8());
-  row.emplace_back("RAW_MEASUREMENT_DAY", day.bcDate.Ymd8());
-  row.emplace_back("WEEK_DAY", GetWeekdayNo(day.bcDate.YmdSlash()));
-  row.emplace_back("USER_ID", userId);
-  row.emplace_back("GENDAR", Text(day.Gender));
-  row.emplace_back("AGE", Text(day.Age));
+  NewDayRow row;
+  row.Add(daycol::RECEIVE_ID, receiveId);
+  row.Add(daycol::SEQ_NUM, Text(seqNum));
+  row.Add(daycol::START_PAGE, Text(startPage));
+  row.Add(daycol::PAGE, Text(page));
+  row.Add(daycol::MEASUREMENT_DAY, day.bcDate.Ymd8());
+  row.Add(daycol::RAW_MEASUREMENT_DAY, day.bcDate.Ymd8());
+  row.Add(daycol::WEEK_DAY, GetWeekdayNo(day.bcDate.YmdSlash()));
+  row.Add(daycol::USER_ID, userId);
+  row.Add(daycol::GENDAR, Text(day.Gender));
+  row.Add(daycol::AGE, Text(day.Age));
   const std::string heightCm = Text(day.Height);
   std::string feet = "0", inch = "0";
   CmToFeetInch(heightCm, feet, inch);
-  row.emplace_back("HEIGHT_CM", heightCm);
-  row.emplace_back("HEIGHT_FEET", feet);
-  row.emplace_back("HEIGHT_INCH", inch);
+  row.Add(daycol::HEIGHT_CM, heightCm);
+  row.Add(daycol::HEIGHT_FEET, feet);
+  row.Add(daycol::HEIGHT_INCH, inch);
   const double kg = model == DayModel::KR
                         ? day.Weight
                         : ParseNumberText(Text(day.Weight) + "." + Text(day.WeightDecimal));
-  row.emplace_back("WEIGHT_KG", FormatDecimals(kg, 1));
-  row.emplace_back("WEIGHT_PAUND",
-                   PoundsFromKilograms(manage, day) ? Text(KgToLb(day.Weight)) : Text(day.WeightPound));
-  row.emplace_back("TARGET_CAL", Text(day.TargetActivityCal));
-  row.emplace_back("ENERGY_EXPENDITURE", Text(day.TotalCal));
-  row.emplace_back("ACTIVITY", Text(day.ActivityCal));
-  row.emplace_back("STEP_COUNT", Text(day.StepCount));
-  static const char* const kLevels[] = {"ACTIVITY_LEVEL_0", "ACTIVITY_LEVEL_1", "ACTIVITY_LEVEL_2",
-                                        "ACTIVITY_LEVEL_3", "ACTIVITY_LEVEL_4", "ACTIVITY_LEVEL_5",
-                                        "ACTIVITY_LEVEL_6", "ACTIVITY_LEVEL_7", "ACTIVITY_LEVEL_8",
-                                        "ACTIVITY_LEVEL_9"};
-  for (std::size_t i = 0; i < 10; ++i) row.emplace_back(kLevels[i], Text(day.ActivityLevel[i]));
-  row.emplace_back("ACTIVITY_LEVEL_SMALL", Text(day.MicroActivity));
-  static const char* const kEvents[] = {"EVENT_1", "EVENT_2", "EVENT_3", "EVENT_4", "EVENT_5",
-                                        "EVENT_6", "EVENT_7", "EVENT_8", "EVENT_9", "EVENT_10"};
-  for (std::size_t i = 0; i < 10; ++i) row.emplace_back(kEvents[i], EventText(day.bcEvent[i]));
+  row.Add(daycol::WEIGHT_KG, FormatDecimals(kg, 1));
+  row.Add(daycol::WEIGHT_PAUND,
+          PoundsFromKilograms(manage, day) ? Text(KgToLb(day.Weight)) : Text(day.WeightPound));
+  row.Add(daycol::TARGET_CAL, Text(day.TargetActivityCal));
+  row.Add(daycol::ENERGY_EXPENDITURE, Text(day.TotalCal));
+  row.Add(daycol::ACTIVITY, Text(day.ActivityCal));
+  row.Add(daycol::STEP_COUNT, Text(day.StepCount));
+  for (std::size_t i = 0; i < 10; ++i) row.Add(daycol::kLevels[i], Text(day.ActivityLevel[i]));
+  row.Add(daycol::ACTIVITY_LEVEL_SMALL, Text(day.MicroActivity));
+  for (std::size_t i = 0; i < 10; ++i) row.Add(daycol::kEvents[i], EventText(day.bcEvent[i]));
 
   // The device over-counts its walk by a fixed amount; KR days are left as they are.
   std::int32_t distance = day.Distance;
@@ -133,23 +108,23 @@ Row BuildDayRow(const std::string& receiveId, std::int16_t seqNum, const std::st
     km = NumberToText(distance / 10.0);
     KmToMile(km, mile);
   }
-  row.emplace_back("LOWER_BOUND", vero ? Text(day.IntensityLower) : "4");
-  row.emplace_back("UPPER_BOUND", vero ? Text(day.IntensityUpper) : "9");
-  row.emplace_back("TARGET_TIME", vero ? Text(day.TargetTime) : "0");
-  row.emplace_back("PACE_CM", paceCm);
-  row.emplace_back("PACE_FEET", paceFeet);
-  row.emplace_back("PACE_INCH", paceInch);
-  row.emplace_back("TARGET_STEP", kr ? "0" : Text(day.TargetStep));
-  row.emplace_back("DISPLAY_MODE", "");
-  row.emplace_back("MEASUREMENT_MODE", vero ? OneIf(day.LogicSelect) : "0");
-  row.emplace_back("ACCUMULATION_TIME", vero ? Text(accumulated) : UpperLevelSum(day));
-  row.emplace_back("DISTANCE_KM", km);
-  row.emplace_back("DISTANCE_MILE", mile);
-  row.emplace_back("SELECT_TARGET", vero ? OneIf(day.TargetSelect) : "0");
-  row.emplace_back("DAXOMER", kr ? "0" : vero ? "1" : model == DayModel::TQ ? "2" : "3");
-  row.emplace_back("EXERCISE", (kr || vero) ? NumberToText(ExerciseOfRecvDay(day)) : NumberToText(day.Exercise / 10.0));
-  row.emplace_back("SELECT_UNIT", OneIf(day.UnitFlag));
-  row.emplace_back("MEMORY_LOCK", Text(manage.MemorySetting));
+  row.Add(daycol::LOWER_BOUND, vero ? Text(day.IntensityLower) : "4");
+  row.Add(daycol::UPPER_BOUND, vero ? Text(day.IntensityUpper) : "9");
+  row.Add(daycol::TARGET_TIME, vero ? Text(day.TargetTime) : "0");
+  row.Add(daycol::PACE_CM, paceCm);
+  row.Add(daycol::PACE_FEET, paceFeet);
+  row.Add(daycol::PACE_INCH, paceInch);
+  row.Add(daycol::TARGET_STEP, kr ? "0" : Text(day.TargetStep));
+  row.Add(daycol::DISPLAY_MODE, "");
+  row.Add(daycol::MEASUREMENT_MODE, vero ? OneIf(day.LogicSelect) : "0");
+  row.Add(daycol::ACCUMULATION_TIME, vero ? Text(accumulated) : UpperLevelSum(day));
+  row.Add(daycol::DISTANCE_KM, km);
+  row.Add(daycol::DISTANCE_MILE, mile);
+  row.Add(daycol::SELECT_TARGET, vero ? OneIf(day.TargetSelect) : "0");
+  row.Add(daycol::DAXOMER, kr ? "0" : vero ? "1" : model == DayModel::TQ ? "2" : "3");
+  row.Add(daycol::EXERCISE, (kr || vero) ? NumberToText(ExerciseOfRecvDay(day)) : NumberToText(day.Exercise / 10.0));
+  row.Add(daycol::SELECT_UNIT, SelectUnitText(UnitOfDeviceFlag(day.UnitFlag)));
+  row.Add(daycol::MEMORY_LOCK, Text(manage.MemorySetting));
   return row;
 }
 
@@ -165,19 +140,9 @@ Flag QVDB_SetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, c
                             const FlashManageRecord& manage, const std::string& kind) {
   return RunDbOperation("QVDB_SetDayMeasurement", kFalse, [&]() -> Flag {
     // The whole row is built and checked first: a failure stores nothing.
-    const Row row = BuildDayRow(receiveId, seqNum, userId, page, startPage, day, manage, kind);
-    CheckWidths(row);
-    std::string columns, marks;
-    for (const auto& [column, value] : row) {
-      columns += columns.empty() ? "[" : ", [";
-      columns += column;
-      columns += "]";
-      marks += marks.empty() ? "?" : ", ?";
-    }
-    DbStatement insert("INSERT INTO [DAY_MEASUREMENT] (" + columns + ") VALUES (" + marks + ")");
-    int i = 0;
-    for (const auto& entry : row) insert.Bind(++i, entry.second);
-    insert.Run();
+    const NewDayRow row = BuildDayRow(receiveId, seqNum, userId, page, startPage, day, manage, kind);
+    row.Check();
+    row.Insert("DAY_MEASUREMENT");
     return kTrue;
   });
 }

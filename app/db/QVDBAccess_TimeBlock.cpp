@@ -5,6 +5,8 @@
 #include "db/DBError.h"
 #include "db/DBRecordIO.h"
 #include "db/DBStatement.h"
+#include "db/DayColumns.h"
+#include "db/NewDayRow.h"
 #include "db/QVDBAccess.h"
 #include "device/DxKinds.h"
 #include "device/FlashData.h"
@@ -52,10 +54,12 @@ std::string BuildActLevelBlock(const FlashDataRecord& day, const std::string& ki
 Flag QVDB_SetTimeMeasurementBlock(const std::string& receiveId, std::int16_t seqNum, const FlashDataRecord& day,
                                   const std::string& kind) {
   return RunDbOperation("QVDB_SetTimeMeasurementBlock", kFalse, [&]() -> Flag {
-    DbStatement q("INSERT INTO [TIME_MEASUREMENT_BLOCK] ([RECEIVE_ID], [SEQ_NUM], [ACT_LEVEL_BLOCK], "
-                  "[MEASUREMENT_MODE]) VALUES (?, ?, ?, ?)");
-    q.BindAll(receiveId, std::to_string(seqNum), BuildActLevelBlock(day, kind), kind == DXKIND_VERO_METS ? "1" : "0")
-        .Run();
+    NewDayRow row;
+    row.Add(daycol::RECEIVE_ID, receiveId);
+    row.Add(daycol::SEQ_NUM, std::to_string(seqNum));
+    row.Add(daycol::ACT_LEVEL_BLOCK, BuildActLevelBlock(day, kind));
+    row.Add(daycol::MEASUREMENT_MODE, kind == DXKIND_VERO_METS ? "1" : "0");
+    row.Insert("TIME_MEASUREMENT_BLOCK");
     return kTrue;
   });
 }
@@ -97,7 +101,7 @@ Flag QVDB_GetTimeMeasurementReceiveBlocks(const std::string& receiveId,
     DbStatement q("SELECT * FROM [TIME_MEASUREMENT_BLOCK] WHERE [RECEIVE_ID] = ? ORDER BY [SEQ_NUM], [ROWID]");
     q.BindAll(receiveId);
     while (q.Step()) {
-      const auto seq = q.IsNull("SEQ_NUM") ? std::nullopt : PlainSeqNum(q.Text("SEQ_NUM"));
+      const auto seq = q.IsNull(daycol::SEQ_NUM) ? std::nullopt : PlainSeqNum(q.Text(daycol::SEQ_NUM));
       if (!seq) {
         blocks.clear();
         plain = false;

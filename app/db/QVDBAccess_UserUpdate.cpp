@@ -4,6 +4,7 @@
 #include "core/TraceLog.h"
 #include "db/DBError.h"
 #include "db/DBQueryParts.h"
+#include "db/DayUnit.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess_Users.h"
 #include "device/DxKinds.h"
@@ -29,7 +30,7 @@ Flag QVDB_UpdateUserData(const std::string& userId, const std::string& receiveId
   return RunDbOperation("QVDB_UpdateUserData", kFalse, [&]() -> Flag {
     const auto rowid = FindFirstRow("USER", "USER_ID", userId);
     if (!rowid) return kFalse;
-    const bool imperial = day.UnitFlag == 1;
+    const bool imperial = UnitOfDeviceFlag(day.UnitFlag) == DayUnit::Imperial;
     SqlAssignments row;
     row.Set("GENDAR", Whole(day.Gender));
     row.Set("AGE", Whole(day.Age));

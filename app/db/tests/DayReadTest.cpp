@@ -38,7 +38,7 @@ TEST(DayRead, DaysOfADownloadComeInNumberOrderAndAppendWithASpareSlot) {
                {"SELECT_UNIT", seq == 5 ? "0" : "1"}, {"HEIGHT_FEET", "5"}});
   PutDayRow({{"RECEIVE_ID", "R000000001"}, {"SEQ_NUM", "13"}, {"MEASUREMENT_DAY", ""}});
 
-  std::vector<DayMeasurementData> days(1);
+  std::vector<CsvDayRecord> days(1);
   ASSERT_EQ(QVDB_GetDayMeasurementDataFromIdAndSeqNum("R000000001", "", "", days), kTrue);
   ASSERT_EQ(days.size(), 13u) << "12 rows and the spare slot; the empty day is left out";
   for (int i = 0; i < 12; ++i) EXPECT_EQ(days[static_cast<std::size_t>(i)].SEQ_NUM, std::to_string(i + 1));
@@ -51,7 +51,7 @@ TEST(DayRead, DaysOfADownloadComeInNumberOrderAndAppendWithASpareSlot) {
   EXPECT_EQ(days[12].SEQ_NUM, "10");
   EXPECT_EQ(days[13].SEQ_NUM, "");
 
-  std::vector<DayMeasurementData> none;
+  std::vector<CsvDayRecord> none;
   platform::ScopedScriptedBoxes boxes;
   EXPECT_EQ(QVDB_GetDayMeasurementDataFromIdAndSeqNum("R000000001", "1", "1", none), kFalse);
   EXPECT_EQ(boxes->Shown().size(), 1u);
