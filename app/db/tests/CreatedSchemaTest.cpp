@@ -5,7 +5,7 @@
 #include <QCryptographicHash>
 #include <QByteArray>
 
-#include "db/tests/TestDatabase.h"
+#include "testsupport/db/TestDatabase.h"
 
 namespace {
 
