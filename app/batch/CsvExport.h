@@ -8,7 +8,7 @@
 
 #include "db/CsvDayRecord.h"
 #include "core/UserInfo.h"
-#include "jobs/ProgressJob.h"
+#include "progress/ProgressJob.h"
 
 // Runs the export of the data's from/to days, kind, folder and users on the
 // view; fills the error count and the result text. Always 0.

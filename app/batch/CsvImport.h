@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "jobs/ProgressJob.h"
+#include "progress/ProgressJob.h"
 
 // True when the extension (after the last ".") is "csv" in any case.
 bool IsCSVFile(const std::string& path);

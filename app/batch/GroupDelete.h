@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "jobs/ProgressJob.h"
+#include "progress/ProgressJob.h"
 
 // 0 when the group and all its users were deleted (a group without users:
 // its row); 3 when a user could not be deleted or read (the group is then

@@ -12,7 +12,7 @@
 #include "core/UtilCommon.h"
 #include "db/QVDBAccess.h"
 #include "fs/NativePath.h"
-#include "simulation/GeneralData.h"
+#include "plan/GeneralData.h"
 
 namespace {
 

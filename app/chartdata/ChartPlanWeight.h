@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/CalendarDate.h"
-#include "simulation/SimulationData.h"
+#include "plan/SimulationData.h"
 
 class ChartPlanWeight {
  public:

@@ -8,7 +8,7 @@
 #include "core/QVMessageDialog.h"
 #include "db/QVDBAccess.h"
 #include "fs/NativePath.h"
-#include "simulation/GeneralData.h"
+#include "plan/GeneralData.h"
 
 std::string MakeSimulationFile(const std::string& startDate, const std::string& endDate,
                                const std::string& /*startWeekday*/, const std::vector<ChartDayRecord>& days,

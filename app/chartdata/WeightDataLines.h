@@ -10,7 +10,7 @@
 #include "core/CalendarDate.h"
 #include "chartdata/ChartPlanWeight.h"
 #include "db/ChartDayRecord.h"
-#include "simulation/SimulationData.h"
+#include "plan/SimulationData.h"
 
 // Monday-first weekday of the user's last measured day ("yyyymmdd"), or
 // Saturday (6) for a user never measured.

@@ -12,9 +12,9 @@
 #include "db/DayUnit.h"
 #include "db/NewDayRow.h"
 #include "db/QVDBAccess.h"
-#include "device/DxKinds.h"
-#include "device/FlashData.h"
-#include "device/FlashManage.h"
+#include "records/DxKinds.h"
+#include "records/FlashDataRecord.h"
+#include "records/FlashManageRecord.h"
 
 namespace {
 

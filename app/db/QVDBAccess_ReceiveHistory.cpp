@@ -4,7 +4,7 @@
 #include "db/DBRecordIO.h"
 #include "db/DBStatement.h"
 #include "db/QVDBAccess.h"
-#include "device/FlashManage.h"
+#include "records/FlashManageRecord.h"
 
 Flag QVDB_SetReceiveHistory(const std::string& receiveId, const std::string& receiveDate,
                             const std::string& rawFileName, const FlashManageRecord& manage) {

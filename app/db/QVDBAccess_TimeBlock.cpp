@@ -8,8 +8,8 @@
 #include "db/DayColumns.h"
 #include "db/NewDayRow.h"
 #include "db/QVDBAccess.h"
-#include "device/DxKinds.h"
-#include "device/FlashData.h"
+#include "records/DxKinds.h"
+#include "records/FlashDataRecord.h"
 
 namespace {
 

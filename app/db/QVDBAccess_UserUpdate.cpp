@@ -7,9 +7,9 @@
 #include "db/DayUnit.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess_Users.h"
-#include "device/DxKinds.h"
-#include "device/FlashData.h"
-#include "device/FlashManage.h"
+#include "records/DxKinds.h"
+#include "records/FlashDataRecord.h"
+#include "records/FlashManageRecord.h"
 
 namespace {
 

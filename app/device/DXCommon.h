@@ -7,7 +7,7 @@
 
 #include "DeviceLayout.h"
 #include "core/VbTypes.h"
-#include "device/DxKinds.h"
+#include "records/DxKinds.h"
 #include "device/DxRecvStatus.h"
 #include "device/FlashData.h"
 #include "device/FlashManage.h"

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "device/DxKinds.h"
+#include "records/DxKinds.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "device/FlashData.h"
 
 #include "DeviceRecords.h"
-#include "device/DxKinds.h"
+#include "records/DxKinds.h"
 
 namespace {
 

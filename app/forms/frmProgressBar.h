@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "forms/FormBase.h"
-#include "jobs/ProgressJob.h"
+#include "progress/ProgressJob.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,4 +1,4 @@
-#include "jobs/ProgressJob.h"
+#include "progress/ProgressJob.h"
 
 #include <map>
 

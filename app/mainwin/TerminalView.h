@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/UserInfo.h"
-#include "jobs/ProgressJob.h"
+#include "progress/ProgressJob.h"
 #include "mainwin/WindowSizeClass.h"
 
 class TerminalView {

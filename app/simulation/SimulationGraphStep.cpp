@@ -14,7 +14,7 @@
 #include "core/SysInfoCommon.h"
 #include "core/TraceLog.h"
 #include "db/QVDBAccess.h"
-#include "simulation/GeneralData.h"
+#include "plan/GeneralData.h"
 
 namespace {
 

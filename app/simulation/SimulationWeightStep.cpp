@@ -28,7 +28,7 @@
 #include "fs/NativePath.h"
 #include "seams/Clock.h"
 #include "simulation/BmiJudgement.h"
-#include "simulation/GeneralData.h"
+#include "plan/GeneralData.h"
 #include "simulation/PlanInputs.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "simulation/SimulationData.h"
+#include "plan/SimulationData.h"
 #include "simulation/SimulationWeightForm.h"
 #include "simulation/SimulationWeightView.h"
 

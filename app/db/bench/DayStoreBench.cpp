@@ -4,9 +4,9 @@
 
 #include "db/QVDBAccess.h"
 #include "db/bench/BenchDatabase.h"
-#include "device/DxKinds.h"
-#include "device/FlashData.h"
-#include "device/FlashManage.h"
+#include "records/DxKinds.h"
+#include "records/FlashDataRecord.h"
+#include "records/FlashManageRecord.h"
 
 namespace {
 

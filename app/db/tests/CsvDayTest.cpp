@@ -7,9 +7,9 @@
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess_Users.h"
 #include "testsupport/db/UserFixtures.h"
-#include "device/DxKinds.h"
-#include "device/FlashData.h"
-#include "device/FlashManage.h"
+#include "records/DxKinds.h"
+#include "records/FlashDataRecord.h"
+#include "records/FlashManageRecord.h"
 #include "seams/MessageBoxes.h"
 
 using vt::test::AddDay;

@@ -4,9 +4,9 @@
 #include "db/QVDBAccess.h"
 #include "db/tests/DayRowFixture.h"
 #include "testsupport/db/TestDatabase.h"
-#include "device/DxKinds.h"
-#include "device/FlashData.h"
-#include "device/FlashManage.h"
+#include "records/DxKinds.h"
+#include "records/FlashDataRecord.h"
+#include "records/FlashManageRecord.h"
 #include "seams/MessageBoxes.h"
 
 using vt::test::InstalledDatabase;

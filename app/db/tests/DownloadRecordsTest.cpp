@@ -3,7 +3,7 @@
 
 #include "db/QVDBAccess.h"
 #include "testsupport/db/TestDatabase.h"
-#include "device/FlashManage.h"
+#include "records/FlashManageRecord.h"
 #include "seams/MessageBoxes.h"
 
 using vt::test::InstalledDatabase;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "device/DataConvert.h"
+#include "records/DataConvert.h"
 
 namespace {
 

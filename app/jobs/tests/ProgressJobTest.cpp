@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "batch/GroupDelete.h"
-#include "jobs/ProgressJob.h"
+#include "progress/ProgressJob.h"
 
 namespace {
 

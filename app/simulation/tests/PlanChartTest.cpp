@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "core/DateText.h"
-#include "simulation/GeneralData.h"
+#include "plan/GeneralData.h"
 #include "simulation/PlanChartRange.h"
 #include "simulation/PlanChartSummary.h"
 

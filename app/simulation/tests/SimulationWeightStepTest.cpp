@@ -10,7 +10,7 @@
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
 #include "fs/NativePath.h"
-#include "simulation/GeneralData.h"
+#include "plan/GeneralData.h"
 
 namespace {
 

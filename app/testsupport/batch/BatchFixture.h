@@ -12,7 +12,7 @@
 #include "db/QVDBAccess_Users.h"
 #include "testsupport/db/TestDatabase.h"
 #include "testsupport/db/UserFixtures.h"
-#include "jobs/ProgressJob.h"
+#include "progress/ProgressJob.h"
 #include "seams/Clock.h"
 #include "seams/MessageBoxes.h"
 

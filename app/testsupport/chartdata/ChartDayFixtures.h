@@ -12,7 +12,7 @@
 #include "core/CalendarDate.h"
 #include "core/UnitConvert.h"
 #include "db/ChartDayRecord.h"
-#include "simulation/SimulationData.h"
+#include "plan/SimulationData.h"
 
 namespace chartfix {
 

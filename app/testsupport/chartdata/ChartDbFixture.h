@@ -10,7 +10,7 @@
 
 #include "db/ChartDayRecord.h"
 #include "db/CommonADO.h"
-#include "simulation/SimulationData.h"
+#include "plan/SimulationData.h"
 
 namespace chartfix {
 

@@ -1,4 +1,4 @@
-#include "device/DataConvert.h"
+#include "records/DataConvert.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // window and the chart data; written by the dialog's Save.
 #include <string>
 
-#include "simulation/SimulationData.h"
+#include "plan/SimulationData.h"
 
 // The plan's 14 fields from the user's GENERAL_DATA rows of item "IT007";
 // fields without a row stay empty, also when the rows cannot be read.

@@ -1,4 +1,4 @@
-#include "simulation/GeneralData.h"
+#include "plan/GeneralData.h"
 
 #include <cstdio>
 #include <vector>
