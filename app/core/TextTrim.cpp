@@ -1,7 +1,9 @@
 #include "core/TextTrim.h"
 
-std::string TrimSpaces(const std::string& text) {
+std::string_view BlanksTrimmed(std::string_view text) {
   const auto b = text.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
+  if (b == std::string_view::npos) return {};
   return text.substr(b, text.find_last_not_of(' ') - b + 1);
 }
+
+std::string TrimSpaces(const std::string& text) { return std::string(BlanksTrimmed(text)); }

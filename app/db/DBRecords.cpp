@@ -32,13 +32,6 @@ std::string FitToWidth(std::string_view text, int width) {
   return out;
 }
 
-std::string_view BlanksTrimmed(std::string_view text) {
-  const auto b = text.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  const auto e = text.find_last_not_of(' ');
-  return text.substr(b, e - b + 1);
-}
-
 std::string TrimBlanks(std::string_view text) { return std::string(BlanksTrimmed(text)); }
 
 std::string ResolveUnitFlag(const std::string& deviceCode, const std::string& strideText) {

@@ -10,14 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/TextTrim.h"
 #include "db/DayColumns.h"
 
 // A text cut or padded with blanks to `width` characters (UTF-8 aware).
 std::string FitToWidth(std::string_view text, int width);
-// Leading and trailing blanks removed.
+// Leading and trailing blanks removed (the rule of core/TextTrim.h).
 std::string TrimBlanks(std::string_view text);
-// The same, as a view into `text`.
-std::string_view BlanksTrimmed(std::string_view text);
 // Count of characters (not bytes) of a UTF-8 text.
 int CharCount(std::string_view text);
 

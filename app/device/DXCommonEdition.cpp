@@ -1,15 +1,8 @@
 // Whether a recognised device's language is the one the program is set up for.
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
+#include "core/TextTrim.h"
 #include "device/DXCommon.h"
-
-namespace {
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-}  // namespace
 
 Flag DX_IsEditionMismatch(const std::string& kind, const FlashManageRecord& record) {
   try {
@@ -21,7 +14,7 @@ Flag DX_IsEditionMismatch(const std::string& kind, const FlashManageRecord& reco
     }
     if (kind == DXKIND_VERO_NORMAL || kind == DXKIND_VERO_METS) {
       const std::string edition = japanese ? Ini_GetDXVEROJpnNumber() : Ini_GetDXVEROEngNumber();
-      return ToFlag(Trimmed(record.VersionText) != edition);
+      return ToFlag(TrimSpaces(record.VersionText) != edition);
     }
     if (kind == DXKIND_VERO_ZN || kind == DXKIND_VERO_TQ) return ToFlag(!japanese);
     return kTrue;

@@ -15,7 +15,7 @@ mkdir -p "$OUT/obj"
 CXX="${FUZZ_CXX:-clang++}"
 FLAGS=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined
        -I app -I app/device/fuzz -I devicelayout -I platform)
-SOURCES=(app/device/DataConvert app/device/DXCommon app/device/DXDump app/device/FlashData app/device/FlashManage
+SOURCES=(app/records/DataConvert app/device/DXCommon app/device/DXDump app/device/FlashData app/device/FlashManage
          devicelayout/DeviceRecords platform/seams/StateReset)
 for s in "${SOURCES[@]}"; do
   "$CXX" "${FLAGS[@]}" -fsanitize=fuzzer-no-link -c "$s.cpp" -o "$OUT/obj/$(basename "$s").o"
