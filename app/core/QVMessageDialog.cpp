@@ -225,7 +225,7 @@ std::string MessageText(const std::string& key, const MessageValues& values) {
 std::string MessageBoxTextOr(const std::string& key, const std::string& fixed, const MessageValues& values) {
   const MessageRecord* r = Find(key);
   if (!r) return fixed;
-  return FillSlots(r->text2.empty() ? r->text1 : r->text1 + kCrLf + r->text2, values);
+  return FillSlots(Lines(*r, ""), values);
 }
 
 void ResetMessageResourceForTests() { Tables() = MessageTables{}; }
