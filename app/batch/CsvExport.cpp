@@ -140,7 +140,7 @@ std::int32_t CalcCSVData(const std::string& userId, const std::string& from, con
   // read at once; one whose numbers are not plain is asked day by day.
   struct ReceiveBlocks {
     bool plain = false;
-    std::unordered_map<std::int16_t, TimeBlockRecord> bySeq;
+    std::unordered_map<std::int16_t, std::string> bySeq;
   };
   std::unordered_map<std::string, ReceiveBlocks> receives;
   for (std::int32_t i = 0; i < rows; ++i) {
@@ -157,10 +157,13 @@ std::int32_t CalcCSVData(const std::string& userId, const std::string& from, con
       WriteTraceLog("2", "CalcCSVData", "QVDB_GetTimeMeasurementDayBlock Error");
       return -1;
     }
-    const TimeBlockRecord* block = &asked;
-    if (receive.plain)
-      if (const auto found = receive.bySeq.find(seq); found != receive.bySeq.end()) block = &found->second;
-    row.ACT_LEVEL_BLOCK = block->ACT_LEVEL_BLOCK.Trimmed();
+    if (!receive.plain) {
+      row.ACT_LEVEL_BLOCK = asked.ACT_LEVEL_BLOCK.Trimmed();
+    } else if (const auto found = receive.bySeq.find(seq); found != receive.bySeq.end()) {
+      row.ACT_LEVEL_BLOCK = found->second;
+    } else {
+      row.ACT_LEVEL_BLOCK.clear();
+    }
   }
   // Each calendar day takes the first of the rows read that is marked as
   // the day's own.

@@ -147,10 +147,9 @@ void AppendTimeOfRow(std::string& text, int row) {
 bool WriteFile(const std::string& path, const std::string& text) {
   std::ofstream out(platform::NativePath(path), std::ios::binary | std::ios::trunc);
   if (!out) return false;
-  const std::string bytes = platform::Utf8ToShiftJis(text);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  const bool written = platform::WriteUtf8AsShiftJis(out, text);
   out.close();
-  return static_cast<bool>(out);
+  return written && static_cast<bool>(out);
 }
 
 }  // namespace
@@ -218,8 +217,11 @@ bool WriteCSVData(std::vector<CsvDayRecord>& records, const CsvDayRecord& latest
     for (int i = 0; i < 6; ++i) text += kCrLf;
     for (const auto& day : columnDays) text += "," + csv::WeekdayName(day, v.english);
     text += kCrLf;
-    // Each row holds a short value for every day: room for all of them at once.
-    text.reserve(text.size() + csv::kBlockRows * (8 + leadIn + records.size() * 3));
+    // Room for the whole section at once: each row's time, lead-in commas,
+    // a comma a day and the line end, and every day's values.
+    std::size_t values = 0;
+    for (const auto& r : records) values += r.ACT_LEVEL_BLOCK.size();
+    text.reserve(text.size() + csv::kBlockRows * (7 + leadIn + records.size()) + values);
     BlockColumns blocks(records);
     for (int row = 0; row < csv::kBlockRows; ++row) {
       AppendTimeOfRow(text, row);
