@@ -37,7 +37,11 @@ std::pair<std::string_view, int> Cut(std::string_view text, int width) {
 
 }  // namespace
 
-std::string_view CutToWidth(std::string_view text, int width) { return Cut(text, width).first; }
+std::string_view CutToWidth(std::string_view text, int width) {
+  // No more bytes than characters allowed: nothing to cut.
+  if (width >= 0 && text.size() <= static_cast<std::size_t>(width)) return text;
+  return Cut(text, width).first;
+}
 
 std::string FitToWidth(std::string_view text, int width) {
   const auto [cut, chars] = Cut(text, width);

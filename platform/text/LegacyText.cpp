@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string_view>
@@ -43,6 +45,19 @@ bool ConvertRun(iconv_t cd, const char* data, std::size_t size, bool lossy, cons
 }
 
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+// The end of the ASCII run that starts at `i`, eight bytes at a time.
+std::size_t AsciiRunEnd(std::string_view in, std::size_t i) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  while (i + 8 <= in.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, in.data() + i, 8);
+    if (word & kHighBits) break;
+    i += 8;
+  }
+  while (i < in.size() && IsAscii(in[i])) ++i;
+  return i;
+}
 // A Shift-JIS byte that starts a two-byte character (its second byte may
 // look like ASCII).
 bool IsShiftJisLead(char c) {
@@ -60,8 +75,7 @@ bool Convert(const char* to, const char* from, std::string_view in, bool lossy, 
   bool ok = true;
   std::size_t i = 0;
   while (ok && i < in.size()) {
-    std::size_t end = i;
-    while (end < in.size() && IsAscii(in[end])) ++end;
+    std::size_t end = AsciiRunEnd(in, i);
     if (end > i) out(in.data() + i, end - i);
     i = end;
     while (end < in.size() && !IsAscii(in[end])) end += fromShiftJis && IsShiftJisLead(in[end]) ? 2 : 1;
