@@ -124,10 +124,13 @@ class BlockSection {
     for (Cursor& day : next_) {
       *out++ = ',';
       if (!day.at) continue;
-      const char* end = day.at;
-      while (end != day.end && *end != ',') ++end;  // values are a few characters
-      if (!(end - day.at == 2 && day.at[0] == '-' && day.at[1] == '1')) out = std::copy(day.at, end, out);
-      day.at = end == day.end ? nullptr : end + 1;  // past the last value: no more cells
+      // Values are a few characters: copied as they are scanned, and taken
+      // back when the value is -1.
+      char* const cell = out;
+      const char* at = day.at;
+      while (at != day.end && *at != ',') *out++ = *at++;
+      if (out - cell == 2 && cell[0] == '-' && cell[1] == '1') out = cell;
+      day.at = at == day.end ? nullptr : at + 1;  // past the last value: no more cells
     }
     *out++ = '\r';
     *out++ = '\n';
