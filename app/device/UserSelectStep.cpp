@@ -23,11 +23,11 @@ void UserSelectStep::MouseDown(int button, const std::string& userId, const std:
   SetCurrentUser(userId, displayName);
 }
 
-std::optional<RecvTurn> UserSelectStep::DoubleClick(bool itemUnderPointer) {
+std::optional<RecvTurn> UserSelectStep::DoubleClick(bool itemUnderPointer, const RecvContext& context) {
   if (lastButton_ != kLeftButton || !itemUnderPointer) return std::nullopt;
   const std::string userId = GetCurrentUserID();
   RecvTurn turn{RecvNext::RecvData, userId};
-  if (QVDB_DeleteCPUNoOnUserId(userId) == kFalse) turn = EndRoadOnBindingFailure();
+  if (QVDB_DeleteCPUNoOnUserId(userId) == kFalse) turn = EndRoadOnBindingFailure(context);
   SetCallerForm("");
   return turn;
 }

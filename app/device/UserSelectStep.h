@@ -27,8 +27,9 @@ class UserSelectStep {
   void MouseDown(int button, const std::string& userId, const std::string& displayName);
   // The choice: only with the left button last pressed and a user under the
   // pointer; otherwise nothing (the dialog stays open). The day download
-  // goes on for the chosen user.
-  std::optional<RecvTurn> DoubleClick(bool itemUnderPointer);
+  // goes on for the chosen user; a binding that cannot be released rolls the
+  // download `context` back.
+  std::optional<RecvTurn> DoubleClick(bool itemUnderPointer, const RecvContext& context);
   RecvNext Cancel();
 
   static constexpr int kLeftButton = 1;

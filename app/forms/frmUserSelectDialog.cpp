@@ -144,7 +144,7 @@ void frmUserSelectDialog::OnMouseUp(int index) {
 }
 
 void frmUserSelectDialog::OnDoubleClick(int index) {
-  const auto turn = step_.DoubleClick(index >= 0);
+  const auto turn = step_.DoubleClick(index >= 0, Context());
   if (turn) CloseWith(*turn);
 }
 
