@@ -110,7 +110,6 @@ class DataStep {
       WriteTraceLog("1", kStepName, "old rows of page " + std::to_string(plan.rereadPage) + " kept");
 
     CloseDevice();
-    SetCurrentUser(userId, "");
     SetScreenState("S_JOB");
     result_.exit = RecvExit::Success;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The second step of a download, once the device's user is settled: bind the
 // CPU number to the receive user, plan the day slots, read, decode and store
-// each day with its two-minute values, update the user's row and make the
-// user current. Every way out but success rolls the download back.
+// each day with its two-minute values and update the user's row; its window
+// makes the user current. Every way out but success rolls the download back.
 #include <string>
 
 #include "device/RecvContext.h"
@@ -13,7 +13,8 @@ struct RecvDataResult {
   RecvExit exit = RecvExit::Error;
   std::string messageKey;  // the step that failed ("COMN-I-0001", "DDWN-...")
   int daysStored = 0;
-  // The download was stored to its end (the download-finished flag).
+  // The download was stored to its end (the download-finished flag); the
+  // receive user becomes the current user then.
   bool Finished() const { return exit == RecvExit::Success; }
 };
 

@@ -49,7 +49,10 @@ void frmRecvData::ShowPicture() {
 void frmRecvData::RunStep() {
   DX_SetRecvFinish(kFalse);
   result_ = ExecRecvData(*this, context_, device_, receiveUserId_);
-  if (result_.Finished()) DX_SetRecvFinish(kTrue);
+  if (result_.Finished()) {
+    SetCurrentUser(receiveUserId_, "");
+    DX_SetRecvFinish(kTrue);
+  }
   if (movie_) movie_->stop();
   done(result_.exit == RecvExit::Success ? Accepted : Rejected);
 }
