@@ -24,7 +24,7 @@ class DataStep {
 
   RecvDataResult Run() {
     try {
-      if (DX_OpenUSB() == 0) {
+      if ((handle_ = DX_OpenUSB()) == 0) {
         // Nothing of the download is kept when the device is gone by now.
         MessageDialog("COMN-I-0001", "", kFalse);
         DeleteAllReceiveData(context_);
@@ -68,7 +68,7 @@ class DataStep {
       if (view_.CancelRequested()) return Cancel();
       const std::int16_t page = PlannedPage(plan.start, i, ring);
       key_ = "DDWN-C-0002";
-      const DxDayRead read = DX_ReadDay(kind, page, context_.rawFile);
+      const DxDayRead read = DX_ReadDay(handle_, kind, page, context_.rawFile);
       if (read.status != DxRecvStatus::Ok) return Error(key_, "");
       const FlashDataRecord& day = read.day;
       view_.LetEventsRun();
@@ -141,6 +141,7 @@ class DataStep {
   const RecvDeviceReading& device_;
   const std::string& userId_;
   RecvDataResult result_;
+  std::int32_t handle_ = 0;  // the device as this step opened it
   std::string key_;  // the key of the step running, for a run-time error
 };
 

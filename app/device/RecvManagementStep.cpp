@@ -66,11 +66,12 @@ class ManagementStep {
     MakeFolder(folder);
     context_.rawFile = RawFilePath(folder, receiveId);
 
-    if (DX_OpenUSB() == 0) return Error("COMN-I-0001");
+    const std::int32_t handle = DX_OpenUSB();
+    if (handle == 0) return Error("COMN-I-0001");
     DxDiagnostic("PageManage", "PageManage");
     if (view_.CancelRequested()) return Cancel();
 
-    const DxManageRead read = DX_ReadManage(context_.rawFile);
+    const DxManageRead read = DX_ReadManage(handle, context_.rawFile);
     if (read.status == DxRecvStatus::UnsupportedDevice) return Warning();
     if (read.status != DxRecvStatus::Ok) return Error("MDWN-C-0001");
     RecvDeviceReading& device = result_.device;
@@ -96,7 +97,7 @@ class ManagementStep {
     const auto span = PageSpanOf(device, manage.PageStart, manage.PageNow);
     if (span <= manage.MemoryDays || manage.MemorySetting != 1) {
       if (view_.CancelRequested()) return Cancel();
-      const DxDayRead current = DX_ReadDay(kind, static_cast<std::int16_t>(manage.PageNow), "");
+      const DxDayRead current = DX_ReadDay(handle, kind, static_cast<std::int16_t>(manage.PageNow), "");
       if (current.status != DxRecvStatus::Ok) return Error("MDWN-C-0003");
       view_.SetProgress(2);
       view_.LetEventsRun();
@@ -120,7 +121,7 @@ class ManagementStep {
     view_.LetEventsRun();
     if (view_.CancelRequested()) return Cancel();
     DxDiagnostic("PageStart", std::to_string(manage.PageStart) + "P:PageStart");
-    const DxDayRead start = DX_ReadDay(kind, static_cast<std::int16_t>(manage.PageStart), "");
+    const DxDayRead start = DX_ReadDay(handle, kind, static_cast<std::int16_t>(manage.PageStart), "");
     if (start.status != DxRecvStatus::Ok) return Error("MDWN-C-0004");
     device.startDay = start.day;
     view_.SetProgress(3);
