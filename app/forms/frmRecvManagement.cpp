@@ -44,8 +44,7 @@ bool ShowRecvManagement() {
   }
   const ReceiveSessionEnd sessionEnd;
   if (result.runtimeError) std::rethrow_exception(result.runtimeError);
-  // The shared state keeps the model and the records the device gave, for
-  // whoever reads them after the download; the road takes them as arguments.
+  // Kept for the shared-state entries alone (DX_GetKind and the like); the road takes the reading as an argument.
   StoreDeviceReading(result.device, result.exit == RecvExit::Success);
   // The registration of a new device's user reads the shared context to
   // know that a download waits for it; the road takes it as an argument.
