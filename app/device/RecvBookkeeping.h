@@ -6,7 +6,7 @@
 //
 // The download's context (RecvContext), what the device gave and the
 // receive user come as arguments; the forms without them are entries that
-// take them from the shared state (core/QVCommon.h) and empty it.
+// take them from the shared state (core/QVCommon.h).
 #include <cstdint>
 #include <string>
 
@@ -28,10 +28,11 @@ RecvContext SharedRecvContext();
 void PublishRecvContext(const RecvContext& context);
 void ClearReceiveSession();
 
-// The same on the shared context, which they empty afterwards.
+// The same on the shared context.
 Flag DeleteAllReceiveData();
 // Rolls back unless `keep` is true, then empties the shared context.
 void CancelReceive(Flag keep);
+// The error report and roll-back of the shared context, which it empties.
 void ShowReceiveError(const std::string& errorText);
 
 // The day and its two-minute values of a device of model `kind`.
