@@ -65,28 +65,28 @@ struct DxManageRead {
   std::string kind;
   std::string lang;
 };
-// Reads and decodes the management area with the open handle; the raw file
-// (empty path: none) starts with it. Statuses: TransferNotStarted,
+// Reads and decodes the management area through the open `handle`; the raw
+// file (empty path: none) starts with it. Statuses: TransferNotStarted,
 // UnsupportedDevice, the library's status, LibraryMissing, ExportMissing, or
 // a decoder's code. A raw file that cannot be written throws DxRuntimeError
 // to the caller.
-DxManageRead DX_ReadManage(const std::string& rawFilePath);
+DxManageRead DX_ReadManage(std::int32_t handle, const std::string& rawFilePath);
 
 // What a read of one day slot gave; the day is whole only on Ok.
 struct DxDayRead {
   DxRecvStatus status = DxRecvStatus::Ok;
   FlashDataRecord day;
 };
-// Reads and decodes day slot `page` (from 1; 0 or less reads nothing and
-// decodes zeros) of a device of model `kind` (where the slot lies and how it
+// Reads and decodes, through the open `handle`, day slot `page` (from 1; 0 or
+// less reads nothing and decodes zeros) of a device of model `kind` (where the slot lies and how it
 // decodes); the raw file gets the read appended. Statuses as above, and
 // RecvDataTrap for any other failure inside.
-DxDayRead DX_ReadDay(const std::string& kind, std::int16_t page, const std::string& rawFilePath);
+DxDayRead DX_ReadDay(std::int32_t handle, const std::string& kind, std::int16_t page, const std::string& rawFilePath);
 
-// DX_ReadManage, storing what it settled: on 0 the record; the kind and the
-// language as soon as the detection settled them.
+// DX_ReadManage with the stored handle, storing what it settled: on 0 the
+// record; the kind and the language as soon as the detection settled them.
 std::int32_t DX_RecvManage(const std::string& rawFilePath);
-// DX_ReadDay for the stored kind; on 0 the day is stored.
+// DX_ReadDay with the stored handle and kind; on 0 the day is stored.
 std::int32_t DX_RecvData(std::int16_t page, const std::string& rawFilePath);
 // True (non-zero) when the device's language is not the one the program is
 // set up for.

@@ -37,8 +37,8 @@ DxRecvStatus BindingErrorStatus(const tavo_usb::TavoUsbBindingError& e) {
 
 // One read transfer: start, background read into the buffer, poll, close.
 // Failures of the transfer code itself give their run-time error number.
-DxRecvStatus Transfer(const char* proc, std::uint16_t firstBlock, ReadBuffer& buffer, std::uint16_t length) {
-  const std::int32_t h = DX_GetHandle();
+DxRecvStatus Transfer(const char* proc, std::int32_t h, std::uint16_t firstBlock, ReadBuffer& buffer,
+                      std::uint16_t length) {
   try {
     if (tavo_usb::Tavo_BRead(h, nullptr, -1, firstBlock, buffer.data(), length) == 0) {
       WriteTraceLog("2", proc, "Tavo_BRead Error");
@@ -66,13 +66,13 @@ DxRecvStatus Transfer(const char* proc, std::uint16_t firstBlock, ReadBuffer& bu
 }
 
 // The checks before a transfer: a handle, and a started transfer.
-DxRecvStatus StartTransfer(const char* proc) {
+DxRecvStatus StartTransfer(const char* proc, std::int32_t handle) {
   try {
-    if (DX_GetHandle() == 0) {
+    if (handle == 0) {
       WriteTraceLog("2", proc, "hUSB=0");
       return DxRecvStatus::TransferNotStarted;
     }
-    if (tavo_usb::Tavo_Start(DX_GetHandle()) == 0) {
+    if (tavo_usb::Tavo_Start(handle) == 0) {
       WriteTraceLog("2", proc, "Tavo_Start Error");
       return DxRecvStatus::TransferNotStarted;
     }
@@ -82,24 +82,25 @@ DxRecvStatus StartTransfer(const char* proc) {
   }
 }
 
-DxRecvStatus RecvManage(ReadBuffer& buffer) {
-  if (const DxRecvStatus status = StartTransfer("RecvManage"); status != DxRecvStatus::Ok) return status;
-  return Transfer("RecvManage", 0, buffer, kDxReadBufferSize);
+DxRecvStatus RecvManage(std::int32_t handle, ReadBuffer& buffer) {
+  if (const DxRecvStatus status = StartTransfer("RecvManage", handle); status != DxRecvStatus::Ok) return status;
+  return Transfer("RecvManage", handle, 0, buffer, kDxReadBufferSize);
 }
 
-DxRecvStatus RecvData(const std::string& kind, std::int16_t page, ReadBuffer& buffer) {
+DxRecvStatus RecvData(std::int32_t handle, const std::string& kind, std::int16_t page, ReadBuffer& buffer) {
   if (page <= 0) {
     // Nothing to read: the caller goes on with a buffer of zeros.
     WriteTraceLog("2", "RecvData", "too less block [" + std::to_string(page) + "]");
     return DxRecvStatus::Ok;
   }
-  if (const DxRecvStatus status = StartTransfer("RecvData"); status != DxRecvStatus::Ok) return status;
+  if (const DxRecvStatus status = StartTransfer("RecvData", handle); status != DxRecvStatus::Ok) return status;
   std::int32_t firstBlock = 0, length = 0;
   if (!DX_SlotLocation(kind, page, firstBlock, length)) {
     WriteTraceLog("2", "RecvData", kNotKrOrVero);
     return DxRecvStatus::UnsupportedDevice;
   }
-  return Transfer("RecvData", static_cast<std::uint16_t>(firstBlock), buffer, static_cast<std::uint16_t>(length));
+  return Transfer("RecvData", handle, static_cast<std::uint16_t>(firstBlock), buffer,
+                  static_cast<std::uint16_t>(length));
 }
 
 // The raw download file: the management area from the file's start, then
@@ -179,11 +180,11 @@ std::int32_t DX_OpenUSB() {
 
 Flag DX_CloseUSB() { return tavo_usb::Tavo_Close(DX_GetHandle()) != 0 ? kTrue : kFalse; }
 
-DxManageRead DX_ReadManage(const std::string& rawFilePath) {
+DxManageRead DX_ReadManage(std::int32_t handle, const std::string& rawFilePath) {
   constexpr char kProc[] = "DX_RecvManage";
   DxManageRead read;
   ReadBuffer buffer{};
-  if ((read.status = RecvManage(buffer)) != DxRecvStatus::Ok) {
+  if ((read.status = RecvManage(handle, buffer)) != DxRecvStatus::Ok) {
     WriteTraceLog("2", kProc, "RecvManage ERROR" + InParentheses(read.status));
     return read;
   }
@@ -201,12 +202,12 @@ DxManageRead DX_ReadManage(const std::string& rawFilePath) {
   return read;
 }
 
-DxDayRead DX_ReadDay(const std::string& kind, std::int16_t page, const std::string& rawFilePath) {
+DxDayRead DX_ReadDay(std::int32_t handle, const std::string& kind, std::int16_t page, const std::string& rawFilePath) {
   constexpr char kProc[] = "DX_RecvData";
   DxDayRead read;
   try {
     ReadBuffer buffer{};
-    if ((read.status = RecvData(kind, page, buffer)) != DxRecvStatus::Ok) {
+    if ((read.status = RecvData(handle, kind, page, buffer)) != DxRecvStatus::Ok) {
       WriteTraceLog("2", kProc, "RecvData ERROR" + InParentheses(read.status));
       return read;
     }
@@ -221,7 +222,7 @@ DxDayRead DX_ReadDay(const std::string& kind, std::int16_t page, const std::stri
 }
 
 std::int32_t DX_RecvManage(const std::string& rawFilePath) {
-  const DxManageRead read = DX_ReadManage(rawFilePath);
+  const DxManageRead read = DX_ReadManage(DX_GetHandle(), rawFilePath);
   // The detection's outcome stays even when the decoding fails after it.
   if (!read.kind.empty()) DX_SetKind(read.kind);
   if (!read.lang.empty()) DX_SetLang(read.lang);
@@ -230,7 +231,7 @@ std::int32_t DX_RecvManage(const std::string& rawFilePath) {
 }
 
 std::int32_t DX_RecvData(std::int16_t page, const std::string& rawFilePath) {
-  const DxDayRead read = DX_ReadDay(DX_GetKind(), page, rawFilePath);
+  const DxDayRead read = DX_ReadDay(DX_GetHandle(), DX_GetKind(), page, rawFilePath);
   if (read.status == DxRecvStatus::Ok) DX_SetFlashData(read.day);
   return DxStatusCode(read.status);
 }

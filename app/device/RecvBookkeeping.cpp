@@ -28,13 +28,13 @@ bool StartDayMatches(const RecvDeviceReading& device, const std::string& userId)
 
 }  // namespace
 
-Flag DeleteAllReceiveData() {
-  const std::string raw = GetReceiveRawFile();
+bool DeleteAllReceiveData(const RecvContext& context) {
+  const std::string& raw = context.rawFile;
   if (!raw.empty() && IsFileExist(raw) != kFalse) {
     std::error_code ec;
     std::filesystem::remove(platform::NativePath(raw), ec);
   }
-  const std::string id = GetReceiveID();
+  const std::string& id = context.receiveId;
   struct Step {
     const char* name;
     Flag (*run)(const std::string&);
@@ -48,11 +48,26 @@ Flag DeleteAllReceiveData() {
   for (const Step& step : steps) {
     if (step.run(id) == kFalse) {
       WriteTraceLog("2", "DeleteAllReceiveData", std::string(step.name) + " Error");
-      return kFalse;
+      return false;
     }
   }
-  return kTrue;
+  return true;
 }
+
+void ShowReceiveError(const RecvContext& context, const std::string& errorText) {
+  MessageDialog("COMN-C-0001", errorText, kFalse);
+  DeleteAllReceiveData(context);
+}
+
+RecvContext SharedRecvContext() { return {GetReceiveID(), GetReceiveRawFile(), GetReceiveCPUNo()}; }
+
+void PublishRecvContext(const RecvContext& context) {
+  SetReceiveID(context.receiveId);
+  SetReceiveRawFile(context.rawFile);
+  SetReceiveCPUNo(context.cpuNo);
+}
+
+Flag DeleteAllReceiveData() { return ToFlag(DeleteAllReceiveData(SharedRecvContext())); }
 
 void ClearReceiveSession() {
   SetReceiveUserID("");
@@ -69,8 +84,8 @@ void CancelReceive(Flag keep) {
 }
 
 void ShowReceiveError(const std::string& errorText) {
-  MessageDialog("COMN-C-0001", errorText, kFalse);
-  CancelReceive(kFalse);
+  ShowReceiveError(SharedRecvContext(), errorText);
+  ClearReceiveSession();
 }
 
 bool SetDayMeasurement(const std::string& receiveId, std::int16_t seqNum, const std::string& userId,

@@ -4,26 +4,35 @@
 // record writers of a download, the planning of the day slots to read and
 // the test whether a registered device still continues its user's days.
 //
-// The download context (receive identifier, raw file path, CPU number,
-// receive user) lives in the shared state (core/QVCommon.h). What the device
-// gave and the receive user come as arguments; the forms without them are
-// entries that take them from the shared state.
+// The download's context (RecvContext), what the device gave and the
+// receive user come as arguments; the forms without them are entries that
+// take them from the shared state (core/QVCommon.h).
 #include <cstdint>
 #include <string>
 
 #include "core/VbTypes.h"
+#include "device/RecvContext.h"
 #include "device/RecvDeviceReading.h"
 
 // Deletes the raw file and every row stored under the context's receive
 // identifier (history, history dates, days, two-minute blocks), stopping at
 // the first delete that fails (traced); false then.
-Flag DeleteAllReceiveData();
-// Rolls back unless `keep` is true, then empties the download context.
-void CancelReceive(Flag keep);
-// Empties the download context: receive user, CPU number, raw file, receive id.
-void ClearReceiveSession();
+bool DeleteAllReceiveData(const RecvContext& context);
 // "COMN-C-0001" with the run-time error's text (may be empty), then the
-// roll-back and the emptying of the context.
+// roll-back of the download.
+void ShowReceiveError(const RecvContext& context, const std::string& errorText);
+
+// The shared download context: filled while the download's dialogs are
+// open, emptied (receive user, CPU number, raw file, receive id) after.
+RecvContext SharedRecvContext();
+void PublishRecvContext(const RecvContext& context);
+void ClearReceiveSession();
+
+// The same on the shared context.
+Flag DeleteAllReceiveData();
+// Rolls back unless `keep` is true, then empties the shared context.
+void CancelReceive(Flag keep);
+// The error report and roll-back of the shared context, which it empties.
 void ShowReceiveError(const std::string& errorText);
 
 // The day and its two-minute values of a device of model `kind`.

@@ -19,15 +19,15 @@ std::string SlashDate(const FlashDataRecord& day) { return day.bcDate.YmdSlash()
 
 class DataStep {
  public:
-  DataStep(RecvStepView& view, const RecvDeviceReading& device, const std::string& userId)
-      : view_(view), device_(device), userId_(userId) {}
+  DataStep(RecvStepView& view, const RecvContext& context, const RecvDeviceReading& device, const std::string& userId)
+      : view_(view), context_(context), device_(device), userId_(userId) {}
 
   RecvDataResult Run() {
     try {
-      if (DX_OpenUSB() == 0) {
+      if ((handle_ = DX_OpenUSB()) == 0) {
         // Nothing of the download is kept when the device is gone by now.
         MessageDialog("COMN-I-0001", "", kFalse);
-        CancelReceive(kFalse);
+        DeleteAllReceiveData(context_);
         result_.exit = RecvExit::Error;
         result_.messageKey = "COMN-I-0001";
         return result_;
@@ -50,7 +50,7 @@ class DataStep {
     if (view_.CancelRequested()) return Cancel();
 
     const std::string& userId = userId_;
-    const std::string cpuNo = GetReceiveCPUNo();
+    const std::string& cpuNo = context_.cpuNo;
     if (QVDB_ChangeUserIdOnCPUNo(cpuNo, userId) == kFalse) {
       if (QVDB_SetUserIdOnCPUNo(cpuNo, userId) == kFalse) return Error("DDWN-C-0001", "");
       newlyBound = true;
@@ -61,14 +61,14 @@ class DataStep {
     view_.SetProgressMax(plan.count + 1);
 
     const std::int32_t ring = RingSizeOf(device_);
-    const std::string receiveId = GetReceiveID();
+    const std::string& receiveId = context_.receiveId;
     std::optional<FlashDataRecord> lastStored;
     bool rereadStored = false;
     for (std::int16_t i = 1; i <= plan.count; ++i) {
       if (view_.CancelRequested()) return Cancel();
       const std::int16_t page = PlannedPage(plan.start, i, ring);
       key_ = "DDWN-C-0002";
-      const DxDayRead read = DX_ReadDay(kind, page, GetReceiveRawFile());
+      const DxDayRead read = DX_ReadDay(handle_, kind, page, context_.rawFile);
       if (read.status != DxRecvStatus::Ok) return Error(key_, "");
       const FlashDataRecord& day = read.day;
       view_.LetEventsRun();
@@ -110,9 +110,7 @@ class DataStep {
       WriteTraceLog("1", kStepName, "old rows of page " + std::to_string(plan.rereadPage) + " kept");
 
     CloseDevice();
-    SetCurrentUser(userId, "");
     SetScreenState("S_JOB");
-    ClearReceiveSession();
     result_.exit = RecvExit::Success;
   }
 
@@ -127,26 +125,29 @@ class DataStep {
   void Error(const std::string& key, const std::string& errorText) {
     CloseDevice();
     if (!key.empty()) MessageDialog(key, "", kFalse);
-    ShowReceiveError(errorText);
+    ShowReceiveError(context_, errorText);
     result_.exit = RecvExit::Error;
     result_.messageKey = key;
   }
 
   void Cancel() {
     CloseDevice();
-    CancelReceive(kFalse);
+    DeleteAllReceiveData(context_);
     result_.exit = RecvExit::Cancel;
   }
 
   RecvStepView& view_;
+  const RecvContext& context_;
   const RecvDeviceReading& device_;
-  const std::string userId_;  // a copy: the shared receive user is emptied on the way out
+  const std::string& userId_;
   RecvDataResult result_;
+  std::int32_t handle_ = 0;  // the device as this step opened it
   std::string key_;  // the key of the step running, for a run-time error
 };
 
 }  // namespace
 
-RecvDataResult ExecRecvData(RecvStepView& view, const RecvDeviceReading& device, const std::string& receiveUserId) {
-  return DataStep(view, device, receiveUserId).Run();
+RecvDataResult ExecRecvData(RecvStepView& view, const RecvContext& context, const RecvDeviceReading& device,
+                            const std::string& receiveUserId) {
+  return DataStep(view, context, device, receiveUserId).Run();
 }

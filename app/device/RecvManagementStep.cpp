@@ -47,7 +47,7 @@ class ManagementStep {
       // The device is closed and the download rolled back, so that no later
       // dialog finds a half-made download; the error goes on to the caller.
       CloseDevice();
-      CancelReceive(kFalse);
+      DeleteAllReceiveData(context_);
       result_ = {};
       result_.exit = RecvExit::Error;
       result_.runtimeError = std::current_exception();
@@ -60,17 +60,18 @@ class ManagementStep {
     view_.LetEventsRun();
     view_.SetProgressMax(3);
 
-    const std::string receiveId = GetNewReceiveId();
-    SetReceiveID(receiveId);
+    context_.receiveId = GetNewReceiveId();
+    const std::string& receiveId = context_.receiveId;
     std::string folder = Ini_GetRawDataPath();
     MakeFolder(folder);
-    SetReceiveRawFile(RawFilePath(folder, receiveId));
+    context_.rawFile = RawFilePath(folder, receiveId);
 
-    if (DX_OpenUSB() == 0) return Error("COMN-I-0001");
+    const std::int32_t handle = DX_OpenUSB();
+    if (handle == 0) return Error("COMN-I-0001");
     DxDiagnostic("PageManage", "PageManage");
     if (view_.CancelRequested()) return Cancel();
 
-    const DxManageRead read = DX_ReadManage(GetReceiveRawFile());
+    const DxManageRead read = DX_ReadManage(handle, context_.rawFile);
     if (read.status == DxRecvStatus::UnsupportedDevice) return Warning();
     if (read.status != DxRecvStatus::Ok) return Error("MDWN-C-0001");
     RecvDeviceReading& device = result_.device;
@@ -87,7 +88,7 @@ class ManagementStep {
     if (DX_IsEditionMismatch(kind, manage) != kFalse) return Warning();
 
     // A download without its own identifier would mix its rows with others.
-    if (receiveId.empty() || SetReceiveHistory(receiveId, NowStamp(), GetReceiveRawFile(), manage) == kFalse)
+    if (receiveId.empty() || SetReceiveHistory(receiveId, NowStamp(), context_.rawFile, manage) == kFalse)
       return Error("MDWN-C-0002");
 
     view_.ShowStatus(texts_.currentPage);
@@ -96,7 +97,7 @@ class ManagementStep {
     const auto span = PageSpanOf(device, manage.PageStart, manage.PageNow);
     if (span <= manage.MemoryDays || manage.MemorySetting != 1) {
       if (view_.CancelRequested()) return Cancel();
-      const DxDayRead current = DX_ReadDay(kind, static_cast<std::int16_t>(manage.PageNow), "");
+      const DxDayRead current = DX_ReadDay(handle, kind, static_cast<std::int16_t>(manage.PageNow), "");
       if (current.status != DxRecvStatus::Ok) return Error("MDWN-C-0003");
       view_.SetProgress(2);
       view_.LetEventsRun();
@@ -108,7 +109,7 @@ class ManagementStep {
                       "StartPageDateErr tpFlashManage.bcDate = " + manage.bcDate.YmdSlash() +
                           ":tpFlashData.bcDate = " + current.day.bcDate.YmdSlash());
         // Nothing of this download is kept: its history row and raw file go.
-        CancelReceive(kFalse);
+        DeleteAllReceiveData(context_);
         result_.exit = RecvExit::Error;
         result_.messageKey = "MDWN-I-0001";
         return;
@@ -120,7 +121,7 @@ class ManagementStep {
     view_.LetEventsRun();
     if (view_.CancelRequested()) return Cancel();
     DxDiagnostic("PageStart", std::to_string(manage.PageStart) + "P:PageStart");
-    const DxDayRead start = DX_ReadDay(kind, static_cast<std::int16_t>(manage.PageStart), "");
+    const DxDayRead start = DX_ReadDay(handle, kind, static_cast<std::int16_t>(manage.PageStart), "");
     if (start.status != DxRecvStatus::Ok) return Error("MDWN-C-0004");
     device.startDay = start.day;
     view_.SetProgress(3);
@@ -128,11 +129,12 @@ class ManagementStep {
     CloseDevice();
     if (view_.CancelRequested()) return Cancel();
 
-    SetReceiveCPUNo(manage.CPUNo);
+    context_.cpuNo = manage.CPUNo;
     UserInfo user;
     // Bound to nobody, or a lookup that failed: both lead to the new-device road.
     const bool found = GetUserInfoFromCPUNo(user, manage.CPUNo) != kFalse;
     result_.exit = RecvExit::Success;
+    result_.context = context_;
     if (found && !user.USER_ID.empty()) {
       SetDeviceUserInfo(user);
       if (IsScreenJob() != kFalse && GetCurrentUserID() != user.USER_ID) {
@@ -158,32 +160,32 @@ class ManagementStep {
   void Error(const std::string& key) {
     CloseDevice();
     MessageDialog(key, "", kFalse);
-    ShowReceiveError("");
+    ShowReceiveError(context_, "");
     result_.exit = RecvExit::Error;
     result_.messageKey = key;
   }
 
   void Warning() {
     CloseDevice();
-    const std::string raw = GetReceiveRawFile();
+    const std::string& raw = context_.rawFile;
     if (!raw.empty() && IsFileExist(raw) != kFalse) {
       std::error_code ec;
       std::filesystem::remove(platform::NativePath(raw), ec);
     }
     MessageDialog("MDWN-W-0003", "", kFalse);
-    ClearReceiveSession();
     result_.exit = RecvExit::Warning;
     result_.messageKey = "MDWN-W-0003";
   }
 
   void Cancel() {
     CloseDevice();
-    CancelReceive(kFalse);
+    DeleteAllReceiveData(context_);
     result_.exit = RecvExit::Cancel;
   }
 
   RecvStepView& view_;
   const RecvManagementTexts& texts_;
+  RecvContext context_;
   RecvManagementResult result_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "device/RecvContext.h"
 #include "device/RecvDeviceReading.h"
 #include "device/RecvStepView.h"
 
@@ -42,6 +43,8 @@ struct RecvManagementResult {
   RecvExit exit = RecvExit::Error;
   RecvTurn turn;
   std::string messageKey;
+  // The download's identity, for every dialog after this one (on Success).
+  RecvContext context;
   // What the device gave, for the day download (whole on Success).
   RecvDeviceReading device;
   // A run-time error (missing USB library, unreadable settings): the

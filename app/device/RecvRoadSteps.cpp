@@ -27,37 +27,37 @@ RecvNext NewCpuCreateUser() { return HandOff("btnCreateUser_Click", RecvNext::Us
 
 RecvNext NewCpuSelectUser() { return HandOff("btnSelectUser_Click", RecvNext::UserSelect); }
 
-RecvNext NewCpuCancel() {
+RecvNext NewCpuCancel(const RecvContext& context) {
   Trace(kFormNewCPU, "btnNewCPUCancel_Click");
-  CancelReceive(kFalse);
+  DeleteAllReceiveData(context);
   return RecvNext::None;
 }
 
-RecvNext EndRoadOnBindingFailure() {
+RecvNext EndRoadOnBindingFailure(const RecvContext& context) {
   MessageDialog("DDWN-C-0006", "", kFalse);
-  ShowReceiveError("");
+  ShowReceiveError(context, "");
   return RecvNext::None;
 }
 
-RecvTurn NewCpuSelectUserReceive() {
+RecvTurn NewCpuSelectUserReceive(const RecvContext& context) {
   Trace(kFormNewCPUSelectUser, "btnReceive_Click");
   const std::string userId = GetCurrentUserID();
-  if (QVDB_DeleteCPUNoOnUserId(userId) == kFalse) return EndRoadOnBindingFailure();
+  if (QVDB_DeleteCPUNoOnUserId(userId) == kFalse) return EndRoadOnBindingFailure(context);
   return {RecvNext::RecvData, userId};
 }
 
-RecvNext NewCpuSelectUserCancel() {
+RecvNext NewCpuSelectUserCancel(const RecvContext& context) {
   Trace(kFormNewCPUSelectUser, "btnCancel_Click");
-  CancelReceive(kFalse);
+  DeleteAllReceiveData(context);
   return RecvNext::None;
 }
 
-RecvTurn AlertUserReceive() {
+RecvTurn AlertUserReceive(const RecvContext& context) {
   Trace(kFormAlertUser, "btnReceive_Click");
   UserInfo bound;
   GetDeviceUserInfo(bound);
   const std::string userId = GetCurrentUserID();
-  if (QVDB_DeleteCPUNoOnUserIds({bound.USER_ID, userId}) == kFalse) return EndRoadOnBindingFailure();
+  if (QVDB_DeleteCPUNoOnUserIds({bound.USER_ID, userId}) == kFalse) return EndRoadOnBindingFailure(context);
   return {RecvNext::RecvData, userId};
 }
 
@@ -66,9 +66,9 @@ RecvTurn AlertResetReceive(const UserInfo& bound) {
   return {RecvNext::RecvData, bound.USER_ID};
 }
 
-RecvNext AlertCancel(const char* formName) {
+RecvNext AlertCancel(const char* formName, const RecvContext& context) {
   Trace(formName, "btnUsingAlertCancel_Click");
-  CancelReceive(kFalse);
+  DeleteAllReceiveData(context);
   return RecvNext::None;
 }
 

@@ -13,21 +13,22 @@ void UserSelectStep::Load() {
   SetCurrentGroup(kDefaultGroupId, SearchGroupName(kDefaultGroupId));
 }
 
-void UserSelectStep::Unload() {
+SelectedUser UserSelectStep::Unload() {
   SetCurrentGroup(groupId_, groupName_);
-  SetCurrentUser(userId_, userName_);
+  return {userId_, userName_};
 }
 
-void UserSelectStep::MouseDown(int button, const std::string& userId, const std::string& displayName) {
+SelectedUser UserSelectStep::MouseDown(int button, const std::string& userId, const std::string& displayName) {
   lastButton_ = static_cast<std::int16_t>(button);
-  SetCurrentUser(userId, displayName);
+  selectedUserId_ = userId;
+  return {userId, displayName};
 }
 
-std::optional<RecvTurn> UserSelectStep::DoubleClick(bool itemUnderPointer) {
+std::optional<RecvTurn> UserSelectStep::DoubleClick(bool itemUnderPointer, const RecvContext& context) {
   if (lastButton_ != kLeftButton || !itemUnderPointer) return std::nullopt;
-  const std::string userId = GetCurrentUserID();
+  const std::string userId = selectedUserId_;
   RecvTurn turn{RecvNext::RecvData, userId};
-  if (QVDB_DeleteCPUNoOnUserId(userId) == kFalse) turn = EndRoadOnBindingFailure();
+  if (QVDB_DeleteCPUNoOnUserId(userId) == kFalse) turn = EndRoadOnBindingFailure(context);
   SetCallerForm("");
   return turn;
 }

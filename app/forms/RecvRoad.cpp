@@ -29,13 +29,13 @@ std::unique_ptr<RecvRoadDialog> RoadDialog(RecvNext next) {
 }
 }  // namespace
 
-bool RunRecvRoad(RecvTurn turn, const RecvDeviceReading& device) {
+bool RunRecvRoad(RecvTurn turn, const RecvContext& context, const RecvDeviceReading& device) {
   // The chain runs as a loop: each dialog has closed before the next opens.
   while (turn.next != RecvNext::None) {
-    if (turn.next == RecvNext::RecvData) return ShowRecvDataDialog(device, turn.receiveUserId);
+    if (turn.next == RecvNext::RecvData) return ShowRecvDataDialog(context, device, turn.receiveUserId);
     if (turn.next == RecvNext::UserRegist) {
       if (!Registration()) {
-        CancelReceive(kFalse);  // nobody to register the device to
+        DeleteAllReceiveData(context);  // nobody to register the device to
         return false;
       }
       turn = Registration()();
@@ -43,6 +43,7 @@ bool RunRecvRoad(RecvTurn turn, const RecvDeviceReading& device) {
     }
     std::unique_ptr<RecvRoadDialog> dialog = RoadDialog(turn.next);
     if (!dialog) return false;
+    dialog->SetContext(context);
     platform::RunModal(*dialog);
     turn = dialog->Next();
   }

@@ -9,9 +9,10 @@
 
 #include "device/RecvManagementStep.h"
 
-// Runs the road from `first` for what the management step read of the
-// device; true when the day download stored the download to its end.
-bool RunRecvRoad(RecvTurn first, const RecvDeviceReading& device);
+// Runs the road of the download `context` from `first` for what the
+// management step read of the device; true when the day download stored the
+// download to its end.
+bool RunRecvRoad(RecvTurn first, const RecvContext& context, const RecvDeviceReading& device);
 
 // The registration dialog for a new device (modal), answering the dialog
 // that goes on; empty: none.

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "device/RecvManagementStep.h"
 #include "forms/FormBase.h"
@@ -30,6 +31,8 @@ class RecvRoadDialog : public QDialog {
  public:
   RecvRoadDialog(const char* formName, const char* section, QWidget* parent);
   const RecvTurn& Next() const { return next_; }
+  // The download the dialog settles the user of (rolled back on cancel).
+  void SetContext(RecvContext context) { context_ = std::move(context); }
 
  public slots:
   void reject() override { Cancel(); }
@@ -56,6 +59,7 @@ class RecvRoadDialog : public QDialog {
   // buttons sit 200 twips below the top of the hidden middle-name row.
   void CollapseToFirstNameRow(const char* receive, const char* cancel);
   std::string Caption(const char* key) const { return base_.Text(key); }
+  const RecvContext& Context() const { return context_; }
   // The user's names in the labels; in language "0" the first name is
   // followed by a blank and the honorific (the caption of lblSama).
   void ShowNames(const UserInfo& user, const NameLabels& labels);
@@ -68,6 +72,7 @@ class RecvRoadDialog : public QDialog {
 
  private:
   RecvTurn next_;
+  RecvContext context_;
 };
 
 // Twips of a control's place (the inverse of the geometry table).

@@ -305,6 +305,17 @@ frmUserModify::frmUserModify(QWidget* parent)
   LoadUserModify(*this);
 }
 
+namespace {
+// A successful click gives the user the window makes current.
+void MakeCurrent(const std::optional<std::string>& userId) {
+  if (userId) SetCurrentUser(*userId, "");
+}
+}  // namespace
+
+void frmUserRegist::OkClicked() { MakeCurrent(RegisterUser(*this)); }
+
+void frmUserModify::OkClicked() { MakeCurrent(ModifyUser(*this)); }
+
 void frmUserModify::CancelClicked() {
   WriteTraceLog("0", base_.Name(), "btnUserModifyCancel_Click Start");
   CloseForm(RecvNext::None);

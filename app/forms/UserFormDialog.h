@@ -68,7 +68,7 @@ class frmUserRegist : public UserFormDialog {
   explicit frmUserRegist(QWidget* parent = nullptr);
 
  protected:
-  void OkClicked() override { RegisterUser(*this); }
+  void OkClicked() override;
   void CancelClicked() override { CancelUserRegist(*this); }
 };
 
@@ -78,7 +78,7 @@ class frmUserModify : public UserFormDialog {
   explicit frmUserModify(QWidget* parent = nullptr);
 
  protected:
-  void OkClicked() override { ModifyUser(*this); }
+  void OkClicked() override;
   void CancelClicked() override;
 };
 

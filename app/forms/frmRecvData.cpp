@@ -14,8 +14,9 @@
 #include "device/RecvBookkeeping.h"
 #include "widgets/ModalDialogs.h"
 
-frmRecvData::frmRecvData(RecvDeviceReading device, std::string receiveUserId, QWidget* parent)
+frmRecvData::frmRecvData(RecvContext context, RecvDeviceReading device, std::string receiveUserId, QWidget* parent)
     : RecvDialogBase("frmRecvData", "RECEIVING", parent),
+      context_(std::move(context)),
       device_(std::move(device)),
       receiveUserId_(std::move(receiveUserId)) {
   setFixedSize(Twips(5400), Twips(3600));
@@ -47,17 +48,21 @@ void frmRecvData::ShowPicture() {
 
 void frmRecvData::RunStep() {
   DX_SetRecvFinish(kFalse);
-  result_ = ExecRecvData(*this, device_, receiveUserId_);
-  if (result_.Finished()) DX_SetRecvFinish(kTrue);
+  result_ = ExecRecvData(*this, context_, device_, receiveUserId_);
+  if (result_.Finished()) {
+    SetCurrentUser(receiveUserId_, "");
+    DX_SetRecvFinish(kTrue);
+  }
   if (movie_) movie_->stop();
   done(result_.exit == RecvExit::Success ? Accepted : Rejected);
 }
 
-void frmRecvData::ClosedBeforeStep() { CancelReceive(kFalse); }
+void frmRecvData::ClosedBeforeStep() { DeleteAllReceiveData(context_); }
 
-bool ShowRecvDataDialog(const RecvDeviceReading& device, const std::string& receiveUserId) {
+bool ShowRecvDataDialog(const RecvContext& context, const RecvDeviceReading& device,
+                        const std::string& receiveUserId) {
   SetReceiveUserID(receiveUserId);
-  frmRecvData data(device, receiveUserId);
+  frmRecvData data(context, device, receiveUserId);
   platform::RunModal(data);
   return data.Result().Finished();
 }

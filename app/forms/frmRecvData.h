@@ -12,9 +12,9 @@ class QMovie;
 class frmRecvData : public RecvDialogBase {
   Q_OBJECT
  public:
-  explicit frmRecvData(QWidget* parent = nullptr) : frmRecvData({}, "", parent) {}
-  // The download of what the management step read, for `receiveUserId`.
-  frmRecvData(RecvDeviceReading device, std::string receiveUserId, QWidget* parent = nullptr);
+  explicit frmRecvData(QWidget* parent = nullptr) : frmRecvData({}, {}, "", parent) {}
+  // The download `context` of what the management step read, for `receiveUserId`.
+  frmRecvData(RecvContext context, RecvDeviceReading device, std::string receiveUserId, QWidget* parent = nullptr);
   const RecvDataResult& Result() const { return result_; }
 
  protected:
@@ -26,6 +26,7 @@ class frmRecvData : public RecvDialogBase {
 
   QLabel* webDownloadAnime = nullptr;
   QMovie* movie_ = nullptr;
+  RecvContext context_;
   RecvDeviceReading device_;
   std::string receiveUserId_;
   RecvDataResult result_;
@@ -34,4 +35,5 @@ class frmRecvData : public RecvDialogBase {
 // The day download dialog, modal, through the dialog seam, for the receive
 // user (also set as the shared receive user while it runs). True when the
 // download was stored to its end.
-bool ShowRecvDataDialog(const RecvDeviceReading& device, const std::string& receiveUserId);
+bool ShowRecvDataDialog(const RecvContext& context, const RecvDeviceReading& device,
+                        const std::string& receiveUserId);

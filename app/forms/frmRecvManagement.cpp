@@ -28,6 +28,13 @@ void frmRecvManagement::RunStep() {
   done(result_.exit == RecvExit::Success ? Accepted : Rejected);
 }
 
+namespace {
+// Empties the shared download context however the download ends.
+struct ReceiveSessionEnd {
+  ~ReceiveSessionEnd() { ClearReceiveSession(); }
+};
+}  // namespace
+
 bool ShowRecvManagement() {
   RecvManagementResult result;
   {
@@ -35,9 +42,12 @@ bool ShowRecvManagement() {
     platform::RunModal(dialog);
     result = dialog.Result();
   }
+  const ReceiveSessionEnd sessionEnd;
   if (result.runtimeError) std::rethrow_exception(result.runtimeError);
-  // The shared state keeps the model and the records the device gave, for
-  // whoever reads them after the download; the road takes them as arguments.
+  // Kept for the shared-state entries alone (DX_GetKind and the like); the road takes the reading as an argument.
   StoreDeviceReading(result.device, result.exit == RecvExit::Success);
-  return RunRecvRoad(result.turn, result.device);
+  // The registration of a new device's user reads the shared context to
+  // know that a download waits for it; the road takes it as an argument.
+  if (result.exit == RecvExit::Success) PublishRecvContext(result.context);
+  return RunRecvRoad(result.turn, result.context, result.device);
 }

@@ -41,7 +41,7 @@ frmRecvMsgAlertUser::frmRecvMsgAlertUser(QWidget* parent) : RecvRoadDialog(kForm
   GetDeviceUserInfo(bound);
   ShowNames(bound, kBoundNames);
   ShowCurrentUserNames(kCurrentNames);
-  connect(btnReceive, &QPushButton::clicked, this, [this] { CloseWith(AlertUserReceive()); });
+  connect(btnReceive, &QPushButton::clicked, this, [this] { CloseWith(AlertUserReceive(Context())); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { Cancel(); });
 }
 
@@ -59,7 +59,7 @@ void frmRecvMsgAlertUser::SetNameLayout() {
   HideControls({"lblMN", "lblLN", "lblMNData", "lblLNData", "lblChangeMN", "lblChangeLN", "lblCMNData", "lblCLNData"});
 }
 
-void frmRecvMsgAlertUser::Cancel() { CloseWith(AlertCancel(kFormAlertUser)); }
+void frmRecvMsgAlertUser::Cancel() { CloseWith(AlertCancel(kFormAlertUser, Context())); }
 
 frmRecvMsgAlertReset::frmRecvMsgAlertReset(QWidget* parent)
     : RecvRoadDialog(kFormAlertReset, "USINGALART_RESET", parent) {
@@ -80,4 +80,4 @@ void frmRecvMsgAlertReset::SetNameLayout() {
   if (OneNameRow()) CollapseToFirstNameRow("btnReceive", "btnUsingAlertCancel");
 }
 
-void frmRecvMsgAlertReset::Cancel() { CloseWith(AlertCancel(kFormAlertReset)); }
+void frmRecvMsgAlertReset::Cancel() { CloseWith(AlertCancel(kFormAlertReset, Context())); }

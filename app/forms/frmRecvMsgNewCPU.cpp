@@ -21,7 +21,7 @@ frmRecvMsgNewCPU::frmRecvMsgNewCPU(QWidget* parent) : RecvRoadDialog(kFormNewCPU
   connect(btnNewCPUCancel, &QPushButton::clicked, this, [this] { Cancel(); });
 }
 
-void frmRecvMsgNewCPU::Cancel() { CloseWith(NewCpuCancel()); }
+void frmRecvMsgNewCPU::Cancel() { CloseWith(NewCpuCancel(Context())); }
 
 bool frmRecvMsgNewCPU::event(QEvent* event) {
   // An activation that arrives after the unload must not raise the flag

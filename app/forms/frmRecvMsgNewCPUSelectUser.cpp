@@ -14,7 +14,7 @@ frmRecvMsgNewCPUSelectUser::frmRecvMsgNewCPUSelectUser(QWidget* parent)
   Lay(kNewCPUSelectUserGeometry);
   SetNameLayout();
   ShowCurrentUserNames({"lblFNData", "lblMNData", "lblLNData"});
-  connect(btnReceive, &QPushButton::clicked, this, [this] { CloseWith(NewCpuSelectUserReceive()); });
+  connect(btnReceive, &QPushButton::clicked, this, [this] { CloseWith(NewCpuSelectUserReceive(Context())); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { Cancel(); });
 }
 
@@ -22,4 +22,4 @@ void frmRecvMsgNewCPUSelectUser::SetNameLayout() {
   if (OneNameRow()) CollapseToFirstNameRow("btnReceive", "btnCancel");
 }
 
-void frmRecvMsgNewCPUSelectUser::Cancel() { CloseWith(NewCpuSelectUserCancel()); }
+void frmRecvMsgNewCPUSelectUser::Cancel() { CloseWith(NewCpuSelectUserCancel(Context())); }

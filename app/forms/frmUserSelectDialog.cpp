@@ -132,10 +132,11 @@ bool frmUserSelectDialog::eventFilter(QObject* watched, QEvent* event) {
 void frmUserSelectDialog::OnMouseDown(int button, int index) {
   const bool onItem = index >= 0 && index < static_cast<int>(items_.size());
   lvUserList->SelectOnly(onItem ? index : -1);
-  if (onItem)
-    step_.MouseDown(button, items_[static_cast<std::size_t>(index)].userId, items_[static_cast<std::size_t>(index)].text);
-  else
-    step_.MouseDown(button, "", "");
+  const SelectedUser user =
+      onItem ? step_.MouseDown(button, items_[static_cast<std::size_t>(index)].userId,
+                               items_[static_cast<std::size_t>(index)].text)
+             : step_.MouseDown(button, "", "");
+  SetCurrentUser(user.id, user.name);
   SetUserNameLabel(GetCurrentUserID());
 }
 
@@ -144,7 +145,7 @@ void frmUserSelectDialog::OnMouseUp(int index) {
 }
 
 void frmUserSelectDialog::OnDoubleClick(int index) {
-  const auto turn = step_.DoubleClick(index >= 0);
+  const auto turn = step_.DoubleClick(index >= 0, Context());
   if (turn) CloseWith(*turn);
 }
 
@@ -153,7 +154,8 @@ frmUserSelectDialog::~frmUserSelectDialog() {
 }
 
 void frmUserSelectDialog::OnUnload() {
-  step_.Unload();
+  const SelectedUser kept = step_.Unload();
+  SetCurrentUser(kept.id, kept.name);
   EndSubclass(this);
 }
 

@@ -151,38 +151,36 @@ void LoadUserModify(UserFormView& view) {
   view.ShowInput(UserFormInputOf(user));
 }
 
-bool RegisterUser(UserFormView& view) {
+std::optional<std::string> RegisterUser(UserFormView& view) {
   WriteTraceLog("0", kRegistKeys.formName, "btnUserRegist_Click Start");
   UserFormInput input;
-  if (!CheckClick(UserFormKind::Regist, view, input)) return false;
+  if (!CheckClick(UserFormKind::Regist, view, input)) return std::nullopt;
   UserInfo user = BuildUserRecord(input, "");
   if (const auto problem = RecordAnswerProblem(UserFormKind::Regist, SetUser(user), input, GetLanguage())) {
     Show(*problem, view);
-    return false;
+    return std::nullopt;
   }
   const std::string userId = TrimBlanks(user.USER_ID);
   WriteTraceLog("0", kRegistKeys.formName, "Regist UserID = " + userId);
   // A download that waits for this user goes on under the new user.
   const bool downloadWaits = !GetReceiveCPUNo().empty();
   SetCallerForm("");
-  SetCurrentUser(userId, "");
   view.CloseForm(downloadWaits ? RecvTurn{RecvNext::RecvData, userId} : RecvTurn{});
-  return true;
+  return userId;
 }
 
-bool ModifyUser(UserFormView& view) {
+std::optional<std::string> ModifyUser(UserFormView& view) {
   WriteTraceLog("0", kModifyKeys.formName, "btnUserModify_Click Start");
   UserFormInput input;
-  if (!CheckClick(UserFormKind::Modify, view, input)) return false;
+  if (!CheckClick(UserFormKind::Modify, view, input)) return std::nullopt;
   const std::string userId = GetCurrentUserID();
   if (const auto problem =
           RecordAnswerProblem(UserFormKind::Modify, EditUser(BuildUserRecord(input, userId)), input, GetLanguage())) {
     Show(*problem, view);
-    return false;
+    return std::nullopt;
   }
-  SetCurrentUser(userId, "");
   view.CloseForm(RecvNext::None);
-  return true;
+  return userId;
 }
 
 void CancelUserRegist(UserFormView& view) {

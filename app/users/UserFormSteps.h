@@ -38,12 +38,13 @@ std::optional<UserFormProblem> RecordAnswerProblem(UserFormKind kind, std::int16
 // Form_Load of the edit dialog: the current user, or "UEDT-C-0004" and
 // empty boxes.
 void LoadUserModify(UserFormView& view);
-// The register and set buttons: true when the dialog closed on success.
+// The register and set buttons: on success the dialog has closed and the
+// answer is the user (registered or edited) that the dialog makes current.
 // A registration while a download waits for a user (the new-device
 // question's create) hands the device to the new user: the day download
 // goes on for them.
-bool RegisterUser(UserFormView& view);
-bool ModifyUser(UserFormView& view);
+std::optional<std::string> RegisterUser(UserFormView& view);
+std::optional<std::string> ModifyUser(UserFormView& view);
 // The register dialog's cancel (its close box too): back to the new-device
 // question when that opened the dialog.
 void CancelUserRegist(UserFormView& view);

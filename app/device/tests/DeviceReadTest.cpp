@@ -227,16 +227,18 @@ TEST_F(DeviceRead, ExplicitReadsGiveWhatTheyReadAndStoreNothing) {
   d.kind = devimage::Kind::VeroTQ;
   d.days = 2;
   PluggedDevice device(devimage::BuildImage(d).memory);
-  ASSERT_GT(DX_OpenUSB(), 0);
+  const std::int32_t handle = DX_OpenUSB();
+  ASSERT_GT(handle, 0);
 
-  const DxManageRead manage = DX_ReadManage("");
+  const DxManageRead manage = DX_ReadManage(handle, "");
   ASSERT_EQ(manage.status, DxRecvStatus::Ok);
   EXPECT_EQ(manage.kind, DXKIND_VERO_TQ);
   EXPECT_EQ(manage.lang, DXLANG_JPN);
   EXPECT_EQ(DX_GetKind(), "");
   EXPECT_EQ(DX_GetFlashManage(), FlashManageRecord{});
+  EXPECT_EQ(DX_ReadManage(0, "").status, DxRecvStatus::TransferNotStarted) << "the handle given, not the stored one";
 
-  const DxDayRead day = DX_ReadDay(manage.kind, static_cast<std::int16_t>(manage.record.PageStart), "");
+  const DxDayRead day = DX_ReadDay(handle, manage.kind, static_cast<std::int16_t>(manage.record.PageStart), "");
   ASSERT_EQ(day.status, DxRecvStatus::Ok);
   EXPECT_EQ(DX_GetFlashData(), FlashDataRecord{});
 
@@ -248,9 +250,9 @@ TEST_F(DeviceRead, ExplicitReadsGiveWhatTheyReadAndStoreNothing) {
   EXPECT_EQ(DX_GetFlashData(), day.day);
 
   // A kind that is none of the five: refused before anything is read.
-  EXPECT_EQ(DX_ReadDay("DXKIND_OTHER", 1, "").status, DxRecvStatus::UnsupportedDevice);
+  EXPECT_EQ(DX_ReadDay(handle, "DXKIND_OTHER", 1, "").status, DxRecvStatus::UnsupportedDevice);
   EXPECT_TRUE(DX_CloseUSB() == kTrue);
-  EXPECT_EQ(DX_ReadManage("").status, DxRecvStatus::TransferNotStarted);
+  EXPECT_EQ(DX_ReadManage(handle, "").status, DxRecvStatus::TransferNotStarted);
 }
 
 TEST_F(DeviceRead, DumpsFollowDX_DUNP) {

@@ -160,6 +160,35 @@ TEST_F(Bookkeeping, RollBackRemovesOnlyItsOwnDownloadAndEmptiesTheContext) {
   EXPECT_TRUE(ContextEmpty());
 }
 
+// The roll-back of a download given as an argument takes that download's
+// rows and raw file, whatever the shared context names, and leaves the
+// shared context as it was.
+TEST_F(Bookkeeping, RollBackOfAGivenDownloadIgnoresTheSharedContext) {
+  const RecvContext given{"R000000002", (db_->Tree().Root() / "R000000002.bin").string(), "DX0001"};
+  for (const char* id : {"R000000001", "R000000002"}) {
+    db_->Exec(std::string("INSERT INTO [RECEIVE_HISTORY] (RECEIVE_ID) VALUES ('") + id + "')");
+    StoredDay(id, 1, 1, "20261101");
+  }
+  vt::test::WriteFile(given.rawFile, "raw");
+  SetReceiveID("R000000001");
+  SetReceiveCPUNo("DX0009");
+
+  EXPECT_TRUE(DeleteAllReceiveData(given));
+  EXPECT_EQ(RowsOf("R000000002"), 0);
+  EXPECT_FALSE(std::filesystem::exists(given.rawFile));
+  EXPECT_EQ(RowsOf("R000000001"), 3) << "the shared context's download stays";
+
+  db_->Exec("INSERT INTO [RECEIVE_HISTORY] (RECEIVE_ID) VALUES ('R000000002')");
+  ShowReceiveError(given, "disk full");
+  ASSERT_EQ(boxes_.Shown().size(), 1u);
+  EXPECT_EQ(boxes_.Shown()[0].key, "COMN-C-0001");
+  EXPECT_NE(boxes_.Shown()[0].text.find("disk full"), std::string::npos);
+  EXPECT_EQ(RowsOf("R000000002"), 0);
+  EXPECT_EQ(RowsOf("R000000001"), 3);
+  EXPECT_EQ(GetReceiveID(), "R000000001");
+  EXPECT_EQ(GetReceiveCPUNo(), "DX0009");
+}
+
 TEST_F(Bookkeeping, ReplacingTheRereadDayTakesItsRowsAndBlockOnly) {
   StoredDay("R000000001", 1, 11, "20261111");
   StoredDay("R000000001", 2, 12, "20261112");

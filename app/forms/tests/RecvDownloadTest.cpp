@@ -163,6 +163,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakOff{"Cancelled", "", 1, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// While the download's dialogs are open the shared context names the
+// download; only a day download stored to its end makes its user current.
+TEST_F(RecvDownload, OnlyAFinishedDayDownloadMakesItsUserCurrent) {
+  RegisterUser(kUser, "DX0001");
+  const auto image = devimage::BuildImage(Device(Kind::VeroNormal, 4));
+  std::vector<std::string> seenDuringDays;
+  const auto watch = [&](QDialog& dialog) {
+    if (dialog.objectName() == "frmRecvData") seenDuringDays = {GetReceiveID(), GetReceiveCPUNo(), GetReceiveUserID()};
+  };
+  {
+    PluggedDevice device(image.memory, {"unplug:block=" + std::to_string(SlotBlocks(Kind::VeroNormal, 2)[0])});
+    EXPECT_EQ(Download(watch), kFalse);
+    EXPECT_EQ(GetCurrentUserID(), "");
+    EXPECT_TRUE(ContextEmpty());
+  }
+  ASSERT_EQ(seenDuringDays.size(), 3u);
+  EXPECT_FALSE(seenDuringDays[0].empty());
+  EXPECT_EQ(seenDuringDays[1], "DX0001");
+  EXPECT_EQ(seenDuringDays[2], kUser);
+
+  PluggedDevice device(image.memory);
+  EXPECT_EQ(Download(watch), kTrue);
+  EXPECT_EQ(seenDuringDays[0], LastReceiveId());
+  EXPECT_EQ(GetCurrentUserID(), kUser);
+  EXPECT_TRUE(ContextEmpty());
+}
+
 TEST_F(RecvDownload, EscapeWhileReadingIsACancelAndClosingBeforeTheStepRollsBack) {
   RegisterUser(kUser, "DX0001");
   const auto image = devimage::BuildImage(Device(Kind::VeroNormal, 6));
