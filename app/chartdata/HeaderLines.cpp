@@ -37,7 +37,7 @@ std::string ProfileLine(const HeaderInputs& in) {
   // from.
   line += SexCaption(p.gendar, in.maleCaption, in.femaleCaption) + ",";
   if (p.fromDay) {
-    metric = TrimSpaces(p.selectUnit) == "0";
+    metric = p.unit == DayUnit::Metric;
   } else {
     metric = TrimSpaces(p.heightFeet).empty();
   }
