@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "db/DBRecords.h"
+#include "core/TextTrim.h"
 
 enum class DayUnit { Metric, Imperial };
 
