@@ -180,7 +180,7 @@ std::int32_t CalcCSVData(const std::string& userId, const std::string& from, con
   return 0;
 }
 
-std::int32_t CSVBatchExport(ProgressJobData& data, ProgressView& view) {
+JobStatus CSVBatchExport(ProgressJobData& data, ProgressView& view) {
   data.resultText.clear();
   data.exportErrorCount = 0;
   const ExportTexts texts = ReadExportTexts();
@@ -218,5 +218,5 @@ std::int32_t CSVBatchExport(ProgressJobData& data, ProgressView& view) {
     }
   }
   if (!cancelled) view.SetProgressbarValueMax();
-  return 0;
+  return JobStatus::Done;
 }
