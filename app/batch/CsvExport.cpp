@@ -87,6 +87,10 @@ bool CSVBatchExportUser(const std::string& from, const std::string& to, std::int
                         const std::string& path, std::string& detail, const std::string& periodMessage,
                         long maxRecords, const std::string& today, ProgressView& view) {
   detail.clear();
+  // The user's reads see one state of the database, and the pages the
+  // first reads load stay in memory for the ones that read them again.
+  const ScopedReadSnapshot snapshot;
+  const ScopedLargePageCache cache;
   if (QVDB_ExistData(user.USER_ID, from, to) == kFalse) {
     detail = periodMessage;
     return false;
@@ -118,15 +122,6 @@ std::int32_t CalcCSVData(const std::string& userId, const std::string& from, con
                          std::vector<CsvDayRecord>& records) {
   if (from > to) return 0;
   const CalendarDate first = CalendarDate::Parse(from), last = CalendarDate::Parse(to);
-  std::vector<CsvDayRecord> days;
-  days.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
-  for (CalendarDate d = first; d <= last; d = d + 1) {
-    CsvDayRecord r;
-    r.MEASUREMENT_DAY = d.ToYmd();
-    r.WEEK_DAY = GetWeekdayNo(d.ToSlashYmd());
-    r.LatestOfDay = kFalse;
-    days.push_back(std::move(r));
-  }
   // The rows and their blocks are read as one state of the database.
   const ScopedReadSnapshot snapshot;
   std::vector<CsvDayRecord> stored(1);
@@ -138,9 +133,13 @@ std::int32_t CalcCSVData(const std::string& userId, const std::string& from, con
   // Each day has its own block; a day without a block row gets an empty
   // one, never the block of the day read before it. A receive's blocks are
   // read at once; one whose numbers are not plain is asked day by day.
+  struct Block {
+    std::string text;
+    const std::string* givenTo = nullptr;  // the row the text moved to, for a second row of the number
+  };
   struct ReceiveBlocks {
     bool plain = false;
-    std::unordered_map<std::int16_t, TimeBlockRecord> bySeq;
+    std::unordered_map<std::int16_t, Block> bySeq;
   };
   std::unordered_map<std::string, ReceiveBlocks> receives;
   for (std::int32_t i = 0; i < rows; ++i) {
@@ -150,31 +149,47 @@ std::int32_t CalcCSVData(const std::string& userId, const std::string& from, con
     auto [at, isNew] = receives.try_emplace(row.RECEIVE_ID);
     ReceiveBlocks& receive = at->second;
     bool read = true;
-    if (isNew) read = QVDB_GetTimeMeasurementReceiveBlocks(row.RECEIVE_ID, receive.bySeq, receive.plain) != kFalse;
+    if (isNew) {
+      std::unordered_map<std::int16_t, std::string> texts;
+      read = QVDB_GetTimeMeasurementReceiveBlocks(row.RECEIVE_ID, texts, receive.plain) != kFalse;
+      for (auto& [number, text] : texts) receive.bySeq[number].text = std::move(text);
+    }
     TimeBlockRecord asked;
     if (read && !receive.plain) read = QVDB_GetTimeMeasurementDayBlock(row.RECEIVE_ID, seq, asked) != kFalse;
     if (!read) {
       WriteTraceLog("2", "CalcCSVData", "QVDB_GetTimeMeasurementDayBlock Error");
       return -1;
     }
-    const TimeBlockRecord* block = &asked;
-    if (receive.plain)
-      if (const auto found = receive.bySeq.find(seq); found != receive.bySeq.end()) block = &found->second;
-    row.ACT_LEVEL_BLOCK = block->ACT_LEVEL_BLOCK.Trimmed();
+    if (!receive.plain) {
+      row.ACT_LEVEL_BLOCK = asked.ACT_LEVEL_BLOCK.Trimmed();
+    } else if (const auto found = receive.bySeq.find(seq); found == receive.bySeq.end()) {
+      row.ACT_LEVEL_BLOCK.clear();
+    } else if (Block& block = found->second; block.givenTo) {
+      row.ACT_LEVEL_BLOCK = *block.givenTo;
+    } else {
+      row.ACT_LEVEL_BLOCK = std::move(block.text);
+      block.givenTo = &row.ACT_LEVEL_BLOCK;
+    }
   }
   // Each calendar day takes the first of the rows read that is marked as
-  // the day's own.
-  std::unordered_map<std::string, std::size_t> dayIndex;
-  dayIndex.reserve(days.size());
-  for (std::size_t d = 0; d < days.size(); ++d) dayIndex.emplace(days[d].MEASUREMENT_DAY, d);
-  std::vector<bool> filled(days.size(), false);
-  for (std::int32_t i = 0; i < rows; ++i) {
-    CsvDayRecord& row = stored[static_cast<std::size_t>(i)];
-    if (row.LatestOfDay == kFalse) continue;
-    const auto at = dayIndex.find(row.MEASUREMENT_DAY);
-    if (at == dayIndex.end() || filled[at->second]) continue;
-    filled[at->second] = true;
-    days[at->second] = std::move(row);
+  // the day's own; a day without one is a record of its date alone.
+  std::unordered_map<std::string, std::size_t> ownRow;
+  ownRow.reserve(static_cast<std::size_t>(rows));
+  for (std::int32_t i = 0; i < rows; ++i)
+    if (stored[static_cast<std::size_t>(i)].LatestOfDay != kFalse)
+      ownRow.try_emplace(stored[static_cast<std::size_t>(i)].MEASUREMENT_DAY, static_cast<std::size_t>(i));
+  std::vector<CsvDayRecord> days;
+  days.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
+  for (CalendarDate d = first; d <= last; d = d + 1) {
+    const std::string day = d.ToYmd();
+    if (const auto own = ownRow.find(day); own != ownRow.end()) {
+      days.push_back(std::move(stored[own->second]));
+      continue;
+    }
+    CsvDayRecord& r = days.emplace_back();
+    r.MEASUREMENT_DAY = day;
+    r.WEEK_DAY = GetWeekdayNo(d.ToSlashYmd());
+    r.LatestOfDay = kFalse;
   }
   records = std::move(days);
   return 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -89,68 +91,72 @@ std::string FullLine(const csv::Variant& v, const CsvDayRecord& r) {
 
 // The block section, row after row: each day's comma-separated values are
 // read in order as the rows advance. A cell is empty for a day without a
-// block, past the day's last value, or where the value is -1.
-class BlockColumns {
+// block, past the day's last value, or where the value is -1. The section
+// is written into room made once for all of it.
+class BlockSection {
  public:
-  explicit BlockColumns(const std::vector<CsvDayRecord>& records) {
+  BlockSection(const std::vector<CsvDayRecord>& records, std::size_t leadIn) : leadIn_(leadIn) {
     next_.reserve(records.size());
-    length_.resize(records.size());
+    std::size_t values = 0;
     for (const auto& r : records) {
       const bool withBlock = !TrimNullChar(r.ACT_LEVEL_BLOCK).empty();
-      next_.push_back(withBlock ? std::string_view(r.ACT_LEVEL_BLOCK) : std::string_view());
-      exhausted_.push_back(!withBlock);
+      next_.push_back(withBlock ? Cursor{r.ACT_LEVEL_BLOCK.data(), r.ACT_LEVEL_BLOCK.data() + r.ACT_LEVEL_BLOCK.size()}
+                                : Cursor{});
+      if (withBlock) values += r.ACT_LEVEL_BLOCK.size();
     }
+    // Each row's time, lead-in commas, a comma a day and the line end; the
+    // values themselves at most once.
+    const std::size_t room = csv::kBlockRows * (7 + leadIn + records.size()) + values;
+    bytes_ = std::make_unique_for_overwrite<char[]>(room);
   }
-  // Appends "," and the next cell of every day. A row has a cell for every
-  // day of the period: room for all of them is made once, then filled.
-  void AppendRow(std::string& text) {
-    std::size_t room = next_.size();  // the commas
-    for (std::size_t i = 0; i < next_.size(); ++i) {
-      if (exhausted_[i]) continue;
-      const std::string_view rest = next_[i];
-      std::size_t length = 0;  // values are a few characters: a plain scan
-      while (length < rest.size() && rest[length] != ',') ++length;
-      length_[i] = length;
-      room += length;
-    }
-    const std::size_t start = text.size();
-    text.resize(start + room);
-    char* out = text.data() + start;
-    for (std::size_t i = 0; i < next_.size(); ++i) {
+
+  // Row `row`: its time ("hh:mm" of the two-minute step), the lead-in
+  // commas, then "," and the next cell of every day.
+  void AppendRow(int row) {
+    const int minutes = row * 2;
+    char* out = bytes_.get() + size_;
+    *out++ = static_cast<char>('0' + minutes / 600);
+    *out++ = static_cast<char>('0' + minutes / 60 % 10);
+    *out++ = ':';
+    *out++ = static_cast<char>('0' + minutes % 60 / 10);
+    *out++ = static_cast<char>('0' + minutes % 10);
+    out = std::fill_n(out, leadIn_, ',');
+    for (Cursor& day : next_) {
       *out++ = ',';
-      if (exhausted_[i]) continue;
-      std::string_view& rest = next_[i];
-      const std::size_t length = length_[i];
-      const std::string_view value = rest.substr(0, length);
-      if (length == rest.size())
-        exhausted_[i] = true;
-      else
-        rest.remove_prefix(length + 1);
-      if (value != "-1") out = std::copy(value.begin(), value.end(), out);
+      if (!day.at) continue;
+      // Values are a few characters: copied as they are scanned, and taken
+      // back when the value is -1.
+      char* const cell = out;
+      const char* at = day.at;
+      while (at != day.end && *at != ',') *out++ = *at++;
+      if (out - cell == 2 && cell[0] == '-' && cell[1] == '1') out = cell;
+      day.at = at == day.end ? nullptr : at + 1;  // past the last value: no more cells
     }
-    text.resize(static_cast<std::size_t>(out - text.data()));
+    *out++ = '\r';
+    *out++ = '\n';
+    size_ = static_cast<std::size_t>(out - bytes_.get());
   }
+
+  std::string_view Text() const { return {bytes_.get(), size_}; }
 
  private:
-  std::vector<std::string_view> next_;
-  std::vector<char> exhausted_;      // true once a day's block has no value left
-  std::vector<std::size_t> length_;  // the length of each day's next value
+  struct Cursor {
+    const char* at = nullptr;  // the day's next value; null once none is left
+    const char* end = nullptr;
+  };
+  std::vector<Cursor> next_;
+  std::size_t leadIn_;
+  std::size_t size_ = 0;
+  std::unique_ptr<char[]> bytes_;
 };
 
-void AppendTimeOfRow(std::string& text, int row) {
-  const int minutes = row * 2;
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
-  text += buf;
-}
-
-bool WriteFile(const std::string& path, const std::string& text) {
+// The file in the CSV files' code page: `text`, then `more`.
+bool WriteFile(const std::string& path, std::string_view text, std::string_view more = {}) {
   std::ofstream out(platform::NativePath(path), std::ios::binary | std::ios::trunc);
   if (!out) return false;
-  const std::string bytes = platform::Utf8ToShiftJis(text);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  const bool written = platform::WriteUtf8AsShiftJis(out, text) && platform::WriteUtf8AsShiftJis(out, more);
   out.close();
-  return static_cast<bool>(out);
+  return written && static_cast<bool>(out);
 }
 
 }  // namespace
@@ -168,7 +174,8 @@ bool WriteCSVData(std::vector<CsvDayRecord>& records, const CsvDayRecord& latest
                   std::int16_t kind, const UserInfo& user, const std::string& writtenOn,
                   const std::function<void()>& yield) {
   const csv::Variant v = csv::VariantFor(GetLanguage(), kind);
-  std::string text;
+  std::string text;                    // the lines before the block rows
+  std::optional<BlockSection> section;  // the block rows
   try {
     if (records.empty()) throw std::runtime_error("no day records");
     // The profile: the last day with data, else the last record filled from
@@ -218,22 +225,17 @@ bool WriteCSVData(std::vector<CsvDayRecord>& records, const CsvDayRecord& latest
     for (int i = 0; i < 6; ++i) text += kCrLf;
     for (const auto& day : columnDays) text += "," + csv::WeekdayName(day, v.english);
     text += kCrLf;
-    // Each row holds a short value for every day: room for all of them at once.
-    text.reserve(text.size() + csv::kBlockRows * (8 + leadIn + records.size() * 3));
-    BlockColumns blocks(records);
+    section.emplace(records, leadIn);
     for (int row = 0; row < csv::kBlockRows; ++row) {
-      AppendTimeOfRow(text, row);
-      text.append(leadIn, ',');
-      blocks.AppendRow(text);
-      text += kCrLf;
+      section->AppendRow(row);
       if (yield) yield();
     }
   } catch (const std::exception& e) {
-    WriteFile(path, text);  // what was written so far stays
+    WriteFile(path, text, section ? section->Text() : std::string_view());  // what was written so far stays
     WriteTraceLog("2", "WriteCSVData2", std::string("WRITE_CSV_DATA_ERROR: ") + e.what());
     return false;
   }
-  if (!WriteFile(path, text)) {
+  if (!WriteFile(path, text, section ? section->Text() : std::string_view())) {
     WriteTraceLog("2", "WriteCSVData2", "WRITE_CSV_DATA_ERROR: cannot write " + path);
     return false;
   }

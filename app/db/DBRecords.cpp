@@ -1,5 +1,8 @@
 #include "db/DBRecords.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Bytes of the UTF-8 character starting with `lead`.
@@ -19,15 +22,30 @@ int CharCount(std::string_view text) {
   return n;
 }
 
-std::string FitToWidth(std::string_view text, int width) {
+namespace {
+
+// The first `width` characters of a text, and how many there are.
+std::pair<std::string_view, int> Cut(std::string_view text, int width) {
   std::size_t i = 0;
   int chars = 0;
   while (i < text.size() && chars < width) {
     i += SequenceLength(static_cast<unsigned char>(text[i]));
     ++chars;
   }
-  if (i > text.size()) i = text.size();
-  std::string out(text.substr(0, i));
+  return {text.substr(0, std::min(i, text.size())), chars};
+}
+
+}  // namespace
+
+std::string_view CutToWidth(std::string_view text, int width) {
+  // No more bytes than characters allowed: nothing to cut.
+  if (width >= 0 && text.size() <= static_cast<std::size_t>(width)) return text;
+  return Cut(text, width).first;
+}
+
+std::string FitToWidth(std::string_view text, int width) {
+  const auto [cut, chars] = Cut(text, width);
+  std::string out(cut);
   if (chars < width) out.append(static_cast<std::size_t>(width - chars), ' ');
   return out;
 }

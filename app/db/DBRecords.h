@@ -13,6 +13,8 @@
 #include "core/TextTrim.h"
 #include "db/DayColumns.h"
 
+// The first `width` characters of a text (UTF-8 aware).
+std::string_view CutToWidth(std::string_view text, int width);
 // A text cut or padded with blanks to `width` characters (UTF-8 aware).
 std::string FitToWidth(std::string_view text, int width);
 // Count of characters (not bytes) of a UTF-8 text.

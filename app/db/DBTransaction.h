@@ -40,10 +40,11 @@ class ScopedTransaction {
   bool committed_ = false;
 };
 
-// A page cache large enough for one big transaction (an imported file of
-// years of days with their blocks) while it lives: the pages it writes stay
-// in memory until the commit instead of being spilled to the log and read
-// back. The connection's own size comes back afterwards.
+// A page cache large enough for one big job while it lives (years of days
+// with their blocks): the pages an import writes stay in memory until the
+// commit instead of being spilled to the log and read back, and the pages an
+// export reads more than once are decrypted once. The connection's own size
+// comes back afterwards.
 class ScopedLargePageCache {
  public:
   ScopedLargePageCache() : db_(DBConnection()) {

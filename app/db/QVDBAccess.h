@@ -73,11 +73,11 @@ Flag QVDB_SetTimeMeasurementBlock(const std::string& receiveId, std::int16_t seq
                                   const std::string& kind);
 Flag QVDB_GetTimeMeasurementDayBlock(const std::string& receiveId, std::int16_t seqNum, TimeBlockRecord& record);
 // Every day block of a receive in one read, by sequence number: for each
-// number the block QVDB_GetTimeMeasurementDayBlock gives (a number without
-// a row has none). `plain` is false, and nothing given, when a stored
-// number is not written as plain digits: ask day by day then.
+// number the block text QVDB_GetTimeMeasurementDayBlock gives, trimmed (a
+// number without a row has none). `plain` is false, and nothing given, when
+// a stored number is not written as plain digits: ask day by day then.
 Flag QVDB_GetTimeMeasurementReceiveBlocks(const std::string& receiveId,
-                                          std::unordered_map<std::int16_t, TimeBlockRecord>& blocks, bool& plain);
+                                          std::unordered_map<std::int16_t, std::string>& blocks, bool& plain);
 
 // ---- deleting a download's rows (QVDBAccess_DayDelete.cpp) ------------------
 // An empty seqNum selects every row of the receive identifier.

@@ -92,7 +92,7 @@ std::optional<std::int16_t> PlainSeqNum(const std::string& text) {
 }  // namespace
 
 Flag QVDB_GetTimeMeasurementReceiveBlocks(const std::string& receiveId,
-                                          std::unordered_map<std::int16_t, TimeBlockRecord>& blocks, bool& plain) {
+                                          std::unordered_map<std::int16_t, std::string>& blocks, bool& plain) {
   blocks.clear();
   plain = true;
   return RunDbOperation("QVDB_GetTimeMeasurementReceiveBlocks", kFalse, [&]() -> Flag {
@@ -100,6 +100,8 @@ Flag QVDB_GetTimeMeasurementReceiveBlocks(const std::string& receiveId,
     // first row of a number is its block.
     DbStatement q("SELECT * FROM [TIME_MEASUREMENT_BLOCK] WHERE [RECEIVE_ID] = ? ORDER BY [SEQ_NUM], [ROWID]");
     q.BindAll(receiveId);
+    const int blockWidth = TimeBlockRecord{}.ACT_LEVEL_BLOCK.Width();
+    const int blockColumn = q.ColumnIndex(daycol::ACT_LEVEL_BLOCK);
     while (q.Step()) {
       const auto seq = q.IsNull(daycol::SEQ_NUM) ? std::nullopt : PlainSeqNum(q.Text(daycol::SEQ_NUM));
       if (!seq) {
@@ -108,7 +110,11 @@ Flag QVDB_GetTimeMeasurementReceiveBlocks(const std::string& receiveId,
         return kTrue;
       }
       if (blocks.count(*seq)) continue;
-      ReadRecord(q, blocks[*seq]);
+      // The text the day query's record hands out, read in place: a Null in
+      // any column fails as it does there.
+      q.Text(daycol::RECEIVE_ID);
+      q.Text(daycol::MEASUREMENT_MODE);
+      blocks.emplace(*seq, std::string(BlanksTrimmed(CutToWidth(q.TextViewAt(blockColumn), blockWidth))));
     }
     return kTrue;
   });

@@ -2,14 +2,19 @@
 // Texts in the legacy Japanese code page (Shift-JIS with the usual vendor
 // extensions) that some of our files keep: the CSV measurement files and
 // the stand-alone CSV download. Our own texts are UTF-8 everywhere else.
+#include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 // UTF-8 to Shift-JIS. A character the code page lacks becomes "?"; the
 // result is empty only for an empty text.
 std::string Utf8ToShiftJis(const std::string& utf8);
+// The same written to `out` as it is converted, without a copy of the whole
+// text; false when the stream failed.
+bool WriteUtf8AsShiftJis(std::ostream& out, std::string_view utf8);
 
 // Shift-JIS to UTF-8; nullopt when the bytes are not Shift-JIS.
 std::optional<std::string> ShiftJisToUtf8(const std::string& bytes);

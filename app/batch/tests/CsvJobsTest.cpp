@@ -100,6 +100,31 @@ TEST_F(BatchTest, SixLayoutsMatchTheirGoldenFiles) {
   }
 }
 
+// The block section reads each day's values down its column: a cell is
+// empty for -1, past a day's last value (a short block, a trailing comma)
+// and for a day without data.
+TEST_F(BatchTest, BlockColumnsEndWithTheirDaysValues) {
+  auto day = [](const char* date, const char* weekday, const char* block) {
+    CsvDayRecord r = StoredDay(date, weekday, 5000);
+    r.ACT_LEVEL_BLOCK = block;
+    return r;
+  };
+  AddUserWithDays({"U000000001", "G000000001", "Ann", "", "Lee", "", "L01"},
+                  {day("20240108", "1", "1,2"), day("20240109", "2", "5,-1,7,"), day("20240111", "4", "-1,3")});
+  TempDir out;
+  ProgressJobData d = ExportRequest(out.Path(), 0, {"U000000001"}, "20240108", "20240111");
+  RecordingProgress view;
+  ASSERT_EQ(CSVBatchExport(d, view), 0);
+  ASSERT_EQ(d.exportErrorCount, 0) << d.resultText;
+  const std::string text = ReadBytes(out.Path() / "L01_Ann_20240112.csv");
+  const std::size_t at = text.find("\r\n00:00,");
+  ASSERT_NE(at, std::string::npos);
+  const std::string rows = "00:00,1,5,,\r\n00:02,2,,,3\r\n00:04,,7,,\r\n00:06,,,,\r\n00:08,,,,\r\n";
+  EXPECT_EQ(text.substr(at + 2, rows.size()), rows);
+  const std::string last = "\r\n23:58,,,,\r\n";
+  EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
 TEST_F(BatchTest, ExportThenImportGivesTheSameDays) {
   for (const char* lang : {"0", "1"}) {
     ScopedLanguage language(lang);

@@ -231,14 +231,17 @@ TEST(TimeBlock, AReceiveReadAtOnceMatchesTheDayQuery) {
   put("r000000001", "10", "10");    // the same receive in other letters
   put("R000000002", "1", "plain");
   put("R000000002", "01", "padded");
+  put("R000000003", "1", "  5,5  ");                // blanks around the values
+  put("R000000003", "2", std::string(2900, '7'));  // longer than the column holds
 
   struct Case {
     const char* receiveId;
     bool plain;
     std::vector<int> seqs;  // numbers asked, with and without a row
-  } cases[] = {{"R000000001", true, {1, 2, 3, 10}}, {"R000000002", false, {1}}, {"R000000009", true, {1}}};
+  } cases[] = {{"R000000001", true, {1, 2, 3, 10}}, {"R000000002", false, {1}}, {"R000000003", true, {1, 2}},
+                  {"R000000009", true, {1}}};
   for (const auto& c : cases) {
-    std::unordered_map<std::int16_t, TimeBlockRecord> blocks;
+    std::unordered_map<std::int16_t, std::string> blocks;
     bool plain = !c.plain;
     ASSERT_EQ(QVDB_GetTimeMeasurementReceiveBlocks(c.receiveId, blocks, plain), kTrue) << c.receiveId;
     EXPECT_EQ(plain, c.plain) << c.receiveId;
@@ -250,10 +253,10 @@ TEST(TimeBlock, AReceiveReadAtOnceMatchesTheDayQuery) {
       TimeBlockRecord byDay;
       ASSERT_EQ(QVDB_GetTimeMeasurementDayBlock(c.receiveId, static_cast<std::int16_t>(seq), byDay), kTrue);
       const auto found = blocks.find(static_cast<std::int16_t>(seq));
-      EXPECT_EQ(found == blocks.end() ? std::string() : found->second.ACT_LEVEL_BLOCK.Trimmed(),
+      EXPECT_EQ(found == blocks.end() ? std::string() : found->second,
                 byDay.ACT_LEVEL_BLOCK.Trimmed())
           << c.receiveId << " " << seq;
     }
   }
-  EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM [TIME_MEASUREMENT_BLOCK]"), "6");
+  EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM [TIME_MEASUREMENT_BLOCK]"), "8");
 }
