@@ -114,7 +114,7 @@ TEST_F(BatchTest, BlockColumnsEndWithTheirDaysValues) {
   TempDir out;
   ProgressJobData d = ExportRequest(out.Path(), 0, {"U000000001"}, "20240108", "20240111");
   RecordingProgress view;
-  ASSERT_EQ(CSVBatchExport(d, view), 0);
+  ASSERT_EQ(CSVBatchExport(d, view), JobStatus::Done);
   ASSERT_EQ(d.exportErrorCount, 0) << d.resultText;
   const std::string text = ReadBytes(out.Path() / "L01_Ann_20240112.csv");
   const std::size_t at = text.find("\r\n00:00,");
