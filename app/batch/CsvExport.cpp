@@ -195,7 +195,7 @@ std::int32_t CalcCSVData(const std::string& userId, const std::string& from, con
   return 0;
 }
 
-std::int32_t CSVBatchExport(ProgressJobData& data, ProgressView& view) {
+JobStatus CSVBatchExport(ProgressJobData& data, ProgressView& view) {
   data.resultText.clear();
   data.exportErrorCount = 0;
   const ExportTexts texts = ReadExportTexts();
@@ -233,5 +233,5 @@ std::int32_t CSVBatchExport(ProgressJobData& data, ProgressView& view) {
     }
   }
   if (!cancelled) view.SetProgressbarValueMax();
-  return 0;
+  return JobStatus::Done;
 }

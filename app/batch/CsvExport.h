@@ -11,8 +11,9 @@
 #include "progress/ProgressJob.h"
 
 // Runs the export of the data's from/to days, kind, folder and users on the
-// view; fills the error count and the result text. Always 0.
-std::int32_t CSVBatchExport(ProgressJobData& data, ProgressView& view);
+// view; fills the error count and the result text. Always done: a user
+// whose file failed is counted and named in the result text.
+JobStatus CSVBatchExport(ProgressJobData& data, ProgressView& view);
 
 // One record per calendar day from `from` to `to`, the stored rows of the
 // period merged in with their two-minute blocks: 0, or -1 on a database

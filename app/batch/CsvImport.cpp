@@ -214,7 +214,7 @@ bool ParseCSVFileName(const std::string& fileName, std::string& loginId, std::st
   return true;
 }
 
-std::int32_t CSVBatchImport(ProgressJobData& data, ProgressView& view) {
+JobStatus CSVBatchImport(ProgressJobData& data, ProgressView& view) {
   data.resultText = "フォルダ=" + data.importFolder;
   data.importFilesSeen = data.importFilesImported = 0;
   try {
@@ -234,8 +234,8 @@ std::int32_t CSVBatchImport(ProgressJobData& data, ProgressView& view) {
     }
   } catch (const std::exception& e) {
     if (!TrimBlanks(e.what()).empty()) GetFailureReporter().ErrorText(e.what());
-    return -1;
+    return JobStatus::Failed;
   }
   view.SetProgressbarValueMax();
-  return 0;
+  return JobStatus::Done;
 }

@@ -14,5 +14,6 @@ bool IsCSVFile(const std::string& path);
 bool ParseCSVFileName(const std::string& fileName, std::string& loginId, std::string& name);
 
 // Imports the data's folder on the view; fills files seen, files imported
-// and the result text. 0, or -1 after an unexpected error.
-std::int32_t CSVBatchImport(ProgressJobData& data, ProgressView& view);
+// and the result text. Failed after an unexpected error (its description
+// goes to the failure reporter); a file that fails has its error line.
+JobStatus CSVBatchImport(ProgressJobData& data, ProgressView& view);

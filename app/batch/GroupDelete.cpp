@@ -8,18 +8,14 @@
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess_Users.h"
 
-namespace {
-constexpr std::int16_t kGroupDeleteFailed = 3;
-}
-
-std::int16_t DeleteGroup(const std::string& groupId, ProgressView& view) {
+JobStatus DeleteGroupWithUsers(const std::string& groupId, ProgressView& view) {
   std::vector<UserInfo> users;
   const DbStatus read = ReadGroupUsers(groupId, users);
   view.SetProgressbarValue(0);
   if (!read.Ok()) {
     // Users that cannot be read are not deleted: the group stays theirs.
     WriteTraceLog("2", "DeleteGroup", "GetUserInfoFromGroupId Error");
-    return kGroupDeleteFailed;
+    return JobStatus::GroupNotDeleted;
   }
   // A group without users: only its row goes.
   bool allDeleted = true;
@@ -33,14 +29,20 @@ std::int16_t DeleteGroup(const std::string& groupId, ProgressView& view) {
   if (!allDeleted) {
     // A user left behind keeps its group row, so no user is ever orphaned.
     WriteTraceLog("2", "DeleteGroup", "group kept: not every user was deleted");
-    return kGroupDeleteFailed;
+    return JobStatus::GroupNotDeleted;
   }
   if (QVDB_DeleteGroupInfo(groupId) == kFalse) {
     WriteTraceLog("2", "DeleteGroup", "QVDB_DeleteGroupInfo Error");
-    return kGroupDeleteFailed;
+    return JobStatus::GroupNotDeleted;
   }
   view.SetProgressbarValueMax();
-  return 0;
+  return JobStatus::Done;
 }
 
-std::int32_t DeleteCurrentGroupJob(ProgressJobData&, ProgressView& view) { return DeleteGroup(GetCurrentGroupID(), view); }
+std::int16_t DeleteGroup(const std::string& groupId, ProgressView& view) {
+  return static_cast<std::int16_t>(JobResultCode(DeleteGroupWithUsers(groupId, view)));
+}
+
+JobStatus DeleteCurrentGroupJob(ProgressJobData&, ProgressView& view) {
+  return DeleteGroupWithUsers(GetCurrentGroupID(), view);
+}

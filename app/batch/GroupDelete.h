@@ -6,10 +6,12 @@
 
 #include "progress/ProgressJob.h"
 
-// 0 when the group and all its users were deleted (a group without users:
-// its row); 3 when a user could not be deleted or read (the group is then
-// kept) or the group row could not be deleted.
+// Done when the group and all its users were deleted (a group without
+// users: its row); GroupNotDeleted when a user could not be deleted or read
+// (the group is then kept) or the group row could not be deleted.
+JobStatus DeleteGroupWithUsers(const std::string& groupId, ProgressView& view);
+// The same as its job result: 0, or 3 when the group was not deleted.
 std::int16_t DeleteGroup(const std::string& groupId, ProgressView& view);
 
 // The job of kind 2: the current group.
-std::int32_t DeleteCurrentGroupJob(ProgressJobData& data, ProgressView& view);
+JobStatus DeleteCurrentGroupJob(ProgressJobData& data, ProgressView& view);

@@ -16,7 +16,7 @@ std::int32_t Failed(const char* what) {
 
 // count * 4 seconds in minutes, one decimal; 0 for no count.
 float EpochMinutes(const std::string& count) {
-  if (TrimSpaces(count).empty()) return 0;
+  if (TrimBlanks(count).empty()) return 0;
   const double c = chartnum::ParseNumberText(count);
   if (c <= 0) return 0;
   return static_cast<float>(chartnum::ParseNumberText(chartnum::FormatDecimals(c * 4 / 60, 1)));

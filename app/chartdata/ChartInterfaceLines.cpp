@@ -135,7 +135,7 @@ std::string SpanLine(const ChartLineInputs& in, const SpanTotals& t, CalendarDat
   } else {
     const double n = t.counted;
     const ChartDayRecord& l = *t.last;
-    const std::string weight = FormatDecimals(t.lastWeight, DayUnitOf(TrimSpaces(l.SELECT_UNIT)) == DayUnit::Metric ? 1 : 0);
+    const std::string weight = FormatDecimals(t.lastWeight, DayUnitOf(TrimBlanks(l.SELECT_UNIT)) == DayUnit::Metric ? 1 : 0);
     std::vector<std::string> f = {"0",
                                   firstYmd,
                                   lastYmd,
@@ -177,9 +177,9 @@ std::int16_t WeekdayOf(const ChartDayRecord& r) {
 ChartUserTargets ChartUserTargets::From(const UserInfo& user, const std::string& defaultStepTarget,
                                         const std::string& defaultActCalTarget, const std::string& defaultExercise) {
   ChartUserTargets t;
-  t.stepTarget = TrimSpaces(user.TARGET_STEP).empty() ? defaultStepTarget : user.TARGET_STEP;
+  t.stepTarget = TrimBlanks(user.TARGET_STEP).empty() ? defaultStepTarget : user.TARGET_STEP;
   t.stepTargetFlag = user.EXTRA3 == "1" ? "1" : "0";
-  t.calTarget = TrimSpaces(user.TARGET_CAL).empty() ? defaultActCalTarget : user.TARGET_CAL;
+  t.calTarget = TrimBlanks(user.TARGET_CAL).empty() ? defaultActCalTarget : user.TARGET_CAL;
   t.calFromWeight = user.EXTRA3 == "2";
   t.calTargetFlag = user.EXTRA3 == "1" ? "0" : "1";
   t.exerciseTarget = user.EXTRA1.empty() ? defaultExercise : user.EXTRA1;

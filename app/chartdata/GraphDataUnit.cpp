@@ -38,25 +38,24 @@ std::int16_t GetUnitFlag(std::int16_t mode, const std::string& userId, const std
 
 Flag SetGraphDataUnit(std::int16_t mode, const std::string& userId, std::vector<ChartDayRecord>& days,
                       const std::string& endDate) {
-  const std::int16_t unit = GetUnitFlag(mode, userId, endDate);
-  if (unit < 0) {
+  // A negative number is the lookup's failure (or a stored unit below 0).
+  const std::int16_t flag = GetUnitFlag(mode, userId, endDate);
+  if (flag < 0) {
     WriteTraceLog("2", "SetGraphDataUnit", "CheckGraphUnitFlag Error");
     return kFalse;
   }
-  ConvertGraphDataUnit(unit, days);
+  ConvertGraphDataUnit(UnitOfSelectUnitNumber(flag), days);
   return kTrue;
 }
 
 void ConvertGraphDataUnit(std::int16_t unitFlag, std::vector<ChartDayRecord>& records) {
+  ConvertGraphDataUnit(UnitOfSelectUnitNumber(unitFlag), records);
+}
+
+void ConvertGraphDataUnit(DayUnit unit, std::vector<ChartDayRecord>& records) {
   for (auto& r : records) {
-    if (unitFlag == 0) {
-      r.DisplayHeight = r.HEIGHT_CM;
-      r.DisplayWeight = r.WEIGHT_KG;
-      r.DisplayDistance = r.DISTANCE_KM;
-    } else {
-      r.DisplayHeight = r.HEIGHT_FEET + " \" " + r.HEIGHT_INCH + "'";
-      r.DisplayWeight = r.WEIGHT_PAUND;
-      r.DisplayDistance = r.DISTANCE_MILE;
-    }
+    r.DisplayHeight = ByUnit(unit, r.HEIGHT_CM, r.HEIGHT_FEET + " \" " + r.HEIGHT_INCH + "'");
+    r.DisplayWeight = ByUnit(unit, r.WEIGHT_KG, r.WEIGHT_PAUND);
+    r.DisplayDistance = ByUnit(unit, r.DISTANCE_KM, r.DISTANCE_MILE);
   }
 }

@@ -48,7 +48,7 @@ HeaderProfile ReadProfile(const std::string& userId, const std::vector<ChartDayR
       p.heightInch = row.HEIGHT_INCH.Trimmed();
       p.weightKg = row.WEIGHT_KG.Trimmed();
       p.weightPound = row.WEIGHT_PAUND.Trimmed();
-      p.selectUnit = row.SELECT_UNIT.Trimmed();
+      p.unit = DayUnitOf(row.SELECT_UNIT.Trimmed());
       p.daxomer = row.DAXOMER.Trimmed();
       return p;
     }

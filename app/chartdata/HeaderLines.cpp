@@ -19,32 +19,32 @@ std::string Field(std::string text) {
 
 // A user registered without a profile has no sex stored: no caption then.
 std::string SexCaption(const std::string& gendar, const std::string& male, const std::string& female) {
-  if (TrimSpaces(gendar).empty()) return "";
+  if (TrimBlanks(gendar).empty()) return "";
   return chartnum::ParseNumberText(gendar) == 0 ? male : female;
 }
 
 // A value with its unit; a value that was never entered stays an empty field.
 std::string WithUnit(const std::string& value, const char* unit) {
-  const std::string v = TrimSpaces(value);
+  const std::string v = TrimBlanks(value);
   return v.empty() ? v : v + unit;
 }
 
 std::string ProfileLine(const HeaderInputs& in) {
   const HeaderProfile& p = in.profile;
-  std::string line = TrimSpaces(p.age) + ",";
+  std::string line = TrimBlanks(p.age) + ",";
   bool metric = false;
   // The sex is printed in the installed language, whichever record it comes
   // from.
   line += SexCaption(p.gendar, in.maleCaption, in.femaleCaption) + ",";
   if (p.fromDay) {
-    metric = TrimSpaces(p.selectUnit) == "0";
+    metric = p.unit == DayUnit::Metric;
   } else {
-    metric = TrimSpaces(p.heightFeet).empty();
+    metric = TrimBlanks(p.heightFeet).empty();
   }
   if (metric) return line + WithUnit(p.heightCm, " cm") + "," + WithUnit(p.weightKg, " kg");
-  const std::string height = TrimSpaces(p.heightFeet).empty() && TrimSpaces(p.heightInch).empty()
+  const std::string height = TrimBlanks(p.heightFeet).empty() && TrimBlanks(p.heightInch).empty()
                                  ? std::string()
-                                 : TrimSpaces(p.heightFeet) + "' " + TrimSpaces(p.heightInch) + "\"";
+                                 : TrimBlanks(p.heightFeet) + "' " + TrimBlanks(p.heightInch) + "\"";
   return line + height + "," + WithUnit(p.weightPound, " lbs.");
 }
 
@@ -61,7 +61,7 @@ void WriteHeaderLines(std::ostream& out, const HeaderInputs& in) {
   }
   out << ProfileLine(in) << "\r\n";
   out << in.start.ToYmd() << ',' << in.end.ToYmd() << ',' << in.effectiveDays << ", "
-      << (in.profile.fromDay ? TrimSpaces(in.profile.daxomer) : std::string()) << "\r\n";
+      << (in.profile.fromDay ? TrimBlanks(in.profile.daxomer) : std::string()) << "\r\n";
   out << in.stepTarget << ',' << in.intakeTarget << ',' << in.actMinTarget << ',' << in.moderateFrom << ','
       << in.moderateTo << "\r\n";
   std::string note;

@@ -7,6 +7,7 @@
 
 #include "core/CalendarDate.h"
 #include "core/UserInfo.h"
+#include "db/DayUnit.h"
 
 // Where the profile line comes from: the latest stored day of the period, or
 // the user's own row.
@@ -19,7 +20,7 @@ struct HeaderProfile {
   std::string heightInch;
   std::string weightKg;
   std::string weightPound;
-  std::string selectUnit;  // stored day only: "0" metric
+  DayUnit unit = DayUnit::Imperial;  // stored day only
   std::string daxomer;     // stored day only
 };
 

@@ -52,7 +52,7 @@ void LoadCommonFormat() {
     f.charset = static_cast<std::int16_t>(charset);
   f.fontName = GetIniString(ini, "VB_COMMON", "FONT");
   const std::string localeShort = Ini_GetLocaleShortDate();
-  if (TrimSpaces(localeShort).empty()) {
+  if (TrimBlanks(localeShort).empty()) {
     f.pickerDateFormat = GetIniString(ini, "VB_COMMON", "DATE_FORMAT");
     f.screenDateFormat = EscapeSeparators(f.pickerDateFormat);
   } else {

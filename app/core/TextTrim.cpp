@@ -6,4 +6,4 @@ std::string_view BlanksTrimmed(std::string_view text) {
   return text.substr(b, text.find_last_not_of(' ') - b + 1);
 }
 
-std::string TrimSpaces(const std::string& text) { return std::string(BlanksTrimmed(text)); }
+std::string TrimBlanks(std::string_view text) { return std::string(BlanksTrimmed(text)); }

@@ -50,8 +50,6 @@ std::string FitToWidth(std::string_view text, int width) {
   return out;
 }
 
-std::string TrimBlanks(std::string_view text) { return std::string(BlanksTrimmed(text)); }
-
 std::string ResolveUnitFlag(const std::string& deviceCode, const std::string& strideText) {
   if (deviceCode != "0") return deviceCode;
   return strideText == "0" ? "0" : "2";

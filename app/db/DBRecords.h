@@ -17,8 +17,6 @@
 std::string_view CutToWidth(std::string_view text, int width);
 // A text cut or padded with blanks to `width` characters (UTF-8 aware).
 std::string FitToWidth(std::string_view text, int width);
-// Leading and trailing blanks removed (the rule of core/TextTrim.h).
-std::string TrimBlanks(std::string_view text);
 // Count of characters (not bytes) of a UTF-8 text.
 int CharCount(std::string_view text);
 

@@ -2,18 +2,32 @@
 // The unit system of a stored day (its SELECT_UNIT column) and the rule
 // that goes with it: a metric row carries no imperial profile. The day
 // readers and every consumer of a day's profile decide it here.
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "db/DBRecords.h"
+#include "core/TextTrim.h"
 
 enum class DayUnit { Metric, Imperial };
 
-// The unit a SELECT_UNIT text names: exactly "0" is metric, any other text
-// imperial.
-constexpr DayUnit DayUnitOf(std::string_view selectUnit) {
-  return selectUnit == "0" ? DayUnit::Metric : DayUnit::Imperial;
+// The unit a stored SELECT_UNIT text names: "0" metric, "1" imperial. Any
+// other text (blank, a damaged row) names none; each reader says which unit
+// it takes then.
+constexpr std::optional<DayUnit> StoredDayUnit(std::string_view selectUnit) {
+  if (selectUnit == "0") return DayUnit::Metric;
+  if (selectUnit == "1") return DayUnit::Imperial;
+  return std::nullopt;
 }
+
+// The unit of the day readers and the report header: exactly "0" is metric,
+// any other text imperial.
+constexpr DayUnit DayUnitOf(std::string_view selectUnit) {
+  return StoredDayUnit(selectUnit).value_or(DayUnit::Imperial);
+}
+
+// The unit of a SELECT_UNIT read as a number (the chart's unit lookup): 0 is
+// metric, any other number imperial.
+constexpr DayUnit UnitOfSelectUnitNumber(long long number) { return number == 0 ? DayUnit::Metric : DayUnit::Imperial; }
 
 // The unit of the device's unit flag: 1 is imperial, anything else metric.
 constexpr DayUnit UnitOfDeviceFlag(long long flag) { return flag == 1 ? DayUnit::Imperial : DayUnit::Metric; }

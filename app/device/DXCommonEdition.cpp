@@ -14,7 +14,7 @@ Flag DX_IsEditionMismatch(const std::string& kind, const FlashManageRecord& reco
     }
     if (kind == DXKIND_VERO_NORMAL || kind == DXKIND_VERO_METS) {
       const std::string edition = japanese ? Ini_GetDXVEROJpnNumber() : Ini_GetDXVEROEngNumber();
-      return ToFlag(TrimSpaces(record.VersionText) != edition);
+      return ToFlag(TrimBlanks(record.VersionText) != edition);
     }
     if (kind == DXKIND_VERO_ZN || kind == DXKIND_VERO_TQ) return ToFlag(!japanese);
     return kTrue;

@@ -68,13 +68,13 @@ void frmProgressBar::ProcGetCSVImportParam(std::int32_t& seen, std::int32_t& imp
   seen = job_.importFilesSeen;
   imported = job_.importFilesImported;
   text = job_.resultText;
-  result = job_.result;
+  result = JobResultCode(job_.status);
 }
 
 void frmProgressBar::ProcGetCSVExportParam(std::int32_t& errors, std::string& text, std::int32_t& result) const {
   errors = job_.exportErrorCount;
   text = job_.resultText;
-  result = job_.result;
+  result = JobResultCode(job_.status);
 }
 
 void frmProgressBar::ShowBar() {
@@ -128,7 +128,7 @@ void frmProgressBar::RunJob() {
   running_ = true;
   RunProgressJob(job_, *this);
   running_ = false;
-  done(job_.result == 0 ? Accepted : Rejected);
+  done(job_.status == JobStatus::Done ? Accepted : Rejected);
 }
 
 void frmProgressBar::reject() {

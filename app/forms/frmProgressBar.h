@@ -33,7 +33,7 @@ class frmProgressBar : public QDialog, public ProgressView {
   void ProcSetCSVExportParam(const std::string& from, const std::string& to, std::int16_t exportKind,
                              const std::string& folder, const std::vector<std::string>& userIds);
   bool ProcGetCancelParam() const override { return cancel_; }
-  std::int32_t ProcGetExecRetParam() const { return job_.result; }
+  std::int32_t ProcGetExecRetParam() const { return JobResultCode(job_.status); }
   void ProcGetCSVImportParam(std::int32_t& seen, std::int32_t& imported, std::string& text,
                              std::int32_t& result) const;
   void ProcGetCSVExportParam(std::int32_t& errors, std::string& text, std::int32_t& result) const;

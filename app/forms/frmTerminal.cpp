@@ -324,14 +324,14 @@ void frmTerminal::RunReceiveCommand() { ::RunReceiveCommand(); }
 
 void frmTerminal::ClearChartCache() { chart_.ClearChartCache(); }
 
-std::int32_t frmTerminal::RunProgressDialog(const ProgressDisplay& display, ProgressJobData& job) {
+JobStatus frmTerminal::RunProgressDialog(const ProgressDisplay& display, ProgressJobData& job) {
   frmProgressBar dialog(this);
   dialog.ProcSetExecParam(job.kind, display.caption, display.status, display.cancelCaption, display.maximum,
                           display.start, display.cancelVisible);
   dialog.ProcSetCompactDB(job.databasePath);
   platform::RunModal(dialog);
   job = dialog.Job();
-  return dialog.ProcGetExecRetParam();
+  return job.status;
 }
 
 void frmTerminal::ShowUserItems(const std::vector<UserListItem>& items) { c_.lvUserList->ShowItems(items); }

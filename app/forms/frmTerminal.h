@@ -69,7 +69,7 @@ class frmTerminal : public QMainWindow,
   void StartPolling(int intervalMs) override;
   void StopPolling() override;
   void ClearChartCache() override;
-  std::int32_t RunProgressDialog(const ProgressDisplay& display, ProgressJobData& job) override;
+  JobStatus RunProgressDialog(const ProgressDisplay& display, ProgressJobData& job) override;
 
   // ScreenView
   void ShowUserItems(const std::vector<UserListItem>& items) override;

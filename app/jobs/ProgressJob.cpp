@@ -21,9 +21,9 @@ class BarProgress : public CompactProgress {
   ProgressView& view_;
 };
 
-std::int32_t RunCompaction(ProgressJobData& data, ProgressView& view) {
+JobStatus RunCompaction(ProgressJobData& data, ProgressView& view) {
   BarProgress progress(view);
-  return CompactDB(data.databasePath, progress);
+  return CompactDB(data.databasePath, progress) == 0 ? JobStatus::Done : JobStatus::Failed;
 }
 
 // The program's jobs by kind.
@@ -50,13 +50,13 @@ void SetProgressJob(std::int32_t kind, ProgressJob job) {
     Jobs().erase(kind);
 }
 
-std::int32_t RunProgressJob(ProgressJobData& data, ProgressView& view) {
+JobStatus RunProgressJob(ProgressJobData& data, ProgressView& view) {
   const auto found = Jobs().find(data.kind);
   if (found == Jobs().end() || data.kind < kJobCompactDB || data.kind > kJobCsvImport) {
     WriteTraceLog("2", "frmProgressBar", "no job of kind " + std::to_string(data.kind));
-    data.result = -1;
-    return data.result;
+    data.status = JobStatus::Failed;
+    return data.status;
   }
-  data.result = found->second(data, view);
-  return data.result;
+  data.status = found->second(data, view);
+  return data.status;
 }

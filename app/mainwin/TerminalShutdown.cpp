@@ -57,7 +57,7 @@ void TerminalUnload(TerminalView& view, TerminalState& state) {
     ProgressJobData job;
     job.kind = kJobCompactDB;
     job.databasePath = Ini_GetDBName();
-    if (view.RunProgressDialog(display, job) != 0) {
+    if (view.RunProgressDialog(display, job) != JobStatus::Done) {
       MessageDialog("ZTOP-C-0002", "", kFalse);
       platform::EndProgram();
       return;

@@ -38,8 +38,8 @@ class TerminalView {
   virtual void StartPolling(int intervalMs) = 0;
   virtual void StopPolling() = 0;
   virtual void ClearChartCache() = 0;
-  // The progress dialog, modal, running the job; gives the job's result.
-  virtual std::int32_t RunProgressDialog(const ProgressDisplay& display, ProgressJobData& job) = 0;
+  // The progress dialog, modal, running the job; gives the job's status.
+  virtual JobStatus RunProgressDialog(const ProgressDisplay& display, ProgressJobData& job) = 0;
 };
 
 // The main window's own values used by start-up and shutdown.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "progress/JobStatus.h"
+
 // The job kinds of the progress dialog.
 enum ProgressJobKind : std::int32_t {
   kJobCompactDB = 1,
@@ -60,20 +62,20 @@ struct ProgressJobData {
   std::int16_t exportKind = 0;                  // kind 3
   std::string exportFolder;                     // kind 3
   std::vector<std::string> exportUserIds;       // kind 3
-  std::int32_t result = -1;                     // 0 success
+  JobStatus status = JobStatus::Failed;
   std::int32_t importFilesSeen = 0, importFilesImported = 0;
   std::int32_t exportErrorCount = 0;
   std::string resultText;
 };
 
-// One job: runs to its end on the view and gives its result (0 success).
-using ProgressJob = std::function<std::int32_t(ProgressJobData& data, ProgressView& view)>;
+// One job: runs to its end on the view and gives its status.
+using ProgressJob = std::function<JobStatus(ProgressJobData& data, ProgressView& view)>;
 
 // The four kinds have their jobs from the start (compaction, group delete,
 // CSV export and import); a job may be replaced, and an empty job removes
 // the kind's job.
 void SetProgressJob(std::int32_t kind, ProgressJob job);
 
-// Runs the job of the data's kind and stores its result in the data. A kind
-// with no job (outside 1 to 4, or removed) gives -1 at once, traced.
-std::int32_t RunProgressJob(ProgressJobData& data, ProgressView& view);
+// Runs the job of the data's kind and stores its status in the data. A kind
+// with no job (outside 1 to 4, or removed) fails at once, traced.
+JobStatus RunProgressJob(ProgressJobData& data, ProgressView& view);

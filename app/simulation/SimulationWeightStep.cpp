@@ -23,6 +23,7 @@
 #include "core/UnitConvert.h"
 #include "core/TraceLog.h"
 #include "core/UtilCommon.h"
+#include "db/DayUnit.h"
 #include "db/QVCommon_Records.h"
 #include "db/QVDBAccess.h"
 #include "fs/NativePath.h"
@@ -101,7 +102,8 @@ void SimulationWeightStep::Load() {
 }
 
 void SimulationWeightStep::ApplyProfile(const ChartDayRecord& p) {
-  pounds_ = p.SELECT_UNIT == "1";
+  // A day whose unit text names no unit is planned in kilograms.
+  pounds_ = StoredDayUnit(p.SELECT_UNIT).value_or(DayUnit::Metric) == DayUnit::Imperial;
   profileWeight_ = NumberOrZero(p.WEIGHT_KG);
   profileHeight_ = NumberOrZero(p.HEIGHT_CM);
   form_.sex = p.GENDAR;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -58,7 +59,7 @@ ProgressJobData ExportRequest(const fs::path& folder, std::int16_t kind, std::ve
 std::string ExportOfAnn(const fs::path& folder) {
   ProgressJobData d = ExportRequest(folder, 0, {"U000000901"});
   RecordingProgress v;
-  EXPECT_EQ(CSVBatchExport(d, v), 0);
+  EXPECT_EQ(CSVBatchExport(d, v), JobStatus::Done);
   return ReadBytes(folder / "L01_Ann_20240112.csv");
 }
 
@@ -89,7 +90,7 @@ TEST_F(BatchTest, SixLayoutsMatchTheirGoldenFiles) {
     TempDir out;
     ProgressJobData d = ExportRequest(out.Path(), c.kind, {"U000000001"});
     RecordingProgress view;
-    ASSERT_EQ(CSVBatchExport(d, view), 0);
+    ASSERT_EQ(CSVBatchExport(d, view), JobStatus::Done);
     ASSERT_EQ(d.exportErrorCount, 0) << d.resultText;
     const fs::path written = out.Path() / (std::string(c.lang) == "1" ? "L01_Ann Lee_20240112.csv" : "L01_Ann_20240112.csv");
     ASSERT_TRUE(fs::exists(written)) << c.golden;
@@ -113,7 +114,7 @@ TEST_F(BatchTest, BlockColumnsEndWithTheirDaysValues) {
   TempDir out;
   ProgressJobData d = ExportRequest(out.Path(), 0, {"U000000001"}, "20240108", "20240111");
   RecordingProgress view;
-  ASSERT_EQ(CSVBatchExport(d, view), 0);
+  ASSERT_EQ(CSVBatchExport(d, view), JobStatus::Done);
   ASSERT_EQ(d.exportErrorCount, 0) << d.resultText;
   const std::string text = ReadBytes(out.Path() / "L01_Ann_20240112.csv");
   const std::size_t at = text.find("\r\n00:00,");
@@ -137,7 +138,7 @@ TEST_F(BatchTest, ExportThenImportGivesTheSameDays) {
       ASSERT_EQ(StoreImportedDays("R000000100", u, SampleWeek(), "20240110120000"), 3);
       ProgressJobData d = ExportRequest(out.Path(), 0, {"U000000001"});
       RecordingProgress view;
-      ASSERT_EQ(CSVBatchExport(d, view), 0);
+      ASSERT_EQ(CSVBatchExport(d, view), JobStatus::Done);
       ASSERT_EQ(d.exportErrorCount, 0) << d.resultText;
     }
     InstalledDatabase fresh;
@@ -147,7 +148,7 @@ TEST_F(BatchTest, ExportThenImportGivesTheSameDays) {
     ProgressJobData d;
     d.importFolder = out.Path().string();
     RecordingProgress view;
-    ASSERT_EQ(CSVBatchImport(d, view), 0);
+    ASSERT_EQ(CSVBatchImport(d, view), JobStatus::Done);
     EXPECT_EQ(d.importFilesSeen, 1);
     ASSERT_EQ(d.importFilesImported, 1) << d.resultText;
     std::vector<CsvDayRecord> back(1);
@@ -174,7 +175,7 @@ TEST_F(BatchTest, ExportPeriodClampingLimitsAndErrorLines) {
   // A wide request is cut to the user's first and last day.
   ProgressJobData wide = ExportRequest(out.Path(), 1, {"U000000001", "U000000002", "U000009999"}, "20230101", "20241231");
   RecordingProgress view;
-  ASSERT_EQ(CSVBatchExport(wide, view), 0);
+  ASSERT_EQ(CSVBatchExport(wide, view), JobStatus::Done);
   EXPECT_EQ(wide.exportErrorCount, 2);
   EXPECT_NE(wide.resultText.find("Login ID=L02,Name=Bo Ng@No measurement data in the period"), std::string::npos)
       << wide.resultText;
@@ -210,7 +211,7 @@ TEST_F(BatchTest, ExportCancelStopsBetweenUsers) {
   ProgressJobData d = ExportRequest(out.Path(), 0, {"U000000001", "U000000002", "U000000003", "U000000004", "U000000005"});
   RecordingProgress view;
   view.cancelAfter = 3;
-  ASSERT_EQ(CSVBatchExport(d, view), 0);
+  ASSERT_EQ(CSVBatchExport(d, view), JobStatus::Done);
   EXPECT_TRUE(fs::exists(out.Path() / "L03_N3_20240112.csv"));
   EXPECT_FALSE(fs::exists(out.Path() / "L04_N4_20240112.csv"));
   EXPECT_FALSE(view.reachedMax);
@@ -284,7 +285,7 @@ TEST_F(BatchTest, ImportCreatesUsersChecksNamesAndKeepsFilesWhole) {
   ProgressJobData d;
   d.importFolder = in.Path().string();
   RecordingProgress view;
-  ASSERT_EQ(CSVBatchImport(d, view), 0);
+  ASSERT_EQ(CSVBatchImport(d, view), JobStatus::Done);
   EXPECT_EQ(d.importFilesSeen, 4);
   EXPECT_EQ(d.importFilesImported, 2) << d.resultText;
   EXPECT_EQ(view.steps, 5);  // every file of the folder advances the bar
@@ -315,7 +316,7 @@ TEST_F(BatchTest, ImportCancelStopsBetweenFiles) {
   d.importFolder = in.Path().string();
   RecordingProgress view;
   view.cancelAfter = 2;
-  ASSERT_EQ(CSVBatchImport(d, view), 0);
+  ASSERT_EQ(CSVBatchImport(d, view), JobStatus::Done);
   // The file in hand is finished whole; no later file is begun.
   EXPECT_EQ(d.importFilesSeen, 2);
   EXPECT_EQ(d.importFilesImported, 2) << d.resultText;
@@ -337,7 +338,7 @@ TEST_F(BatchTest, AFailedFileTakesItsNewUserWithIt) {
   ProgressJobData d;
   d.importFolder = in.Path().string();
   RecordingProgress view;
-  ASSERT_EQ(CSVBatchImport(d, view), 0);
+  ASSERT_EQ(CSVBatchImport(d, view), JobStatus::Done);
   EXPECT_EQ(d.importFilesImported, 0);
   EXPECT_NE(d.resultText.find("N77_Zed_20240112.csv@不正なデータがありました"), std::string::npos) << d.resultText;
   EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [USER] WHERE [LOGIN_ID] = 'N77'"), "0");
@@ -431,6 +432,40 @@ TEST_F(BatchTest, GroupDeleteOfAnEmptyGroupAndOfAGroupRowThatStays) {
   EXPECT_NE(db_.Tree().Read("log/trace.log").find("QVDB_DeleteGroupInfo Error"), std::string::npos);
 }
 
+// What each batch job gives the progress dialog, and the job result the
+// dialog hands back for it.
+TEST_F(BatchTest, EachJobGivesItsStatusAndItsResultNumber) {
+  db_.Exec("INSERT INTO [GROUP] ([GROUP_ID], [GROUP_NAME]) VALUES ('G000000009', 'Stays')");
+  db_.Exec("CREATE TRIGGER [group_stays] BEFORE DELETE ON [GROUP] BEGIN SELECT RAISE(ABORT, 'kept'); END");
+  const fs::path folder = db_.Tree().Root() / "jobs";
+  fs::create_directories(folder);
+  const struct {
+    const char* what;
+    std::function<JobStatus(ProgressJobData&, ProgressView&)> job;
+    JobStatus status;
+    std::int32_t result;
+    std::size_t boxes;  // a failure is told once
+  } cases[] = {
+      {"export of a user that cannot be read", CSVBatchExport, JobStatus::Done, 0, 0},
+      {"import of an empty folder", CSVBatchImport, JobStatus::Done, 0, 0},
+      {"import of a folder that is not there", CSVBatchImport, JobStatus::Failed, -1, 1},
+      {"delete of a group whose row stays", DeleteCurrentGroupJob, JobStatus::GroupNotDeleted, 3, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes_->Clear();
+    ProgressJobData d = ExportRequest(folder, 0, {"U000000404"});
+    d.importFolder = (c.status == JobStatus::Failed ? folder / "missing" : folder).string();
+    SetCurrentGroup("G000000009", "");
+    RecordingProgress view;
+    const JobStatus status = c.job(d, view);
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(JobResultCode(status), c.result);
+    EXPECT_EQ(boxes_->Shown().size(), c.boxes);
+  }
+  EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [GROUP] WHERE [GROUP_ID] = 'G000000009'"), "1");
+}
+
 TEST_F(BatchTest, AFileOfMoreThan999DaysIsStoredWhole) {
   ScopedLanguage lang("0");
   std::vector<CsvDayRecord> days;
@@ -444,11 +479,11 @@ TEST_F(BatchTest, AFileOfMoreThan999DaysIsStoredWhole) {
   TempDir out;
   ProgressJobData e = ExportRequest(out.Path(), 1, {"U000000901"}, "20210101", "20231231");
   RecordingProgress v;
-  ASSERT_EQ(CSVBatchExport(e, v), 0);
+  ASSERT_EQ(CSVBatchExport(e, v), JobStatus::Done);
   ASSERT_EQ(e.exportErrorCount, 0) << e.resultText;
   ProgressJobData d2;
   d2.importFolder = out.Path().string();
-  ASSERT_EQ(CSVBatchImport(d2, v), 0);
+  ASSERT_EQ(CSVBatchImport(d2, v), JobStatus::Done);
   ASSERT_EQ(d2.importFilesImported, 1) << d2.resultText;
   EXPECT_EQ(db_.Scalar("SELECT COUNT(*) FROM [DAY_MEASUREMENT] WHERE [USER_ID] = 'U000000901'"), "2000");
   EXPECT_EQ(db_.Scalar("SELECT COUNT(DISTINCT [RECEIVE_ID]) FROM [DAY_MEASUREMENT]"), "4");
@@ -503,7 +538,7 @@ TEST_F(BatchTest, CutOrDaylessFilesAreRefusedWholeNamingTheirLine) {
     ProgressJobData d;
     d.importFolder = in.Path().string();
     RecordingProgress view;
-    ASSERT_EQ(CSVBatchImport(d, view), 0) << c.what;
+    ASSERT_EQ(CSVBatchImport(d, view), JobStatus::Done) << c.what;
     EXPECT_EQ(d.importFilesSeen, 1) << c.what;
     EXPECT_EQ(d.importFilesImported, 0) << c.what;
     EXPECT_NE(d.resultText.find("CSVインポートエラー@ファイル名=" + name + "@エラー行=" + std::to_string(c.line) + "行目"),
@@ -518,6 +553,6 @@ TEST_F(BatchTest, CutOrDaylessFilesAreRefusedWholeNamingTheirLine) {
   ProgressJobData d;
   d.importFolder = in.Path().string();
   RecordingProgress view;
-  ASSERT_EQ(CSVBatchImport(d, view), 0);
+  ASSERT_EQ(CSVBatchImport(d, view), JobStatus::Done);
   EXPECT_EQ(d.importFilesImported, 1) << d.resultText;
 }

@@ -399,6 +399,74 @@ TEST_F(MakeChartDataTest, EnglishUsersSeeTheUnitOfTheirLatestDay) {
   EXPECT_EQ(Fields(lines[4])[14], "140");
 }
 
+// A stored unit text other than "0" or "1" (a damaged row): the English
+// chart reads the latest day's unit as a number, so any other digit shows
+// pounds and miles, and a text that is no number fails the request with a
+// trace line only.
+TEST_F(MakeChartDataTest, EnglishChartOfALatestDayWithAnOddUnitText) {
+  const struct {
+    const char* unit;
+    bool made;
+    const char* firstDayWeight;  // of the metric first day, in the chart's unit
+  } cases[] = {
+      {"0", true, "61.2"}, {"1", true, "137"}, {"2", true, "137"}, {"9", true, "137"},
+      {"", false, ""},     {" ", false, ""},   {"x", false, ""},   {"-", false, ""},
+  };
+  chartfix::InsertUser(user);
+  SetLanguage("1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("unit '") + c.unit + "'");
+    ExecSql("DELETE FROM DAY_MEASUREMENT");
+    auto metric = StoredDay("2018/03/12", 5000);
+    metric.WEIGHT_PAUND = "137";
+    auto latest = StoredDay("2018/03/13", 5000, "R000000001", 2);
+    latest.SELECT_UNIT = c.unit;
+    latest.WEIGHT_PAUND = "140";
+    chartfix::InsertDays(user.userId, {metric, latest});
+    boxes->Clear();
+    EXPECT_EQ(Make(200, "2018/03/12", "2018/03/13"), c.made);
+    EXPECT_TRUE(boxes->Shown().empty());
+    if (!c.made) {
+      EXPECT_EQ(interfaceFile, "unchanged");
+      continue;
+    }
+    EXPECT_EQ(Fields(Lines(Content(interfaceFile))[3])[14], c.firstDayWeight);
+  }
+}
+
+// The header's profile comes from the latest stored day: only the unit text
+// "0" gives centimetres and kilograms; any other text, blank included, gives
+// feet, inches and pounds.
+TEST_F(MakeChartDataTest, HeaderProfileOfALatestDayWithAnOddUnitText) {
+  const struct {
+    const char* unit;
+    const char* line3;
+  } cases[] = {
+      {"0", "45,女性,170 cm,62.5 kg"},       {"1", "45,女性,5' 7\",150 lbs."}, {"2", "45,女性,5' 7\",150 lbs."},
+      {"", "45,女性,5' 7\",150 lbs."},      {" ", "45,女性,5' 7\",150 lbs."}, {"x", "45,女性,5' 7\",150 lbs."},
+  };
+  chartfix::InsertUser(user);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("unit '") + c.unit + "'");
+    ExecSql("DELETE FROM DAY_MEASUREMENT");
+    auto day = StoredDay("2018/03/14", 6000);
+    day.AGE = "45";
+    day.GENDAR = "1";
+    day.WEIGHT_KG = "62.5";
+    day.HEIGHT_CM = "170";
+    day.HEIGHT_FEET = "5";
+    day.HEIGHT_INCH = "7";
+    day.WEIGHT_PAUND = "150";
+    day.SELECT_UNIT = c.unit;
+    chartfix::InsertDays(user.userId, {day});
+    ASSERT_TRUE(Make(100, "2018/03/14", "2018/03/14"));
+    const auto lines = Lines(Content(headerFile));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[2], c.line3);
+  }
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
 // The one-day chart's file as the program makes it, drawn by the real
 // front-end library into a window of seven frames: a week from Monday to
 // Wednesday fills the top three frames and leaves the others blank.

@@ -88,7 +88,7 @@ HeaderInputs Header() {
 
 TEST(HeaderLines, MetricUserFromAStoredDay) {
   HeaderInputs in = Header();
-  in.profile = {true, " 45 ", "1", "170", "5", "7", "62.5", "138", "0", "1"};
+  in.profile = {true, " 45 ", "1", "170", "5", "7", "62.5", "138", DayUnit::Metric, "1"};
   std::ostringstream out;
   WriteHeaderLines(out, in);
   EXPECT_EQ(chartfix::CompareGolden("header_metric.txt", out.str()), "");
@@ -101,7 +101,7 @@ TEST(HeaderLines, MetricUserFromAStoredDay) {
 
 TEST(HeaderLines, ImperialUserFromAStoredDay) {
   HeaderInputs in = Header();
-  in.profile = {true, "45", "0", "170", "5", "7", "62.5", "150", "1", "2"};
+  in.profile = {true, "45", "0", "170", "5", "7", "62.5", "150", DayUnit::Imperial, "2"};
   in.excludeFirstDay = false;
   in.lowStepCount = "";
   std::ostringstream out;
@@ -115,7 +115,7 @@ TEST(HeaderLines, ImperialUserFromAStoredDay) {
 TEST(HeaderLines, InstructorFromTheUserRow) {
   HeaderInputs in = Header();
   in.instructor = true;
-  in.profile = {false, "40", "0", "175", "", "", "70", "", "", ""};
+  in.profile = {false, "40", "0", "175", "", "", "70", "", DayUnit::Imperial, ""};
   in.effectiveDays = 0;
   in.excludeLastDay = false;
   std::ostringstream out;
@@ -138,7 +138,7 @@ TEST(HeaderLines, CommasQuotesAndLineBreaksInUserTextsKeepEveryFieldInPlace) {
   in.user.COMMENT = "Hills, often\r\nand stairs";
   in.groupName = "North, East";
   in.institution = "Clinic, Harbour";
-  in.profile = {true, "45", "1", "170", "5", "7", "62.5", "138", "0", "1"};
+  in.profile = {true, "45", "1", "170", "5", "7", "62.5", "138", DayUnit::Metric, "1"};
   std::ostringstream out;
   WriteHeaderLines(out, in);
   const auto lines = Lines(out.str());

@@ -136,7 +136,7 @@ TEST_F(SmallWindowsTest, AJobReportsOnTheBarAndReadsTheCancelButton) {
     view.ChangeLabelCaption("half way");
     data.importFilesSeen = 3;
     data.resultText = "seen 3";
-    return view.ProcGetCancelParam() ? 5 : 0;
+    return view.ProcGetCancelParam() ? JobStatus::GroupNotDeleted : JobStatus::Done;
   });
   frmProgressBar dialog;
   dialog.ProcSetExecParam(kJobCsvImport, "Import", "Reading", "Cancel", 100, 10, true);
@@ -146,7 +146,7 @@ TEST_F(SmallWindowsTest, AJobReportsOnTheBarAndReadsTheCancelButton) {
   std::int32_t seen = 0, imported = 0, result = 0;
   std::string text;
   dialog.ProcGetCSVImportParam(seen, imported, text, result);
-  EXPECT_EQ(result, 5);
+  EXPECT_EQ(result, 3);
   EXPECT_EQ(seen, 3);
   EXPECT_EQ(text, "seen 3");
   EXPECT_TRUE(dialog.ProcGetCancelParam());

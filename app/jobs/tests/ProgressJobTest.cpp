@@ -41,9 +41,9 @@ TEST(ProgressJobTest, KindsWithoutAJobEndWithMinusOne) {
     BarView view;
     ProgressJobData data;
     data.kind = kind;
-    data.result = 12345;
-    EXPECT_EQ(RunProgressJob(data, view), -1) << kind;
-    EXPECT_EQ(data.result, -1);
+    data.status = JobStatus::GroupNotDeleted;
+    EXPECT_EQ(RunProgressJob(data, view), JobStatus::Failed) << kind;
+    EXPECT_EQ(JobResultCode(data.status), -1);
   }
 }
 
@@ -52,22 +52,22 @@ TEST(ProgressJobTest, AJobPutInPlaceOfAKindsJobRunsOnTheViewAndItsResultIsKept) 
     view.CntUpProgressbar(60);
     view.CntUpProgressbar(20);
     view.ChangeLabelCaption("group " + data.databasePath);
-    return 7;
+    return JobStatus::GroupNotDeleted;
   });
   BarView view;
   ProgressJobData data;
   data.kind = kJobDeleteGroup;
   data.databasePath = "x";
-  EXPECT_EQ(RunProgressJob(data, view), 7);
-  EXPECT_EQ(data.result, 7);
+  EXPECT_EQ(RunProgressJob(data, view), JobStatus::GroupNotDeleted);
+  EXPECT_EQ(data.status, JobStatus::GroupNotDeleted);
   EXPECT_FLOAT_EQ(view.bar.value, 80);
   EXPECT_EQ(view.status, "group x");
   SetProgressJob(kJobDeleteGroup, {});
-  EXPECT_EQ(RunProgressJob(data, view), -1);
+  EXPECT_EQ(RunProgressJob(data, view), JobStatus::Failed);
   SetProgressJob(kJobDeleteGroup, DeleteCurrentGroupJob);
   // Only the four kinds take a job.
-  SetProgressJob(9, [](ProgressJobData&, ProgressView&) { return 0; });
+  SetProgressJob(9, [](ProgressJobData&, ProgressView&) { return JobStatus::Done; });
   data.kind = 9;
-  EXPECT_EQ(RunProgressJob(data, view), -1);
+  EXPECT_EQ(RunProgressJob(data, view), JobStatus::Failed);
   SetProgressJob(9, {});
 }

@@ -30,7 +30,7 @@ class RecordingTerminalView : public TerminalView {
   void StartPolling(int ms) override { calls.push_back("StartPolling " + std::to_string(ms)); }
   void StopPolling() override { calls.push_back("StopPolling"); }
   void ClearChartCache() override { calls.push_back("ClearChartCache"); }
-  std::int32_t RunProgressDialog(const ProgressDisplay& d, ProgressJobData& job) override {
+  JobStatus RunProgressDialog(const ProgressDisplay& d, ProgressJobData& job) override {
     calls.push_back("RunProgressDialog");
     display = d;
     progressJob = job;
@@ -43,5 +43,5 @@ class RecordingTerminalView : public TerminalView {
   WindowRectTwips rect;
   ProgressDisplay display;
   ProgressJobData progressJob;
-  std::int32_t progressResult = 0;
+  JobStatus progressResult = JobStatus::Done;
 };

@@ -94,6 +94,31 @@ TEST_F(SimulationWeightStepTest, FillsFromTheLatestDayInPounds) {
   EXPECT_EQ(f.lossWeight, "1");
 }
 
+// Only the unit text "1" plans in pounds: any other text of the latest day,
+// blank included, plans in kilograms.
+TEST_F(SimulationWeightStepTest, LatestDayWithAnOddUnitTextPlansInKilograms) {
+  const struct {
+    const char* unit;
+    bool pounds;
+    const char* userWeight;
+  } cases[] = {
+      {"1", true, "176"}, {"0", false, "80.0"}, {"2", false, "80.0"},
+      {"", false, "80.0"}, {" ", false, "80.0"}, {"x", false, "80.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("unit '") + c.unit + "'");
+    db.Exec("DELETE FROM DAY_MEASUREMENT");
+    ChartDayRecord day = PoundDay("20120315");
+    day.SELECT_UNIT = c.unit;
+    Store({day});
+    SimulationWeightStep step(view, GetCurrentUserID());
+    step.Load();
+    EXPECT_EQ(step.GetUnitFlag(), c.pounds);
+    EXPECT_EQ(step.Form().userWeight, c.userWeight);
+    EXPECT_EQ(step.Form().unitWeight, c.pounds ? "lb" : "kg");
+  }
+}
+
 TEST_F(SimulationWeightStepTest, UserWithoutStoredDays) {
   SimulationWeightStep step(view, GetCurrentUserID());
   step.Load();
