@@ -3,7 +3,6 @@
 #include "core/TextTrim.h"
 #include "core/CalendarDate.h"
 #include "chartdata/ChartNumber.h"
-#include "chartdata/ChartRequest.h"
 #include "core/TraceLog.h"
 #include "db/QVDBAccess.h"
 
@@ -26,13 +25,21 @@ float EpochMinutes(const std::string& count) {
 
 std::int32_t CalcStepActMin(const std::string& userId, const std::string& startDate, const std::string& endDate,
                             std::vector<ChartDayRecord>& days, Flag exclusions, Flag oneDayChart) {
-  ChartRequestContext& ctx = ChartRequest();
+  ChartRequestContext request = HeldChartRequest();
+  request.userId = userId;
+  request.exclusions = exclusions;
+  return CalcStepActMin(request, startDate, endDate, days, oneDayChart);
+}
+
+std::int32_t CalcStepActMin(ChartRequestContext& ctx, const std::string& startDate, const std::string& endDate,
+                            std::vector<ChartDayRecord>& days, Flag oneDayChart) {
+  const std::string& userId = ctx.userId;
   std::string firstMeasured, lastMeasured;
   if (GetDataRange(userId, firstMeasured, lastMeasured, kFalse) == kFalse) return Failed("GetDataRange Error");
 
   std::string threshold = "-1";
   std::string firstDayDate, lastDayDate;
-  if (exclusions != kFalse) {
+  if (ctx.exclusions != kFalse) {
     if (!ctx.lowStepCount.empty()) threshold = ctx.lowStepCount;
     if (ctx.excludeFirstDay != kFalse) firstDayDate = firstMeasured;
     if (ctx.excludeLastDay != kFalse) lastDayDate = lastMeasured;

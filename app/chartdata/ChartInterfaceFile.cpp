@@ -50,14 +50,14 @@ std::string MakeInterfaceFileSolenDataView(std::int16_t chartType, const std::st
                                            const std::string& endDate, const std::string& /*startWeekday*/,
                                            const std::vector<ChartDayRecord>& days, Flag /*periodHasData*/,
                                            Flag exclusions) {
-  ChartRequestContext ctx = ChartRequest();
+  ChartRequestContext ctx = HeldChartRequest();
   ctx.exclusions = exclusions;
   return MakeInterfaceFile(ctx, chartType, startDate, endDate, days);
 }
 
 Flag WriteChartDataSolenDataDisplay(std::int16_t chartType, const std::string& startDate, const std::string& endDate,
                                     const std::vector<ChartDayRecord>& days, const std::string& path) {
-  return WriteChartDataLines(ChartRequest(), chartType, startDate, endDate, days, path);
+  return WriteChartDataLines(HeldChartRequest(), chartType, startDate, endDate, days, path);
 }
 
 std::string MakeInterfaceFile(const ChartRequestContext& ctx, std::int16_t chartType, const std::string& startDate,

@@ -19,7 +19,7 @@ std::string MakeInterfaceFile(const ChartRequestContext& ctx, std::int16_t chart
 Flag WriteChartDataLines(const ChartRequestContext& ctx, std::int16_t chartType, const std::string& startDate,
                          const std::string& endDate, const std::vector<ChartDayRecord>& days, const std::string& path);
 
-// The same for the request being made (ChartRequest()). The start weekday
+// The same for the request held last (HeldChartRequest()). The start weekday
 // and the period flag play no part.
 std::string MakeInterfaceFileSolenDataView(std::int16_t chartType, const std::string& startDate,
                                            const std::string& endDate, const std::string& startWeekday,

@@ -1,12 +1,18 @@
 #include "chartdata/ChartRequest.h"
 #include "seams/StateReset.h"
 
-ChartRequestContext& ChartRequest() {
-  static ChartRequestContext context;
-  return context;
+namespace {
+
+ChartRequestContext& Held() {
+  static ChartRequestContext request;
+  return request;
 }
 
-namespace {
 [[maybe_unused]] const bool kStateResetRegistered =
-    platform::RegisterStateReset([] { ChartRequest() = ChartRequestContext{}; });
+    platform::RegisterStateReset([] { Held() = ChartRequestContext{}; });
+
 }  // namespace
+
+const ChartRequestContext& HeldChartRequest() { return Held(); }
+
+void HoldChartRequest(const ChartRequestContext& request) { Held() = request; }

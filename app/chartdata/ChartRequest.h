@@ -1,13 +1,13 @@
 #pragma once
-// The values of the chart request being made, kept by the module until the
-// next request.
+// The values of a chart request: read once when the request starts and
+// handed to every step that writes its files.
 #include <string>
 
 #include "core/UserInfo.h"
 #include "core/VbTypes.h"
 
-// The values of the request being made; they stay until the next request
-// (the header file and the day values read them).
+// The values of one request: whose days, the settings read for it and the
+// data state of its chart period.
 struct ChartRequestContext {
   std::string userId;      // whose days are charted
   std::string planUserId;  // whose saved weight-loss plan the weight lines follow
@@ -22,4 +22,8 @@ struct ChartRequestContext {
   Flag exclusions = kFalse;
 };
 
-ChartRequestContext& ChartRequest();
+// The request made last stays held until the next one: the entries that
+// take no request argument read it (the weight-loss plan's day values apply
+// its exclusion settings).
+const ChartRequestContext& HeldChartRequest();
+void HoldChartRequest(const ChartRequestContext& request);

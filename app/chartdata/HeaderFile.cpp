@@ -102,7 +102,7 @@ HeaderInputs Inputs(const ChartRequestContext& ctx, const std::string& startDate
 
 std::string MakeHeaderFile(const std::string& startDate, const std::string& endDate,
                            const std::vector<ChartDayRecord>& days) {
-  return MakeHeaderFile(ChartRequest(), startDate, endDate, days);
+  return MakeHeaderFile(HeldChartRequest(), startDate, endDate, days);
 }
 
 std::string MakeHeaderFile(const ChartRequestContext& ctx, const std::string& startDate, const std::string& endDate,

@@ -12,6 +12,6 @@
 // describes.
 std::string MakeHeaderFile(const ChartRequestContext& ctx, const std::string& startDate, const std::string& endDate,
                            const std::vector<ChartDayRecord>& days);
-// The same for the request being made (ChartRequest()).
+// The same for the request held last (HeldChartRequest()).
 std::string MakeHeaderFile(const std::string& startDate, const std::string& endDate,
                            const std::vector<ChartDayRecord>& days);

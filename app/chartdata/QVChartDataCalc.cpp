@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "ChartCodes.h"
-#include "chartdata/DayRecordOrder.h"
 #include "chartdata/ChartDayValues.h"
 #include "chartdata/ChartInterfaceFile.h"
 #include "chartdata/ChartInterfaceLines.h"
+#include "chartdata/DayRecordOrder.h"
 #include "chartdata/GraphDataUnit.h"
 #include "chartdata/HeaderFile.h"
 #include "chartdata/WeightDataFile.h"
@@ -23,6 +23,93 @@ namespace {
 
 // "yyyy/mm/dd" as "yyyymmdd"; an empty date stays empty.
 std::string FileDate(const std::string& date) { return date.empty() ? date : CalendarDate::Parse(date).ToYmd(); }
+
+// The values of the request for `subject`: its user, the settings and the
+// data state of the subject's chart period. False (with `request` partly
+// filled) when the user is not found.
+bool ReadChartRequest(const ChartSubject& subject, std::int16_t chartType, ChartRequestContext& request,
+                      bool& periodHasData) {
+  request = ChartRequestContext{};
+  request.userId = subject.userId;
+  request.planUserId = subject.planUserId;
+  if (GetUserInfoFromUserId(request.user, request.userId) == kFalse) return false;
+  Ini_GetModerateRange(request.moderateFrom, request.moderateTo);
+  Ini_GetReportMaxDefault(request.maxima[0], request.maxima[1], request.maxima[2], request.maxima[3],
+                          request.maxima[4]);
+  Ini_GetEdfaSetting(request.excludeFirstDay, request.excludeLastDay, request.lowStepCount);
+  request.exclusions = ToFlag(ChartTypeExcludes(chartType));
+
+  request.dataState = "3";
+  periodHasData = false;
+  if (QVDB_ExistData(request.userId, FileDate(subject.periodFrom), FileDate(subject.periodTo)) != kFalse) {
+    request.dataState = "2";
+    periodHasData = true;
+  }
+  std::string firstMeasured, lastMeasured;
+  GetDataRange(request.userId, firstMeasured, lastMeasured, kFalse);
+  if (firstMeasured.empty() || lastMeasured.empty()) {
+    request.dataState = "4";
+    periodHasData = false;
+  }
+  return true;
+}
+
+// MakeDataMainFor with the request's values in `request`, the day values
+// and the files all made from them.
+ChartDataResult MakeRequestFiles(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
+                                 const std::string& endDate, ChartRequestContext& request, std::string& interfaceFile,
+                                 std::vector<ChartDayRecord>& days) {
+  ChartDataResult result;
+  const auto failed = [&result](const char* key, const char* extra = "") {
+    result.notices.push_back(Notice::Message(key, extra));
+    return result;
+  };
+  bool periodHasData = false;
+  if (!ReadChartRequest(subject, chartType, request, periodHasData)) {
+    return failed("CALC-C-0001");
+  }
+
+  days.assign(1, ChartDayRecord{});
+  if (!IsServedChartType(chartType)) {
+    return failed("CALC-C-0002", "MakeDataMain ChartType Err");
+  }
+  if (CalcStepActMin(request, startDate, endDate, days, ToFlag(chartType == chart::kOneDayActivity)) == -1) {
+    return failed("CALC-C-0002");
+  }
+  if (GetLanguage() == "1" && periodHasData && SetGraphDataUnit(1, request.userId, days, endDate) == kFalse) {
+    return failed("CALC-C-0002");
+  }
+  const std::string path = MakeInterfaceFile(request, chartType, startDate, endDate, days);
+  if (path.empty()) {
+    // A chart without its file is no success.
+    return failed("CALC-C-0002");
+  }
+  if (CheckDayRecordOrder(days) == kFalse) result.notices.push_back(Notice::Message("CALC-I-0001"));
+  if (chart::ChartFamily(chartType) == chart::kWeightPlan) {
+    if (auto problem = MakeWeightDataFile(request, startDate, endDate, days, path + ".sim")) {
+      result.notices.push_back(std::move(*problem));
+    }
+  }
+  interfaceFile = path;
+  result.made = true;
+  return result;
+}
+
+// MakeRequestFiles, after which the request stays held (HoldChartRequest)
+// however it ended.
+ChartDataResult MakeHeldRequestFiles(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
+                                     const std::string& endDate, ChartRequestContext& request,
+                                     std::string& interfaceFile, std::vector<ChartDayRecord>& days) {
+  ChartDataResult result;
+  try {
+    result = MakeRequestFiles(subject, chartType, startDate, endDate, request, interfaceFile, days);
+  } catch (...) {
+    HoldChartRequest(request);
+    throw;
+  }
+  HoldChartRequest(request);
+  return result;
+}
 
 }  // namespace
 
@@ -57,12 +144,13 @@ ChartDataResult MakeChartDataFor(const ChartSubject& subject, std::int16_t chart
                                  const std::string& endDate, std::string& interfaceFile, std::string& headerFile) {
   ChartDataResult result;
   try {
+    ChartRequestContext request;
     std::vector<ChartDayRecord> days(1);
     std::string path;
-    result = MakeDataMainFor(subject, chartType, startDate, endDate, path, days);
+    result = MakeHeldRequestFiles(subject, chartType, startDate, endDate, request, path, days);
     if (result.made) {
       interfaceFile = path;
-      headerFile = MakeHeaderFile(ChartRequest(), startDate, endDate, days);
+      headerFile = MakeHeaderFile(request, startDate, endDate, days);
     }
   } catch (const std::exception& e) {
     WriteTraceLog("2", "MakeChartData", std::string("MAKE_CHART_ERROR: ") + e.what());
@@ -74,61 +162,6 @@ ChartDataResult MakeChartDataFor(const ChartSubject& subject, std::int16_t chart
 ChartDataResult MakeDataMainFor(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
                                 const std::string& endDate, std::string& interfaceFile,
                                 std::vector<ChartDayRecord>& days) {
-  ChartDataResult result;
-  const auto failed = [&result](const char* key, const char* extra = "") {
-    result.notices.push_back(Notice::Message(key, extra));
-    return result;
-  };
-  // The day values read the request's settings from the module's request.
-  ChartRequestContext& ctx = ChartRequest();
-  ctx = ChartRequestContext{};
-  ctx.userId = subject.userId;
-  ctx.planUserId = subject.planUserId;
-  if (GetUserInfoFromUserId(ctx.user, ctx.userId) == kFalse) {
-    return failed("CALC-C-0001");
-  }
-  Ini_GetModerateRange(ctx.moderateFrom, ctx.moderateTo);
-  Ini_GetReportMaxDefault(ctx.maxima[0], ctx.maxima[1], ctx.maxima[2], ctx.maxima[3], ctx.maxima[4]);
-  Ini_GetEdfaSetting(ctx.excludeFirstDay, ctx.excludeLastDay, ctx.lowStepCount);
-  ctx.exclusions = ToFlag(ChartTypeExcludes(chartType));
-
-  // The data state describes the subject's chart period.
-  ctx.dataState = "3";
-  bool periodHasData = false;
-  if (QVDB_ExistData(ctx.userId, FileDate(subject.periodFrom), FileDate(subject.periodTo)) != kFalse) {
-    ctx.dataState = "2";
-    periodHasData = true;
-  }
-  std::string firstMeasured, lastMeasured;
-  GetDataRange(ctx.userId, firstMeasured, lastMeasured, kFalse);
-  if (firstMeasured.empty() || lastMeasured.empty()) {
-    ctx.dataState = "4";
-    periodHasData = false;
-  }
-
-  days.assign(1, ChartDayRecord{});
-  if (!IsServedChartType(chartType)) {
-    return failed("CALC-C-0002", "MakeDataMain ChartType Err");
-  }
-  if (CalcStepActMin(ctx.userId, startDate, endDate, days, ctx.exclusions,
-                     ToFlag(chartType == chart::kOneDayActivity)) == -1) {
-    return failed("CALC-C-0002");
-  }
-  if (GetLanguage() == "1" && periodHasData && SetGraphDataUnit(1, ctx.userId, days, endDate) == kFalse) {
-    return failed("CALC-C-0002");
-  }
-  const std::string path = MakeInterfaceFile(ctx, chartType, startDate, endDate, days);
-  if (path.empty()) {
-    // A chart without its file is no success.
-    return failed("CALC-C-0002");
-  }
-  if (CheckDayRecordOrder(days) == kFalse) result.notices.push_back(Notice::Message("CALC-I-0001"));
-  if (chart::ChartFamily(chartType) == chart::kWeightPlan) {
-    if (auto problem = MakeWeightDataFile(ctx, startDate, endDate, days, path + ".sim")) {
-      result.notices.push_back(std::move(*problem));
-    }
-  }
-  interfaceFile = path;
-  result.made = true;
-  return result;
+  ChartRequestContext request;
+  return MakeHeldRequestFiles(subject, chartType, startDate, endDate, request, interfaceFile, days);
 }

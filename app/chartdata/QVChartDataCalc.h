@@ -38,7 +38,8 @@ struct ChartDataResult {
 };
 
 // MakeChartData and MakeDataMain for the subject given; the messages come
-// back in the result instead of being shown.
+// back in the result instead of being shown. The request's values stay held
+// afterwards (HeldChartRequest), however it ended.
 ChartDataResult MakeChartDataFor(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
                                  const std::string& endDate, std::string& interfaceFile, std::string& headerFile);
 ChartDataResult MakeDataMainFor(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,

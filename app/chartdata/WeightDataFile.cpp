@@ -13,7 +13,7 @@
 std::string MakeSimulationFile(const std::string& startDate, const std::string& endDate,
                                const std::string& /*startWeekday*/, const std::vector<ChartDayRecord>& days,
                                Flag /*periodHasData*/, const std::string& path) {
-  if (const auto problem = MakeWeightDataFile(ChartRequest(), startDate, endDate, days, path)) ShowNotice(*problem);
+  if (const auto problem = MakeWeightDataFile(HeldChartRequest(), startDate, endDate, days, path)) ShowNotice(*problem);
   return "";
 }
 

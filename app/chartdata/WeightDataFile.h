@@ -16,7 +16,7 @@
 std::optional<Notice> MakeWeightDataFile(const ChartRequestContext& ctx, const std::string& startDate,
                                          const std::string& endDate, const std::vector<ChartDayRecord>& days,
                                          const std::string& path);
-// The same for the request being made (ChartRequest()). Always returns "".
+// The same for the request held last (HeldChartRequest()). Always returns "".
 // A failure shows its description in a message box and
 // leaves a file that ends early.
 std::string MakeSimulationFile(const std::string& startDate, const std::string& endDate,

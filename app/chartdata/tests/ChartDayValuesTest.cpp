@@ -17,7 +17,7 @@ using chartfix::StoredDay;
 
 class ChartDayValuesTest : public ::testing::Test {
  protected:
-  void SetUp() override { ChartRequest() = ChartRequestContext{}; }
+  void SetUp() override { HoldChartRequest(ChartRequestContext{}); }
   void TearDown() override { ResetSharedStateForTests(); }
 
   vt::test::InstalledDatabase db;
@@ -31,10 +31,16 @@ TEST_F(ChartDayValuesTest, LaterDownloadWinsAndExclusionsFollowTheSettings) {
                                 StoredDay("2018/03/13", 50, "R000000001", 2),
                                 StoredDay("2018/03/14", 51, "R000000001", 3),
                                 StoredDay("2018/03/14", 7777, "R000000002", 1)});
-  ChartRequest().excludeFirstDay = kTrue;
-  ChartRequest().lowStepCount = "50";
+  ChartRequestContext request;
+  request.userId = userId;
+  request.excludeFirstDay = kTrue;
+  request.lowStepCount = "50";
+  const auto calc = [&request](const char* from, const char* to, std::vector<ChartDayRecord>& days, Flag exclusions) {
+    request.exclusions = exclusions;
+    return CalcStepActMin(request, from, to, days, kFalse);
+  };
   std::vector<ChartDayRecord> days;
-  EXPECT_EQ(CalcStepActMin(userId, "2018/03/11", "2018/03/15", days, kTrue, kFalse), 3);
+  EXPECT_EQ(calc("2018/03/11", "2018/03/15", days, kTrue), 3);
   ASSERT_EQ(days.size(), 5u);
   EXPECT_EQ(days[0].LatestOfDay, kFalse);
   EXPECT_EQ(days[0].DayStatus, "1");
@@ -46,20 +52,20 @@ TEST_F(ChartDayValuesTest, LaterDownloadWinsAndExclusionsFollowTheSettings) {
   EXPECT_EQ(days[3].RECEIVE_ID, "R000000002");
   EXPECT_EQ(days[3].DayStatus, "0");
   EXPECT_EQ(days[4].LatestOfDay, kFalse);
-  EXPECT_EQ(ChartRequest().moderateFrom, "4");  // empty settings become 4 to 7
-  EXPECT_EQ(ChartRequest().moderateTo, "7");
+  EXPECT_EQ(request.moderateFrom, "4");  // empty settings become 4 to 7
+  EXPECT_EQ(request.moderateTo, "7");
   EXPECT_GT(days[3].ModerateMinutes, 0.0F);
   EXPECT_EQ(days[3].ACT_LEVEL_BLOCK, "");  // only the one-day chart reads the block
 
   // without exclusions no day is left out
-  EXPECT_EQ(CalcStepActMin(userId, "2018/03/11", "2018/03/15", days, kFalse, kFalse), 3);
+  EXPECT_EQ(calc("2018/03/11", "2018/03/15", days, kFalse), 3);
   EXPECT_EQ(days[1].DayStatus, "0");
   EXPECT_EQ(days[2].DayStatus, "0");
   // a start after the end leaves the records as they are
-  EXPECT_EQ(CalcStepActMin(userId, "2018/03/16", "2018/03/15", days, kFalse, kFalse), 0);
+  EXPECT_EQ(calc("2018/03/16", "2018/03/15", days, kFalse), 0);
   EXPECT_EQ(days.size(), 5u);
   // a range without rows: every day without data
-  EXPECT_EQ(CalcStepActMin(userId, "2019/01/01", "2019/01/03", days, kTrue, kFalse), 0);
+  EXPECT_EQ(calc("2019/01/01", "2019/01/03", days, kTrue), 0);
   ASSERT_EQ(days.size(), 3u);
   EXPECT_EQ(days[2].DayStatus, "1");
 }

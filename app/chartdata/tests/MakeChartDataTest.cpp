@@ -9,6 +9,7 @@
 #include "testsupport/chartdata/ChartDbFixture.h"
 #include "ChartFileFixtures.h"
 #include "TempTree.h"
+#include "chartdata/ChartDayValues.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "chartdata/QVChartDataCalc.h"
 #include "core/IniFileAccess.h"
@@ -522,6 +523,39 @@ TEST_F(MakeChartDataTest, ExplicitRequestChartsItsSubjectAndReturnsItsMessages) 
   EXPECT_FALSE(made.made);
   EXPECT_EQ(made.notices, Notices{Notice::Message("CALC-C-0002", "MakeDataMain ChartType Err")});
   EXPECT_EQ(interfaceFile, "unchanged");
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
+// The day values asked for without a request (as the weight-loss plan asks)
+// apply the exclusion settings of the request made last; a request whose user
+// is unknown leaves none.
+TEST_F(MakeChartDataTest, DayValuesWithoutARequestFollowTheRequestMadeLast) {
+  chartfix::InsertUser(user);
+  chartfix::InsertDays(user.userId, {StoredDay("2018/03/04", 3000), StoredDay("2018/03/05", 20000),
+                                     StoredDay("2018/03/06", 40), StoredDay("2018/03/07", 6000)});
+  const auto statuses = [this] {
+    std::vector<ChartDayRecord> days;
+    EXPECT_EQ(CalcStepActMin(user.userId, "2018/03/04", "2018/03/07", days, kTrue, kFalse), 4);
+    std::string s;
+    for (const auto& d : days) s += d.DayStatus;
+    return s;
+  };
+  EXPECT_EQ(statuses(), "0000");  // no request made yet
+
+  Setting("REPORT", "EDFA_STARTING_DAY", "1");
+  Setting("REPORT", "EDFA_ENDING_DAY", "1");
+  Setting("REPORT", "EDFA_LOW_STEP_COUNT", "50");
+  EXPECT_EQ(statuses(), "0000");  // settings are read by a request, not by the day values
+  std::vector<ChartDayRecord> requestDays;
+  std::string path;
+  const ChartSubject subject = ChartSubjectOf("", user.userId, "2018/03/04", "2018/03/07");
+  ASSERT_TRUE(MakeDataMainFor(subject, 200, "2018/03/04", "2018/03/07", path, requestDays).made);
+  EXPECT_EQ(statuses(), "1011");  // first day, 40 steps, last day
+
+  const ChartSubject unknown = ChartSubjectOf("", "U000000404", "2018/03/04", "2018/03/07");
+  EXPECT_EQ(MakeDataMainFor(unknown, 200, "2018/03/04", "2018/03/07", path, requestDays).notices,
+            Notices{Notice::Message("CALC-C-0001")});
+  EXPECT_EQ(statuses(), "0000");
   EXPECT_TRUE(boxes->Shown().empty());
 }
 

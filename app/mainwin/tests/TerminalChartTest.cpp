@@ -1,14 +1,18 @@
 // The chart view on a real installed tree and database with the real chart
 // data and chart library, through a recording window: the first chart, the
-// chart files kept and made anew, the selections, a user without days and
-// the report.
+// chart files kept and made anew, the selections, the chart period its
+// requests carry, a user without days and the report.
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "chartdata/GraphMakeSolen.h"
 #include "testsupport/chartdata/ChartDayFixtures.h"
 #include "testsupport/chartdata/ChartDbFixture.h"
+#include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/UtilCommon.h"
+#include "fs/NativePath.h"
 #include "testsupport/core/LanguageSet.h"
 #include "mainwin/TerminalChart.h"
 #include "testsupport/mainwin/MainWindowFixture.h"
@@ -177,6 +181,45 @@ TEST_F(TerminalChartTest, ReportPrintsOnlyAChosenPrinterAfterARedrawAndSaysWhenP
   chart_.PrintReport();
   EXPECT_TRUE(boxes_->Keys().empty());
   EXPECT_TRUE(view_.chartAreaEnabled);
+}
+
+// The chart period the view keeps in the shared state follows its chart
+// pickers, and its requests carry that shared period: the data state of a day
+// without data describes it, even after it was cleared.
+TEST_F(TerminalChartTest, RequestsCarryTheSharedChartPeriod) {
+  const auto period = [] {
+    std::string from, to;
+    GetChartPeriod(from, to);
+    return from + "-" + to;
+  };
+  chart_.InitChartView();
+  EXPECT_EQ(period(), "2024/03/14-2024/03/20");
+  chart_.PeriodPressed(kPeriodMonth, kLeftMouseButton);
+  EXPECT_EQ(period(), view_.chartFrom + "-" + view_.chartTo);
+  view_.range = {"2024/02/01", "2024/03/10"};
+  chart_.RangeEndChanged();
+  EXPECT_EQ(period(), view_.chartFrom + "-" + view_.chartTo);
+  EXPECT_EQ(view_.chartTo, "2024/03/10");
+
+  // The week of the 18th runs past the last measured day (the 20th).
+  const struct {
+    const char* from;
+    const char* to;
+    const char* state;
+  } cases[] = {{"2024/03/18", "2024/03/24", "2"}, {"2024/04/01", "2024/04/07", "3"}, {"", "", "3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    view_.chartFrom = "2024/03/18";
+    view_.chartTo = "2024/03/24";
+    SetChartPeriod(c.from, c.to);
+    chart_.ClearChartCache();
+    ASSERT_TRUE(chart_.DrawChart(100));
+    std::ifstream file(platform::NativePath(chart_.InterfaceFile()), std::ios::binary);
+    std::string line, last;
+    while (std::getline(file, line)) last = line;
+    EXPECT_EQ(last.substr(0, last.find(',')), c.state) << last.substr(0, 40);
+  }
+  EXPECT_TRUE(boxes_->Keys().empty());
 }
 
 TEST_F(TerminalChartTest, TheWeightLossButtonOpensItsDialogAndPutsTheKindTitleBack) {
