@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -91,70 +89,84 @@ std::string FullLine(const csv::Variant& v, const CsvDayRecord& r) {
 
 // The block section, row after row: each day's comma-separated values are
 // read in order as the rows advance. A cell is empty for a day without a
-// block, past the day's last value, or where the value is -1. The section
-// is written into room made once for all of it.
-class BlockSection {
+// block, past the day's last value, or where the value is -1. Rows are made
+// in a buffer that is handed on and reused, never the whole section at once.
+class BlockRows {
  public:
-  BlockSection(const std::vector<CsvDayRecord>& records, std::size_t leadIn) : leadIn_(leadIn) {
+  BlockRows(const std::vector<CsvDayRecord>& records, std::size_t leadIn) : leadIn_(leadIn) {
     next_.reserve(records.size());
-    std::size_t values = 0;
     for (const auto& r : records) {
       const bool withBlock = !TrimNullChar(r.ACT_LEVEL_BLOCK).empty();
       next_.push_back(withBlock ? Cursor{r.ACT_LEVEL_BLOCK.data(), r.ACT_LEVEL_BLOCK.data() + r.ACT_LEVEL_BLOCK.size()}
                                 : Cursor{});
-      if (withBlock) values += r.ACT_LEVEL_BLOCK.size();
     }
-    // Each row's time, lead-in commas, a comma a day and the line end; the
-    // values themselves at most once.
-    const std::size_t room = csv::kBlockRows * (7 + leadIn + records.size()) + values;
-    bytes_ = std::make_unique_for_overwrite<char[]>(room);
   }
 
   // Row `row`: its time ("hh:mm" of the two-minute step), the lead-in
-  // commas, then "," and the next cell of every day.
+  // commas, then "," and the next cell of every day, and the line end.
   void AppendRow(int row) {
+    // Room for the row when every value is short; a longer one makes more.
+    char* out = Room(7 + leadIn_ + next_.size() * (1 + kShortValue));
     const int minutes = row * 2;
-    char* out = bytes_.get() + size_;
     *out++ = static_cast<char>('0' + minutes / 600);
     *out++ = static_cast<char>('0' + minutes / 60 % 10);
     *out++ = ':';
     *out++ = static_cast<char>('0' + minutes % 60 / 10);
     *out++ = static_cast<char>('0' + minutes % 10);
     out = std::fill_n(out, leadIn_, ',');
-    for (Cursor& day : next_) {
+    for (std::size_t d = 0; d < next_.size(); ++d) {
+      Cursor& day = next_[d];
       *out++ = ',';
       if (!day.at) continue;
-      // Values are a few characters: copied as they are scanned, and taken
-      // back when the value is -1.
-      char* const cell = out;
       const char* at = day.at;
-      while (at != day.end && *at != ',') *out++ = *at++;
-      if (out - cell == 2 && cell[0] == '-' && cell[1] == '1') out = cell;
-      day.at = at == day.end ? nullptr : at + 1;  // past the last value: no more cells
+      const char* end = at;
+      while (end != day.end && *end != ',') ++end;
+      const auto length = static_cast<std::size_t>(end - at);
+      if (length > kShortValue) {
+        size_ = static_cast<std::size_t>(out - bytes_.data());
+        out = Room(length + (next_.size() - d) * (1 + kShortValue) + 2);
+      }
+      if (!(length == 2 && at[0] == '-' && at[1] == '1')) out = std::copy(at, end, out);
+      day.at = end == day.end ? nullptr : end + 1;  // past the last value: no more cells
     }
     *out++ = '\r';
     *out++ = '\n';
-    size_ = static_cast<std::size_t>(out - bytes_.get());
+    size_ = static_cast<std::size_t>(out - bytes_.data());
   }
 
-  std::string_view Text() const { return {bytes_.get(), size_}; }
+  // The rows made since the last Take(); the buffer is then reused.
+  std::string_view Take() {
+    const std::string_view rows(bytes_.data(), size_);
+    size_ = 0;
+    return rows;
+  }
+  bool Full() const { return size_ >= kChunk; }
 
  private:
+  static constexpr std::size_t kShortValue = 8;   // the values are "0".."10", "0.5", tenths of METs
+  static constexpr std::size_t kChunk = 1 << 18;  // rows handed on a quarter megabyte at a time
+
+  // Makes room for `n` more bytes after the rows held; where they go.
+  char* Room(std::size_t n) {
+    if (bytes_.size() < size_ + n) bytes_.resize(std::max(size_ + n, kChunk + n));
+    return bytes_.data() + size_;
+  }
+
   struct Cursor {
     const char* at = nullptr;  // the day's next value; null once none is left
     const char* end = nullptr;
   };
   std::vector<Cursor> next_;
   std::size_t leadIn_;
+  std::vector<char> bytes_;
   std::size_t size_ = 0;
-  std::unique_ptr<char[]> bytes_;
 };
 
-// The file in the CSV files' code page: `text`, then `more`.
-bool WriteFile(const std::string& path, std::string_view text, std::string_view more = {}) {
+// The file in the CSV files' code page.
+bool WriteFile(const std::string& path, std::string_view text) {
   std::ofstream out(platform::NativePath(path), std::ios::binary | std::ios::trunc);
   if (!out) return false;
-  const bool written = platform::WriteUtf8AsShiftJis(out, text) && platform::WriteUtf8AsShiftJis(out, more);
+  const bool written = platform::WriteUtf8AsShiftJis(out, text);
   out.close();
   return written && static_cast<bool>(out);
 }
@@ -174,8 +186,9 @@ bool WriteCSVData(std::vector<CsvDayRecord>& records, const CsvDayRecord& latest
                   std::int16_t kind, const UserInfo& user, const std::string& writtenOn,
                   const std::function<void()>& yield) {
   const csv::Variant v = csv::VariantFor(GetLanguage(), kind);
-  std::string text;                    // the lines before the block rows
-  std::optional<BlockSection> section;  // the block rows
+  std::string text;   // the lines before the block rows
+  std::ofstream file;  // opened once those lines are made; the rows follow as they are made
+  bool opened = false;
   try {
     if (records.empty()) throw std::runtime_error("no day records");
     // The profile: the last day with data, else the last record filled from
@@ -225,17 +238,22 @@ bool WriteCSVData(std::vector<CsvDayRecord>& records, const CsvDayRecord& latest
     for (int i = 0; i < 6; ++i) text += kCrLf;
     for (const auto& day : columnDays) text += "," + csv::WeekdayName(day, v.english);
     text += kCrLf;
-    section.emplace(records, leadIn);
+    file.open(platform::NativePath(path), std::ios::binary | std::ios::trunc);
+    opened = true;
+    platform::WriteUtf8AsShiftJis(file, text);
+    BlockRows rows(records, leadIn);
     for (int row = 0; row < csv::kBlockRows; ++row) {
-      section->AppendRow(row);
+      rows.AppendRow(row);
+      if (rows.Full() || row + 1 == csv::kBlockRows) platform::WriteUtf8AsShiftJis(file, rows.Take());
       if (yield) yield();
     }
   } catch (const std::exception& e) {
-    WriteFile(path, text, section ? section->Text() : std::string_view());  // what was written so far stays
+    if (!opened) WriteFile(path, text);  // what was written so far stays
     WriteTraceLog("2", "WriteCSVData2", std::string("WRITE_CSV_DATA_ERROR: ") + e.what());
     return false;
   }
-  if (!WriteFile(path, text, section ? section->Text() : std::string_view())) {
+  file.close();
+  if (!file) {
     WriteTraceLog("2", "WriteCSVData2", "WRITE_CSV_DATA_ERROR: cannot write " + path);
     return false;
   }
