@@ -167,6 +167,19 @@ TEST_F(BatchTest, ExportThenImportGivesTheSameDays) {
   }
 }
 
+// A file that cannot be written is the user's error line, never a success.
+TEST_F(BatchTest, AFileThatCannotBeWrittenIsAnErrorLine) {
+  AddUserWithDays({"U000000001", "G000000001", "Ann", "", "Lee", "", "L01"}, SampleWeek());
+  TempDir out;
+  ProgressJobData d = ExportRequest(out.Path() / "missing", 0, {"U000000001"});
+  RecordingProgress view;
+  ASSERT_EQ(CSVBatchExport(d, view), JobStatus::Done);
+  EXPECT_EQ(d.exportErrorCount, 1);
+  EXPECT_NE(d.resultText.find("L01"), std::string::npos) << d.resultText;
+  EXPECT_FALSE(fs::exists(out.Path() / "missing"));
+  EXPECT_TRUE(view.reachedMax);
+}
+
 TEST_F(BatchTest, ExportPeriodClampingLimitsAndErrorLines) {
   AddUserWithDays({"U000000001", "G000000001", "Ann", "", "Lee", "", "L01"}, SampleWeek());
   AddUser({"U000000002", "G000000001", "Bo", "", "Ng", "", "L02"});  // no data at all
