@@ -28,12 +28,16 @@ bool StartDayMatches(const RecvDeviceReading& device, const std::string& userId)
 
 }  // namespace
 
-bool DeleteAllReceiveData(const RecvContext& context) {
+void RemoveRawFile(const RecvContext& context) {
   const std::string& raw = context.rawFile;
   if (!raw.empty() && IsFileExist(raw) != kFalse) {
     std::error_code ec;
     std::filesystem::remove(platform::NativePath(raw), ec);
   }
+}
+
+bool DeleteAllReceiveData(const RecvContext& context) {
+  RemoveRawFile(context);
   const std::string& id = context.receiveId;
   struct Step {
     const char* name;

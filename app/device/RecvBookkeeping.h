@@ -14,6 +14,8 @@
 #include "device/RecvContext.h"
 #include "device/RecvDeviceReading.h"
 
+// Deletes the context's raw download file, if there is one.
+void RemoveRawFile(const RecvContext& context);
 // Deletes the raw file and every row stored under the context's receive
 // identifier (history, history dates, days, two-minute blocks), stopping at
 // the first delete that fails (traced); false then.

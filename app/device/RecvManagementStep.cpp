@@ -1,7 +1,6 @@
 #include "device/RecvManagementStep.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
@@ -13,7 +12,6 @@
 #include "db/QVDBAccess.h"
 #include "device/DXCommon.h"
 #include "device/RecvBookkeeping.h"
-#include "fs/NativePath.h"
 #include "seams/Clock.h"
 
 namespace {
@@ -167,11 +165,7 @@ class ManagementStep {
 
   void Warning() {
     CloseDevice();
-    const std::string& raw = context_.rawFile;
-    if (!raw.empty() && IsFileExist(raw) != kFalse) {
-      std::error_code ec;
-      std::filesystem::remove(platform::NativePath(raw), ec);
-    }
+    RemoveRawFile(context_);
     MessageDialog("MDWN-W-0003", "", kFalse);
     result_.exit = RecvExit::Warning;
     result_.messageKey = "MDWN-W-0003";
