@@ -143,7 +143,7 @@ class BlockRows {
   bool Full() const { return size_ >= kChunk; }
 
  private:
-  static constexpr std::size_t kShortValue = 8;   // the values are "0".."10", "0.5", tenths of METs
+  static constexpr std::size_t kShortValue = 8;   // the values are "0".."9", "0.5", METs such as "4.5"
   static constexpr std::size_t kChunk = 1 << 18;  // rows handed on a quarter megabyte at a time
 
   // Makes room for `n` more bytes after the rows held; where they go.
