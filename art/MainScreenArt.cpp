@@ -12,6 +12,7 @@
 #include <QPainterPath>
 
 #include <functional>
+#include <string_view>
 
 namespace art {
 namespace {
@@ -313,10 +314,9 @@ const StateName kThree[] = {{ButtonState::Up, "up"}, {ButtonState::Down, "down"}
 void addWorded(std::vector<PictureEntry> &out, const QString &relative, const Words &words,
                const std::function<Draw(QString)> &make)
 {
-    const QString ja = QString::fromUtf8(words.ja);
-    out.push_back({QString::fromLatin1(kMain) + relative, make(ja)});
-    out.push_back({QStringLiteral("app/lang/ja/picture/main/") + relative, make(ja)});
-    out.push_back({QStringLiteral("app/lang/en/picture/main/") + relative, make(QString::fromUtf8(words.en))});
+    addForEachLanguage(out, QStringLiteral("main/") + relative, [&](const char *code) {
+        return make(QString::fromUtf8(std::string_view(code) == "en" ? words.en : words.ja));
+    });
 }
 
 std::vector<PictureEntry> entries()
