@@ -2,9 +2,10 @@
 // class, the toolbar in its three states, the period, navigation and
 // chart-kind buttons, the chart-kind titles, the weight-loss button, the
 // wait picture and the six person pictures of the user list. Pictures with
-// words are drawn for each language: Japanese into the installed tree's
-// picture folder and its "ja" edition folder, English into the "en" one.
+// words are drawn for each language, from the words of the main window's
+// section of that language's resource INI.
 #include "ArtKit.h"
+#include "LanguageTexts.h"
 #include "Palette.h"
 #include "PictureRegistry.h"
 
@@ -19,11 +20,6 @@ namespace {
 using Draw = std::function<QImage()>;
 
 const char *const kMain = "app/picture/main/";
-
-struct Words {
-    const char *ja;
-    const char *en;
-};
 
 // A size class: the picture-key suffix's folder, its bands and sizes (px).
 struct SizeClass {
@@ -309,14 +305,17 @@ struct StateName {
 const StateName kUpDown[] = {{ButtonState::Up, "up"}, {ButtonState::Down, "down"}};
 const StateName kThree[] = {{ButtonState::Up, "up"}, {ButtonState::Down, "down"}, {ButtonState::Disabled, "dis"}};
 
-// Adds a picture with words once per language.
-void addWorded(std::vector<PictureEntry> &out, const QString &relative, const Words &words,
+// Adds a picture with words once per language; `key` names its words in
+// the main window's section of the resource INI. Null when they are missing.
+void addWorded(std::vector<PictureEntry> &out, const QString &relative, const char *key,
                const std::function<Draw(QString)> &make)
 {
-    const QString ja = QString::fromUtf8(words.ja);
-    out.push_back({QString::fromLatin1(kMain) + relative, make(ja)});
-    out.push_back({QStringLiteral("app/lang/ja/picture/main/") + relative, make(ja)});
-    out.push_back({QStringLiteral("app/lang/en/picture/main/") + relative, make(QString::fromUtf8(words.en))});
+    addForEachLanguage(out, QStringLiteral("main/") + relative, [key, make](const char *code) -> Draw {
+        return [code, key, make] {
+            const QString words = languageText(code, "USERSELECTION", key);
+            return words.isEmpty() ? QImage() : make(words)();
+        };
+    });
 }
 
 std::vector<PictureEntry> entries()
@@ -330,40 +329,38 @@ std::vector<PictureEntry> entries()
             out.push_back({QString::fromLatin1(kMain) + QStringLiteral("tool_%1_%2.png").arg(name, s.suffix),
                            toolButton(glyph, s.state)});
 
-    const std::pair<const char *, Words> periods[] = {
-        {"week", {"週", "Week"}},           {"month", {"月", "Month"}},
-        {"sixmonths", {"6か月", "6 Months"}}, {"day", {"1日", "Day"}},
-        {"exmonth", {"月", "Month"}},         {"exsixmonths", {"6か月", "6 Months"}},
+    const std::pair<const char *, const char *> periods[] = {
+        {"week", "PICTURE_WEEK"},       {"month", "PICTURE_MONTH"},     {"sixmonths", "PICTURE_SIXMONTHS"},
+        {"day", "PICTURE_DAY"},         {"exmonth", "PICTURE_MONTH"},   {"exsixmonths", "PICTURE_SIXMONTHS"},
     };
-    for (const auto &[name, words] : periods)
+    for (const auto &[name, key] : periods)
         for (const StateName &s : kUpDown)
-            addWorded(out, QStringLiteral("%1_%2.png").arg(name, s.suffix), words,
+            addWorded(out, QStringLiteral("%1_%2.png").arg(name, s.suffix), key,
                       [s](QString t) { return captionButton(96, 28, t, s.state, 14); });
     for (const StateName &s : kUpDown) {
         out.push_back({QString::fromLatin1(kMain) + QStringLiteral("dateback_%1.png").arg(s.suffix),
                        arrowButton(Arrow::Back, s.state)});
         out.push_back({QString::fromLatin1(kMain) + QStringLiteral("datenext_%1.png").arg(s.suffix),
                        arrowButton(Arrow::Next, s.state)});
-        addWorded(out, QStringLiteral("datelatest_%1.png").arg(s.suffix), {"最新", "Latest"},
+        addWorded(out, QStringLiteral("datelatest_%1.png").arg(s.suffix), "PICTURE_LATEST",
                   [s](QString t) { return captionButton(64, 24, t, s.state, 12); });
-        addWorded(out, QStringLiteral("dateupdate_%1.png").arg(s.suffix), {"表示", "Show"},
+        addWorded(out, QStringLiteral("dateupdate_%1.png").arg(s.suffix), "PICTURE_SHOW",
                   [s](QString t) { return captionButton(56, 22, t, s.state, 12); });
     }
 
-    const std::pair<const char *, Words> titles[] = {
-        {"title_evaluation", {"評価", "Evaluation"}},
-        {"title_steps", {"歩数", "Steps"}},
-        {"title_activity_cal", {"活動カロリー", "Activity Calories"}},
-        {"title_total_cal", {"総消費カロリー", "Total Calories"}},
-        {"title_activity_time", {"活動時間", "Activity Time"}},
-        {"title_distance", {"距離", "Distance"}},
-        {"title_daily", {"1日の活動", "Daily Activity"}},
-        {"title_weight_loss", {"減量プラン", "Weight-Loss Plan"}},
-        {"title_exercise", {"エクササイズ", "Exercise"}},
+    const std::pair<const char *, const char *> titles[] = {
+        {"title_evaluation", "PICTURE_TITLE_EVALUATION"},
+        {"title_steps", "PICTURE_TITLE_STEPS"},
+        {"title_activity_cal", "PICTURE_TITLE_ACTIVITY_CAL"},
+        {"title_total_cal", "PICTURE_TITLE_TOTAL_CAL"},
+        {"title_activity_time", "PICTURE_TITLE_ACTIVITY_TIME"},
+        {"title_distance", "PICTURE_TITLE_DISTANCE"},
+        {"title_daily", "PICTURE_TITLE_DAILY"},
+        {"title_weight_loss", "PICTURE_TITLE_WEIGHT_LOSS"},
+        {"title_exercise", "PICTURE_TITLE_EXERCISE"},
     };
-    const Words kinds[] = {{"評価", "Evaluation"},         {"歩数", "Steps"},          {"活動カロリー", "Activity Cal."},
-                           {"総消費カロリー", "Total Cal."}, {"活動時間", "Activity Time"}, {"距離", "Distance"},
-                           {"エクササイズ", "Exercise"}};
+    const char *const kinds[] = {"PICTURE_KIND1", "PICTURE_KIND2", "PICTURE_KIND3", "PICTURE_KIND4",
+                                 "PICTURE_KIND5", "PICTURE_KIND6", "PICTURE_KIND7"};
     for (const SizeClass &c : kClasses) {
         const QString dir = QString::fromLatin1(c.folder) + QLatin1Char('/');
         out.push_back({QString::fromLatin1(kMain) + dir + QStringLiteral("background.png"), [c] { return background(c); }});
@@ -371,15 +368,15 @@ std::vector<PictureEntry> entries()
         out.push_back({QString::fromLatin1(kMain) + dir + QStringLiteral("period_strip.png"), [] { return strip(30, false); }});
         out.push_back({QString::fromLatin1(kMain) + dir + QStringLiteral("footer.png"), footer});
         out.push_back({QString::fromLatin1(kMain) + dir + QStringLiteral("kind_panel.png"), [c] { return kindPanel(c.column - 10); }});
-        for (const auto &[name, words] : titles)
-            addWorded(out, dir + QString::fromLatin1(name) + QStringLiteral(".png"), words,
+        for (const auto &[name, key] : titles)
+            addWorded(out, dir + QString::fromLatin1(name) + QStringLiteral(".png"), key,
                       [c](QString t) { return titlePlate(c.column - 10, c.titleHeight, t); });
         for (int n = 1; n <= 7; ++n)
             for (const StateName &s : kUpDown)
                 addWorded(out, dir + QStringLiteral("kind%1_%2.png").arg(n).arg(s.suffix), kinds[n - 1],
                           [c, s](QString t) { return kindButton(c.column - 30, c.kindHeight, t, s.state); });
         for (const StateName &s : kUpDown)
-            addWorded(out, dir + QStringLiteral("simulation_%1.png").arg(s.suffix), {"減量シミュレーション", "Weight-Loss Plan"},
+            addWorded(out, dir + QStringLiteral("simulation_%1.png").arg(s.suffix), "PICTURE_SIMULATION",
                       [c, s](QString t) { return captionButton(c.column - 20, c.simHeight, t, s.state, c.simHeight * 0.32); });
     }
     out.push_back({QString::fromLatin1(kMain) + QStringLiteral("wait.png"), waitPicture});

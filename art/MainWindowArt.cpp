@@ -1,7 +1,9 @@
 // The main window's family: the splash picture, the version window's
 // background and the window icon, all built from one emblem (a monitor's
-// rounded face with an activity trace) in the shared palette.
+// rounded face with an activity trace) in the shared palette. The splash and
+// version pictures are drawn in each language, from that language's words.
 #include "ArtKit.h"
+#include "LanguageTexts.h"
 #include "Palette.h"
 #include "PictureRegistry.h"
 
@@ -54,8 +56,9 @@ void drawEmblem(QPainter &p, const QRectF &r)
                                              -screen.height() * 0.12)));
 }
 
-// A card: background, header band, the emblem and the program's name.
-QImage drawCard(int width, int height, const QString &subtitle, const QString &footer)
+// A card: background, header band, the emblem, the program's name under
+// it a subtitle, and a footer line on the bottom band (none when empty).
+QImage drawCard(int width, int height, const QString &name, const QString &subtitle, const QString &footer)
 {
     QImage img = blankPicture(width, height);
     QPainter p(&img);
@@ -69,20 +72,33 @@ QImage drawCard(int width, int height, const QString &subtitle, const QString &f
     drawEmblem(p, emblemRect);
     const QRectF text(emblemRect.right() + width * 0.05, emblemRect.top() - emblem * 0.1,
                       width - emblemRect.right() - width * 0.1, emblem * 0.7);
-    drawCaption(p, text, QStringLiteral("Vantrel"), height * 0.16, pal.band, true);
+    drawCaption(p, text, name, height * 0.16, pal.band, true);
     drawCaption(p, QRectF(text.left(), text.bottom(), text.width(), emblem * 0.4), subtitle, height * 0.055, pal.ink);
-    drawCaption(p, QRectF(0, height - band * 0.5, width, band * 0.5), footer, height * 0.045, pal.inkOnBand);
+    if (!footer.isEmpty())
+        drawCaption(p, QRectF(0, height - band * 0.5, width, band * 0.5), footer, height * 0.045, pal.inkOnBand);
     return img;
 }
 
-QImage drawSplash()
+// The pictures' words come from the language's resource INI, section of the
+// window that shows the picture; null when one is missing.
+QImage drawSplash(const char *code)
 {
-    return drawCard(480, 300, QStringLiteral("Activity monitor companion"), QStringLiteral("Starting…"));
+    const QString name = languageText(code, "SPLASH", "PICTURE_NAME");
+    const QString subtitle = languageText(code, "SPLASH", "PICTURE_SUBTITLE");
+    const QString footer = languageText(code, "SPLASH", "PICTURE_FOOTER");
+    if (name.isEmpty() || subtitle.isEmpty() || footer.isEmpty())
+        return {};
+    return drawCard(480, 300, name, subtitle, footer);
 }
 
-QImage drawVersionBack()
+// The product's name and its version, nothing more.
+QImage drawVersionBack(const char *code)
 {
-    return drawCard(400, 270, QStringLiteral("Version " VT_VERSION), QStringLiteral("Activity monitor companion"));
+    const QString name = languageText(code, "VERSION", "PICTURE_NAME");
+    const QString version = languageText(code, "VERSION", "PICTURE_VERSION");
+    if (name.isEmpty() || !version.contains(QLatin1String("%1")))
+        return {};
+    return drawCard(400, 270, name, version.arg(QStringLiteral(VT_VERSION)), QString());
 }
 
 QImage drawWindowIcon()
@@ -94,11 +110,17 @@ QImage drawWindowIcon()
     return img;
 }
 
-const ArtFamily family({
-    {QStringLiteral("app/picture/splash.png"), drawSplash},
-    {QStringLiteral("app/picture/version_back.png"), drawVersionBack},
-    {QStringLiteral("app/picture/vantrel_icon.png"), drawWindowIcon},
-});
+std::vector<PictureEntry> entries()
+{
+    std::vector<PictureEntry> out;
+    addForEachLanguage(out, QStringLiteral("splash.png"), [](const char *code) { return [code] { return drawSplash(code); }; });
+    addForEachLanguage(out, QStringLiteral("version_back.png"),
+                       [](const char *code) { return [code] { return drawVersionBack(code); }; });
+    out.push_back({QStringLiteral("app/picture/vantrel_icon.png"), drawWindowIcon});
+    return out;
+}
+
+const ArtFamily family(entries());
 
 } // namespace
 } // namespace art

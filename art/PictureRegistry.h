@@ -20,6 +20,12 @@ struct PictureEntry {
 
 std::vector<PictureEntry> &registry();
 
+// Adds a picture with words once per language: the edition folder of each
+// (app/lang/<code>/picture/<relative>) and, in the default edition's words,
+// the installed tree's own app/picture/<relative>.
+void addForEachLanguage(std::vector<PictureEntry> &out, const QString &relative,
+                        const std::function<std::function<QImage()>(const char *code)> &make);
+
 struct ArtFamily {
     explicit ArtFamily(std::vector<PictureEntry> entries);
 };

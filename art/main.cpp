@@ -1,5 +1,7 @@
 // vt_artgen OUTDIR: draws every registered picture into OUTDIR (the installed
 // tree), creating folders as needed. The format follows the file's suffix.
+// Pictures with words read them from the language sets OUTDIR holds.
+#include "LanguageTexts.h"
 #include "PictureRegistry.h"
 
 #include <QDir>
@@ -18,6 +20,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    art::setLanguageTree(out.path());
     int failures = 0;
     for (const auto &entry : art::registry()) {
         const QString file = out.filePath(entry.path);

@@ -106,7 +106,8 @@ std::string Ini_GetDXVEROZN200Number() { return Sys("DXVERO_ZN200_NUMBER"); }
 std::string Ini_GetDXVEROZN014Number() { return Sys("DXVERO_ZN014_NUMBER"); }
 Flag Ini_IsSaveRawData() { return ToFlag(Sys("SAVE_RAW_DATA") == "1"); }
 std::string Ini_GetVitranoAddress() { return Sys("VITRANO_ADDRESS"); }
-std::string Ini_GetLang() { return GetInt("SYSTEM", "LANG"); }
+std::string Ini_GetLang() { return GetInt("SYSTEM", "LANG") == "1" ? "1" : "0"; }
+std::string LanguageSetCode(const std::string& lang) { return lang == "1" ? "en" : "ja"; }
 std::string Ini_GetDXMetsIniPath() { return Sys("DXMETS_INI_PATH"); }
 std::string Ini_GetShiftDB() { return Sys("SHIFT_DB"); }
 std::string Ini_GetShiftDBAppName() { return Sys("SHIFT_DB_APPNAME"); }

@@ -27,7 +27,15 @@ std::string Ini_GetDXVEROZN200Number();
 std::string Ini_GetDXVEROZN014Number();
 Flag Ini_IsSaveRawData();
 std::string Ini_GetVitranoAddress();
+// SYSTEM/LANG, the one rule of the program and of its set-up (the set-up
+// asks app/language-code): "1" (English) when the value reads as the
+// number 1 (blanks and one pair of quotes around it, leading zeros and
+// text after the digits aside), "0" (Japanese) for everything else,
+// a missing key included.
 std::string Ini_GetLang();
+// The folder of a language's set (app/lang/<code>/): "en" for "1", "ja"
+// otherwise.
+std::string LanguageSetCode(const std::string& lang);
 std::string Ini_GetDXMetsIniPath();
 std::string Ini_GetShiftDB();
 std::string Ini_GetShiftDBAppName();

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the language set of the configured language (SYSTEM/LANG of
-# conf/config.cnf: 1 English, anything else Japanese). Each language's set
-# lives in app/lang/<code>/ of the installed tree (its help documents in
-# help/lang/<code>/); this step puts every file of the chosen set where the
-# program reads it:
-#  - ZOLT.res and menu.res into app/ (ZOLT.res is read at start-up before
-#    the settings, so the language is applied here);
+# conf/config.cnf, read by the program's own rule: edition.bash). Each
+# language's set lives in app/lang/<code>/ of the installed tree (its help
+# documents in help/lang/<code>/); this step puts every file of the chosen
+# set where the program reads it:
+#  - ZOLT.res, menu.res and graph.resmc (the chart texts) into app/ (ZOLT.res
+#    is read at start-up before the settings, so the language is applied
+#    here);
 #  - picture/ over app/picture/, and help/lang/<code>/*.pdf into help/;
 #  - graph.cnf into conf/graph.cnf (the chart libraries' fixed path) and
 #    resource.ini into the file RESORCE_INI_PATH names, each also into
@@ -91,7 +92,7 @@ install_setting() {
 }
 
 # Read before the settings.
-for res in ZOLT.res menu.res; do
+for res in ZOLT.res menu.res graph.resmc; do
   cp --remove-destination "$SETS/$code/$res" "$INSTALL/app/$res"
 done
 if [ -d "$SETS/$code/picture" ]; then

@@ -1,12 +1,15 @@
 # Sourced by the set-up steps of scripts/run.d: the installation's language
-# code, "ja" or "en", from SYSTEM/LANG of conf/config.cnf ("1" English,
-# anything else Japanese, as the program itself reads it).
+# code, "ja" or "en", from SYSTEM/LANG of conf/config.cnf. The program's own
+# settings reader decides it (app/language-code), so the set-up and the
+# program read every spelling of the key alike.
 # Usage: edition_code <installation dir>
 edition_code() {
-  local lang
-  lang="$(sed -n '/^\[SYSTEM\]/I,/^\[/{s/^[[:space:]]*LANG[[:space:]]*=[[:space:]]*\([0-9]*\).*/\1/Ip}' \
-    "$1/conf/config.cnf" 2>/dev/null | head -n1)"
-  if [ "${lang:-0}" = "1" ]; then echo en; else echo ja; fi
+  local tool="$1/app/language-code"
+  if [ ! -x "$tool" ]; then
+    echo "edition.bash: $tool is missing: build and install the program first" >&2
+    return 1
+  fi
+  "$tool" "$1/conf/config.cnf"
 }
 
 # The language code whose set the language step installed last (empty

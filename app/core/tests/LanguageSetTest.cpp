@@ -12,6 +12,8 @@
 #include "ShellCommand.h"
 #include "TempTree.h"
 #include "core/IniFileAccess.h"
+#include "core/QVCommon.h"
+#include "core/QVIniAccess.h"
 
 namespace fs = std::filesystem;
 using vt::test::ReadFile;
@@ -60,6 +62,7 @@ std::vector<std::pair<fs::path, fs::path>> InstalledPlaces(const fs::path& home,
   std::vector<std::pair<fs::path, fs::path>> places = {
       {set / "ZOLT.res", home / "app/ZOLT.res"},
       {set / "menu.res", home / "app/menu.res"},
+      {set / "graph.resmc", home / "app/graph.resmc"},
       {set / "graph.cnf", home / "conf/graph.cnf"},
       {set / "graph.cnf", home / "app/defaults/graph.cnf"},
       {set / "resource.ini", home / "conf/resource.ini"},
@@ -97,11 +100,13 @@ TEST(LanguageSet, EveryLanguageShipsTheSameCompleteSetOfFiles) {
     SCOPED_TRACE(dir);
     EXPECT_EQ(Names(dir / "ja"), Names(dir / "en"));
   }
-  for (const char* name : {"ZOLT.res", "menu.res", "graph.cnf", "resource.ini", "language.cnf", "picture"})
+  for (const char* name :
+       {"ZOLT.res", "menu.res", "graph.resmc", "graph.cnf", "resource.ini", "language.cnf", "picture"})
     EXPECT_TRUE(fs::exists(stage / "app/lang/ja" / name)) << name;
   for (const char* name : {"Vantrel.pdf", "ERROR_DB.pdf"}) EXPECT_TRUE(fs::exists(stage / "help/lang/ja" / name)) << name;
   EXPECT_NE(ReadFile(stage / "app/lang/ja/graph.cnf"), ReadFile(stage / "app/lang/en/graph.cnf"));
   EXPECT_NE(ReadFile(stage / "app/lang/ja/ZOLT.res"), ReadFile(stage / "app/lang/en/ZOLT.res"));
+  EXPECT_NE(ReadFile(stage / "app/lang/ja/graph.resmc"), ReadFile(stage / "app/lang/en/graph.resmc"));
 }
 
 TEST(LanguageSet, SwitchingJapaneseEnglishJapaneseInstallsEveryFileOfTheChosenLanguage) {
@@ -155,4 +160,66 @@ TEST(LanguageSet, AnEarlierEnglishInstallationGetsTheEnglishCharts) {
   WriteFile(tree.Home() / "conf/graph.cnf", ReadFile(tree.Home() / "app/lang/ja/graph.cnf"));
   tree.Choose("1");
   ExpectSetInstalled(tree, "en");
+}
+
+// SYSTEM/LANG in each spelling the settings reader takes: the program and
+// the set-up's language step (scripts/run.d/edition.bash) name the same
+// language for every one. Only the number 1 is English.
+TEST(LanguageSet, TheProgramAndTheSetUpReadEverySpellingOfTheLanguageAlike) {
+  struct Spelling {
+    const char* config;  // nullptr: no config.cnf at all
+    const char* code;
+  };
+  const Spelling spellings[] = {
+      {"[SYSTEM]\nLANG=1\n", "en"},
+      {"[SYSTEM]\nLANG=\"1\"\n", "en"},
+      {"[SYSTEM]\nLANG='1'\n", "en"},
+      {"[SYSTEM]\nLANG = 1 \n", "en"},
+      {"[SYSTEM]\r\n  lang\t=\t\"1\"\t\r\n", "en"},
+      {"[ system ]\nLANG=1\n", "en"},
+      {"[SYSTEM]\nLANG=01\n", "en"},
+      {"[SYSTEM]\nLANG=+1\n", "en"},
+      {"[SYSTEM]\nLANG=1 ; English\n", "en"},
+      {"[SYSTEM]\nLANG=1.0\n", "en"},
+      {"[SYSTEM]\nLANG=1\nLANG=0\n", "en"},  // the first of two
+      {"[SYSTEM]\nDB_NAME=x\n[OTHER]\nLANG=0\n[SYSTEM]\nLANG=1\n", "en"},
+      {"[SYSTEM]\nLANG=0\n", "ja"},
+      {"[SYSTEM]\nLANG=2\n", "ja"},
+      {"[SYSTEM]\nLANG=11\n", "ja"},
+      {"[SYSTEM]\nLANG=-1\n", "ja"},
+      {"[SYSTEM]\nLANG=\" 1\"\n", "ja"},  // blanks inside the quotes are the value's own
+      {"[SYSTEM]\nLANG=\"1\n", "ja"},     // one quote is part of the value
+      {"[SYSTEM]\nLANG=English\n", "ja"},
+      {"[SYSTEM]\nLANG=\n", "ja"},
+      {"[SYSTEM]\n;LANG=1\n", "ja"},
+      {"[OTHER]\nLANG=1\n", "ja"},
+      {"[SYSTEM]\nLANG1=1\n", "ja"},
+      {nullptr, "ja"},
+  };
+  vt::test::TempDir dir;
+  fs::create_directories(dir.Path() / "app");
+  fs::create_directories(dir.Path() / "conf");
+  fs::copy_file(vt::test::StageDir() / "app/language-code", dir.Path() / "app/language-code");
+  const fs::path config = dir.Path() / "conf/config.cnf";
+  for (const Spelling& s : spellings) {
+    SCOPED_TRACE(s.config ? s.config : "(no config.cnf)");
+    fs::remove(config);
+    if (s.config) WriteFile(config, s.config);
+    SetConfigPath(config.string());
+    EXPECT_EQ(LanguageSetCode(Ini_GetLang()), s.code) << "the program";
+    const std::string edition = ". " + Quoted(vt::test::SourceDir() / "scripts/run.d/edition.bash");
+    const auto setUp = vt::test::RunShellCommand(
+        "bash -c " + vt::test::ShellQuoted(edition + " && edition_code " + Quoted(dir.Path())) + " 2>&1");
+    EXPECT_EQ(setUp.status, 0) << setUp.output;
+    EXPECT_EQ(setUp.output, std::string(s.code) + "\n") << "the set-up";
+  }
+}
+
+// A quoted 1 gives the English installation, and the program runs in English.
+TEST(LanguageSet, AQuotedOneInstallsAndRunsTheEnglishEdition) {
+  InstalledTree tree;
+  tree.Choose("\"1\"");
+  ExpectSetInstalled(tree, "en");
+  SetConfigPath(tree.Config().string());
+  EXPECT_EQ(Ini_GetLang(), "1");
 }

@@ -89,6 +89,9 @@ TEST_F(QVIniAccessTest, TextDefaults) {
   EXPECT_EQ(Ini_GetLang(), "1");
   Put("SYSTEM", "LANG", " 1 ");
   EXPECT_EQ(Ini_GetLang(), "1");
+  // Any other number is Japanese, for every reader of the language alike.
+  Put("SYSTEM", "LANG", "2");
+  EXPECT_EQ(Ini_GetLang(), "0");
 
   Flag s, e;
   std::string low;

@@ -1,5 +1,6 @@
 // Each language's set of shipped texts speaks its own language: every
-// caption of the resource INI, every message, menu entry and chart label.
+// caption of the resource INI, every message, menu entry, chart label and
+// chart text of the front end.
 // An English file holds no Japanese character; a Japanese file holds no
 // English word apart from a short list of values every reader takes as
 // they are (units, abbreviations, names of programs and file types).
@@ -142,12 +143,14 @@ struct LanguageSet {
   const char* messages;
   const char* menus;
   const char* chartSettings;
+  const char* chartTexts;  // the chart front end's texts
 };
 
 const LanguageSet kSets[] = {
-    {"Japanese", Language::Japanese, "conf/resource.ini", "app/ZOLT.res", "app/menu.res", "conf/graph.cnf"},
+    {"Japanese", Language::Japanese, "conf/resource.ini", "app/ZOLT.res", "app/menu.res", "conf/graph.cnf",
+     "app/graph.resmc"},
     {"English", Language::English, "app/lang/en/resource.ini", "app/lang/en/ZOLT.res", "app/lang/en/menu.res",
-     "conf/graph_en.cnf"},
+     "conf/graph_en.cnf", "app/lang/en/graph.resmc"},
 };
 
 void PrintTo(const LanguageSet& set, std::ostream* out) { *out << set.name; }
@@ -161,11 +164,13 @@ TEST_P(ShippedTextLanguageTest, EveryShownTextIsInTheLanguageOfItsSet) {
   const LanguageSet& set = GetParam();
   std::vector<ShownText> texts = IniTexts(Data(set.resourceIni));
   const std::size_t captions = texts.size();
-  for (const auto& more :
-       {ResourceTexts(Data(set.messages)), ResourceTexts(Data(set.menus)), IniTexts(Data(set.chartSettings))})
+  const std::vector<ShownText> chartTexts = IniTexts(Data(set.chartTexts));
+  for (const auto& more : {ResourceTexts(Data(set.messages)), ResourceTexts(Data(set.menus)),
+                           IniTexts(Data(set.chartSettings)), chartTexts})
     texts.insert(texts.end(), more.begin(), more.end());
   EXPECT_GT(captions, 250u) << "every window section was read";
   EXPECT_GT(texts.size(), captions + 100) << "messages, menus and chart labels were read";
+  EXPECT_EQ(chartTexts.size(), 9u) << "every chart text but the font was read";
   for (const ShownText& t : texts) {
     const std::string other = OtherLanguage(t.text, set.language);
     EXPECT_EQ(other, "") << t.where << " = " << t.text;

@@ -4,12 +4,15 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "ReferencePicture.h"
 #include "batch/CsvImport.h"
 #include "core/IniFileAccess.h"
+#include "core/QVIniAccess.h"
 #include "db/CompactDB.h"
 #include "forms/frmProgressBar.h"
 #include "forms/frmSplash.h"
 #include "forms/frmVersion.h"
+#include "testsupport/core/LanguageSet.h"
 #include "testsupport/mainwin/MainWindowFixture.h"
 #include "widgets/ModalDialogs.h"
 
@@ -54,6 +57,27 @@ TEST_F(SmallWindowsTest, TheVersionWindowRaisesTheDialogFlagWhileOpen) {
   ASSERT_NE(load, std::string::npos) << trace;
   ASSERT_NE(unload, std::string::npos);
   EXPECT_LT(load, unload);
+}
+
+// The splash and the version window of each edition, as the language step
+// installs its pictures, against their reference pictures: each shows the
+// product's name and words of its own language only, the version window
+// the name and the version.
+TEST_F(SmallWindowsTest, TheSplashAndVersionWindowsShowTheirEditionsWords) {
+  CopyPictures();
+  for (const std::string language : {"0", "1"}) {
+    const std::string code = LanguageSetCode(language);
+    SCOPED_TRACE(code);
+    vt::test::UseLanguageSet(language);
+    fs::copy(vt::test::StageDir() / "app/lang" / code / "picture", db_.Tree().App() / "picture",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    frmSplash splash;
+    vt::test::ExpectMatchesReference(splash.grab().toImage(), vt::test::FormsReference("frmSplash-" + code + ".png"));
+    frmVersion version;
+    EXPECT_EQ(version.windowTitle().toStdString(), GetIniString(GetResourceIniPath(), "VERSION", "CAPTION_TITLE"));
+    vt::test::ExpectMatchesReference(version.grab().toImage(), vt::test::FormsReference("frmVersion-" + code + ".png"));
+  }
+  EXPECT_FALSE(Traced("image file not found"));
 }
 
 TEST_F(SmallWindowsTest, MissingPicturesKeepTheDesignedLookAndAreTraced) {
