@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <vector>
 
@@ -41,9 +42,24 @@ QString Normalised(const std::string& text) {
   return QString::fromUtf8(text).normalized(QString::NormalizationForm_KC);
 }
 
-// The text the Markdown shows: link targets are not on the page.
+// The text the Markdown shows: link targets are not on the page, and an
+// ordered list counts on from its first item's number whatever the later
+// items say. The list goes on over blank and indented lines.
 QString Shown(const std::string& markdown) {
-  return Normalised(markdown).remove(QRegularExpression(R"(\]\([^)]*\))"));
+  const QString text = Normalised(markdown).remove(QRegularExpression(R"(\]\([^)]*\))"));
+  const QRegularExpression item(R"(^(\s*)(\d+)([.)]\s))");
+  QStringList lines = text.split('\n');
+  int next = -1;  // the number the list's next item shows; -1 outside a list
+  for (QString& line : lines) {
+    const auto m = item.match(line);
+    if (m.hasMatch()) {
+      if (next < 0) next = m.captured(2).toInt();
+      line.replace(m.capturedStart(2), m.capturedLength(2), QString::number(next++));
+    } else if (!line.trimmed().isEmpty() && !line.front().isSpace()) {
+      next = -1;
+    }
+  }
+  return lines.join('\n');
 }
 
 std::vector<std::string> Numbers(const QString& text) {
