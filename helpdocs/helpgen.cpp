@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+#include "gdi/ExtractableText.h"
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: vt_helpgen SOURCE.md OUT.pdf\n");
@@ -37,7 +39,8 @@ int main(int argc, char** argv) {
   doc.documentLayout()->setPaintDevice(&pdf);
   QFont font(QStringLiteral("Noto Sans CJK JP"));
   font.setPointSizeF(10.5);
-  doc.setDefaultFont(font);
+  // Headings, list numbers and code take this font's strategy with them.
+  doc.setDefaultFont(gdi::ExtractableTextFont(font));
   doc.setMarkdown(text);
   doc.setPageSize(pdf.pageLayout().paintRectPixels(pdf.resolution()).size());
   doc.print(&pdf);

@@ -5,11 +5,13 @@
 #include <QImage>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "CReport.h"
@@ -31,22 +33,8 @@ using vt::test::Queue;
 using vt::test::PdfsNow;
 using vt::test::WaitForNewPdf;
 
-// The shipped English look with a TrueType face: the queue's filters keep
-// its text extractable, while the digits of the OpenType CJK face come out
-// of them as pictures.
-void UseTrueTypeFace() {
-  static const bool done = [] {
-    Front();
-    const std::string conf = Tree().Read("conf/graph.cnf");
-    Tree().Write("conf/graph.cnf", std::regex_replace(conf, std::regex("\nFONT=[^\r\n]*"), "\nFONT=DejaVu Sans"));
-    return true;
-  }();
-  (void)done;
-}
-
 #define REQUIRE_PRINT_QUEUE()                                                                             \
   do {                                                                                                    \
-    UseTrueTypeFace();                                                                                    \
     ASSERT_TRUE(Queue().found) << "no print-queue.env: run the PrintQueueSetup test (ctest -R Print)";   \
     if (!Queue().skip.empty()) GTEST_SKIP() << "CUPS cannot run here: " << Queue().skip;                 \
     ASSERT_FALSE(Queue().name.empty());                                                                   \
@@ -97,6 +85,36 @@ std::string WriteHeaderFile() {
 std::string WriteInterfaceFile(const std::string& name, const std::string& text) {
   Tree().Write("temp/" + name, text);
   return (Tree().Root() / "temp" / name).string();
+}
+
+// The numbers a steps page shows of its interface file: each day's date
+// (month/day, as config.cnf's DATEGRAPH_MDA writes it), each measured day's
+// steps and the period's average steps.
+std::vector<std::string> StepsPageNumbers(const std::string& interfaceFile) {
+  std::vector<std::string> numbers;
+  std::ifstream in(interfaceFile);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> fields;
+    std::stringstream split(line);
+    for (std::string field; std::getline(split, field, ',');) fields.push_back(field);
+    if (n == 3 && fields.size() > 1) numbers.push_back(fields[1]);
+    if (n < 4 || fields.size() < 6) continue;
+    numbers.push_back(fields[1].substr(4, 2) + "/" + fields[1].substr(6, 2));
+    if (fields[0] == "0") numbers.push_back(fields[5]);
+  }
+  return numbers;
+}
+
+// Today as the header prints it (config.cnf's DATEGRAPH_YMD).
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y/%m/%d", &local);
+  return text;
 }
 
 }  // namespace
@@ -217,9 +235,12 @@ TEST(PrintEntryPoints, HardCopyNeedsAPrinter) {
   EXPECT_EQ(Front().hardCopy(window.Handle(), "NoSuchVantrelPrinter", kA4), 110);
 }
 
-// One landscape page of the chosen paper with the header block's texts.
+// One landscape page of the chosen paper with the header block's texts, in
+// the shipped face; every number on it is in its text, as search and copy
+// find it.
 TEST(PrintedPage, A4LandscapeWithTheHeaderTexts) {
   REQUIRE_PRINT_QUEUE();
+  const std::string printedOn = Today();
   const auto before = PdfsNow();
   ASSERT_EQ(Front().print(WriteHeaderFile().c_str(), Golden("type200.txt").c_str(), Queue().name.c_str(), kA4), 0);
   const fs::path pdf = WaitForNewPdf(before);
@@ -234,6 +255,11 @@ TEST(PrintedPage, A4LandscapeWithTheHeaderTexts) {
     EXPECT_NE(f.text.find(text), std::string::npos) << "missing \"" << text << "\" in:\n" << f.text;
   // The chart below the header: its title from graph_en.cnf.
   EXPECT_NE(f.text.find("Steps"), std::string::npos) << f.text;
+  EXPECT_TRUE(std::regex_search(f.text, std::regex("Printed\\s+(" + printedOn + "|" + Today() + ")"))) << f.text;
+  const std::vector<std::string> numbers = StepsPageNumbers(Golden("type200.txt"));
+  EXPECT_EQ(numbers.size(), 1u + 7 + 6) << "the average, seven days, six of them measured";
+  for (const std::string& number : numbers)
+    EXPECT_NE(f.text.find(number), std::string::npos) << "missing \"" << number << "\" in:\n" << f.text;
   if (!std::getenv("VT_KEEP_TEMP")) fs::remove(pdf);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gdi/ExtractableText.h"
 #include "gdi/GdiInternal.h"
 
 namespace gdi {
@@ -131,6 +132,8 @@ TextMetrics MetricsOf(HDC dc) {
     return m;
   }
   m.font = ResolveFont(font);
+  // A page of a paint device (a printer) becomes a PDF document.
+  if (dc->device) m.font = ExtractableTextFont(m.font);
   QFontMetrics fm(m.font);
   m.height = fm.height();
   m.ascent = fm.ascent();

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 
+#include "ShellCommand.h"
+#include "TempTree.h"
 #include "gdi/Gdi.h"
 
 using namespace gdi;
@@ -27,6 +31,23 @@ class PageDevice : public PaintDevice {
   bool BeginDocument(const std::string&) override { return painter.begin(&page); }
   bool BeginPage() override { return pageOpen = painter.isActive(); }
   void EndPage() override { pageOpen = false; }
+  bool EndDocument() override { return painter.end(); }
+};
+
+// A document of one A4 page written as PDF, as a printer hands it on.
+class PdfDevice : public PaintDevice {
+ public:
+  explicit PdfDevice(const std::string& file) : pdf(QString::fromStdString(file)) {
+    pdf.setResolution(300);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+  }
+  QPdfWriter pdf;
+  QPainter painter;
+  QPaintDevice* Device() override { return &pdf; }
+  QPainter* ActivePainter() override { return painter.isActive() ? &painter : nullptr; }
+  bool BeginDocument(const std::string&) override { return painter.begin(&pdf); }
+  bool BeginPage() override { return painter.isActive(); }
+  void EndPage() override {}
   bool EndDocument() override { return painter.end(); }
 };
 
@@ -92,4 +113,30 @@ TEST(PaintDeviceContext, DrawsThroughTheDevicePainterAtTheDeviceResolution) {
   EXPECT_EQ(StartDoc(imageDC, "Test"), 0);
   EXPECT_EQ(StartDoc(nullptr, "Test"), 0);
   DeleteDC(imageDC);
+}
+
+// The text a page shows is the text its document holds (search, copy): the
+// shipped face's digits in Latin runs and its ligatures included.
+TEST(PaintDeviceContext, PdfPageTextHoldsEveryCharacterShown) {
+  vt::test::TempDir dir;
+  const std::string file = dir / "page.pdf";
+  HDC dc = CreatePaintDeviceDC(std::make_unique<PdfDevice>(file));
+  ASSERT_GT(StartDoc(dc, "Test"), 0);
+  ASSERT_GT(StartPage(dc), 0);
+  HGDIOBJ oldFont = SelectObject(dc, CreateFontA(-40, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 2, 49, "Noto Sans CJK JP"));
+  const char* const lines[] = {"Age 45 years", "Weight 52.5 kg", "05/13(Mon) 16368 steps", "file office",
+                               "\xe6\xad\xa9\xe6\x95\xb0 12345 steps"};  // 歩数
+  int y = 100;
+  for (const char* line : lines) {
+    TextOutA(dc, 100, y, line);
+    y += 80;
+  }
+  DeleteObject(SelectObject(dc, oldFont));
+  EXPECT_GT(EndPage(dc), 0);
+  ASSERT_GT(EndDoc(dc), 0);
+  DeleteDC(dc);
+
+  const auto text = vt::test::RunShellCommand("pdftotext -enc UTF-8 " + vt::test::ShellQuoted(file) + " - 2>&1");
+  ASSERT_EQ(text.status, 0) << text.output;
+  for (const char* line : lines) EXPECT_NE(text.output.find(line), std::string::npos) << line << " in:\n" << text.output;
 }
