@@ -32,6 +32,12 @@ constexpr bool IsChartOfFamily(int chartType, int family) {
   return chartType >= family && chartType <= family + kSixMonthsBy28Days;
 }
 
+// ---- Chart interface file -------------------------------------------
+// The unit of the distances and weights of the file's data lines: field 9
+// of its line 2 holds kImperialUnit for miles and pounds; any other text
+// (empty in the files of a metric chart) means kilometres and kilograms.
+constexpr int kUnitFieldOfLine2 = 9;
+constexpr const char* kImperialUnit = "1";
 // ---- Chart result codes ----------------------------------------------
 // What every entry point of the chart libraries returns, and what the
 // program reads back: one of the codes below, or a data problem a chart
