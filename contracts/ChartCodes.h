@@ -1,8 +1,9 @@
 #pragma once
-// The chart type codes and the chart result codes: the numbers that cross
-// between the program's chart data, the chart front end (Marlune) and the
-// chart drawing library (Pictora). A new chart type or result code is added
-// here and nowhere else.
+// The chart type codes, the chart result codes and the unit field of the
+// chart interface file: the numbers that cross between the program's chart
+// data, the chart front end (Marlune) and the chart drawing library
+// (Pictora). A new chart type, result code or shared field is added here and
+// nowhere else.
 namespace chart {
 
 // ---- Chart type codes -------------------------------------------------
