@@ -10,9 +10,9 @@
 #include "DrawFunctions.h"
 #include "GraphCsv.h"
 #include "GraphDraw.h"
-#include "SolenUnit.h"
 #include "GraphLog.h"
 #include "Intensity.h"
+#include "SolenUnit.h"
 #include "dynlib/SharedLibrary.h"
 #include "fs/NativePath.h"
 

@@ -67,11 +67,11 @@ bool Drawn(const std::vector<std::string>& texts, const std::string& text) {
 struct Expected {
   const char* look;
   bool imperial;
-  const char* axis;      // distance chart's vertical axis, and its average's unit
-  const char* legend;    // the average legend
-  const char* distance;  // evaluation table's distance row
-  const char* weight;    // evaluation table's weight row
-  const char* height;    // printed header's height
+  const char* axis;        // distance chart's vertical axis, and its average's unit
+  const char* legend;      // the average legend
+  const char* distance;    // evaluation table's distance row
+  const char* weight;      // evaluation table's weight row
+  const char* height;      // printed header's height
   const char* bodyWeight;  // printed header's weight
 };
 

@@ -243,13 +243,15 @@ TEST(PrintedPage, A4LandscapeWithTheHeaderTexts) {
 // distance chart's axis and the evaluation table's rows say their units.
 TEST(PrintedPage, ImperialUserPagesSayMilesAndPounds) {
   REQUIRE_PRINT_QUEUE();
-  const std::string header = WriteInterfaceFile(
-      "HED1I.tmp", "Hana,,Kobayashi,Hana,Walkers\r\n\r\n45,Female,5' 7\",137 lbs.\r\n20240513,20240519,6, 1\r\n"
-                   "8000,1800,30,4,7\r\n\"50 Step and under/day\"\r\nHarbour Clinic\r\n");
+  const std::string header =
+      WriteInterfaceFile("HED1I.tmp",
+                         "Hana,,Kobayashi,Hana,Walkers\r\n\r\n45,Female,5' 7\",137 lbs.\r\n20240513,20240519,6, 1\r\n"
+                         "8000,1800,30,4,7\r\n\"50 Step and under/day\"\r\nHarbour Clinic\r\n");
   const struct {
     const char* golden;
     std::vector<const char*> texts;
-  } pages[] = {{"imperial600.txt", {"lbs.", "miles"}}, {"imperial100.txt", {"lbs.", "Distance (miles)", "Weight (lbs.)"}}};
+  } pages[] = {{"imperial600.txt", {"lbs.", "miles"}},
+               {"imperial100.txt", {"lbs.", "Distance (miles)", "Weight (lbs.)"}}};
   for (const auto& p : pages) {
     SCOPED_TRACE(p.golden);
     const auto before = PdfsNow();
