@@ -38,6 +38,8 @@ class CSolenBarReader : public Base {
  protected:
   // Told the chart type of line 1 before the rest of the file is read.
   virtual void OnChartType(int) {}
+  // Told the request line (line 2) before the day lines are read.
+  virtual void OnRequestLine(const std::string&) {}
 
   long ReadSolenFile(const std::string& path, const SolenLayout& layout) {
     writeLog(kGraphLogPath, "%s", layout.logText);
@@ -55,6 +57,7 @@ class CSolenBarReader : public Base {
       this->m_header0 = getCSV(line, 0);
       this->m_header1 = getCSV(line, 1);
       lineTarget = getCSV(line, 31);
+      OnRequestLine(line);
       this->FallBackScaleMax(layout.maxFallback);
       if (std::fgets(line, sizeof line, f)) {
         this->m_average = getCSV(line, layout.averageField);

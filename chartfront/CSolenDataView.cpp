@@ -12,6 +12,7 @@
 #include "GraphDraw.h"
 #include "GraphLog.h"
 #include "Intensity.h"
+#include "SolenUnit.h"
 #include "dynlib/SharedLibrary.h"
 #include "fs/NativePath.h"
 
@@ -82,10 +83,12 @@ long CSolenDataView::ReadIniFile(const std::string& path) {
   m_timeLabel = label("ACTIVITY_MIN");
   m_rangeLabel = label("ACTIVITY_RANGE");
   m_totalLabel = label("TOTAL_EXPENDITURE_LABEL");
-  m_weightLabel = label("WEIGHT_LABEL");
+  m_weightLabels = {label(kWeightLabelKg), label(kWeightLabelPound)};
+  m_weightLabel = m_weightLabels.metric;
   m_effortLabel = label("GANBARI_LABEL");
   m_levelLabel = label("ACTIVITY_LEVEL");
-  m_distanceLabel = label("DISTANCE_LABEL");
+  m_distanceLabels = {label(kDistanceLabelKm), label(kDistanceLabelMile)};
+  m_distanceLabel = m_distanceLabels.metric;
   m_targetLabel = label("TARGET_LABEL");
   m_accumulateLabel = label("ACCUMULATE_LABEL");
   m_lightLabel = text("LIGHTLABEL");
@@ -134,6 +137,9 @@ long CSolenDataView::ReadDataFile(const std::string& path) {
     if (next()) {
       m_moderateFrom = Whole(getCSV(line, 2));
       m_moderateTo = Whole(getCSV(line, 3));
+      const bool imperial = IsImperialRequestLine(line);
+      m_distanceLabel = m_distanceLabels.Of(imperial);
+      m_weightLabel = m_weightLabels.Of(imperial);
     }
     next();
     while (next()) {

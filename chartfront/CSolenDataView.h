@@ -28,6 +28,9 @@ class CSolenDataView : public CGraph {
   int FontWeight() const { return m_fontWeight; }
   int CirclePoints() const { return m_circlePoints; }
   const std::string& ExerciseLabel() const { return m_exerciseLabel; }
+  // The distance and weight row labels of the file read last.
+  const std::string& DistanceLabel() const { return m_distanceLabel; }
+  const std::string& WeightLabel() const { return m_weightLabel; }
   // The effort picture of a level, beside the front-end library.
   std::string EffortPicturePath(int level) const;
 
@@ -56,6 +59,12 @@ class CSolenDataView : public CGraph {
   std::string m_leftSpace, m_leftSpace2;
   std::string m_stepLabel, m_energyLabel, m_timeLabel, m_rangeLabel, m_totalLabel, m_weightLabel, m_effortLabel,
       m_levelLabel, m_distanceLabel, m_targetLabel, m_accumulateLabel, m_exerciseLabel;
+  // A row label in kilometres or kilograms, and in miles or pounds.
+  struct UnitLabels {
+    std::string metric, imperial;
+    const std::string& Of(bool isImperial) const { return isImperial ? imperial : metric; }
+  };
+  UnitLabels m_distanceLabels, m_weightLabels;
   std::string m_lightLabel, m_moderateLabel, m_vigorousLabel, m_minuteText;
   std::string m_goodText, m_excellentText;
   COLORREF m_lightColour = 0, m_moderateColour = 0, m_vigorousColour = 0;

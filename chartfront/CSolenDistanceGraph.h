@@ -8,4 +8,15 @@ class CSolenDistanceGraph : public CSolenBarReader<CStepGraph> {
   CSolenDistanceGraph(HWND wnd, HDC target, const std::string& section, HDC memDC, HDC memDCCir,
                       HDC memDCBalloon);
   long ReadDataFile(const std::string& path) override;
+  // The vertical axis label of the file read last.
+  const std::string& AxisLabel() const { return m_vLabel; }
+  // The average legend's text, which ends with that label.
+  std::string AverageLegend() const { return AverageLegendText(); }
+
+ protected:
+  void OnRequestLine(const std::string& line) override;
+
+ private:
+  // The axis labels of kilometres and of miles.
+  std::string m_kmLabel, m_mileLabel;
 };

@@ -1,8 +1,9 @@
 #pragma once
-// The chart type codes and the chart result codes: the numbers that cross
-// between the program's chart data, the chart front end (Marlune) and the
-// chart drawing library (Pictora). A new chart type or result code is added
-// here and nowhere else.
+// The chart type codes, the chart result codes and the unit field of the
+// chart interface file: the numbers that cross between the program's chart
+// data, the chart front end (Marlune) and the chart drawing library
+// (Pictora). A new chart type, result code or shared field is added here and
+// nowhere else.
 namespace chart {
 
 // ---- Chart type codes -------------------------------------------------
@@ -32,6 +33,12 @@ constexpr bool IsChartOfFamily(int chartType, int family) {
   return chartType >= family && chartType <= family + kSixMonthsBy28Days;
 }
 
+// ---- Chart interface file -------------------------------------------
+// The unit of the distances and weights of the file's data lines: field 9
+// of its line 2 holds kImperialUnit for miles and pounds; any other text
+// (empty in the files of a metric chart) means kilometres and kilograms.
+constexpr int kUnitFieldOfLine2 = 9;
+constexpr const char* kImperialUnit = "1";
 // ---- Chart result codes ----------------------------------------------
 // What every entry point of the chart libraries returns, and what the
 // program reads back: one of the codes below, or a data problem a chart

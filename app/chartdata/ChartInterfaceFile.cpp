@@ -27,6 +27,7 @@ ChartLineInputs LineInputs(const ChartRequestContext& ctx, std::int16_t chartTyp
   for (int i = 0; i < 5; ++i) in.maxima[i] = ctx.maxima[i];
   in.dataState = ctx.dataState;
   in.exclusions = exclusions != kFalse;
+  in.unit = ctx.unit;
   std::string step, actMin, intake, actCal, exercise;
   Ini_GetUserDefaultTarget(step, actMin, intake, actCal);
   Ini_GetTargetExercise(exercise);

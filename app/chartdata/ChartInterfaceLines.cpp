@@ -34,11 +34,13 @@ std::string CutAtNul(const std::string& s) { return s.substr(0, s.find('\0')); }
 
 bool HasData(const ChartDayRecord& r) { return r.LatestOfDay != kFalse; }
 
-// The activity-energy target: the user's, or the whole part of weight * 5 + 0.5
-// after one blank when the user chose the weight-based target.
-std::string CalTarget(const ChartUserTargets& t, const std::string& weightText) {
+// The activity-energy target: the user's, or the whole part of kilograms * 5
+// + 0.5 after one blank when the user chose the weight-based target. The
+// kilograms whatever the display unit: 5 kcal a pound would be 2.2 times too
+// much.
+std::string CalTarget(const ChartUserTargets& t, const std::string& kilograms) {
   if (!t.calFromWeight) return t.calTarget;
-  return " " + std::to_string(static_cast<long long>(std::floor(ParseNumberText(weightText) * 5 + 0.5)));
+  return " " + std::to_string(static_cast<long long>(std::floor(ParseNumberText(kilograms) * 5 + 0.5)));
 }
 
 std::string DayLine(const ChartLineInputs& in, const ChartDayRecord& r, const std::string& ymd,
@@ -59,7 +61,7 @@ std::string DayLine(const ChartLineInputs& in, const ChartDayRecord& r, const st
                                 r.TARGET_TIME,
                                 r.TimeTargetFlag,
                                 r.ACCUMULATION_TIME,
-                                CalTarget(in.targets, r.DisplayWeight),
+                                CalTarget(in.targets, r.WEIGHT_KG),
                                 in.targets.calTargetFlag,
                                 r.ACTIVITY,
                                 r.ENERGY_EXPENDITURE,
@@ -135,7 +137,9 @@ std::string SpanLine(const ChartLineInputs& in, const SpanTotals& t, CalendarDat
   } else {
     const double n = t.counted;
     const ChartDayRecord& l = *t.last;
-    const std::string weight = FormatDecimals(t.lastWeight, DayUnitOf(TrimBlanks(l.SELECT_UNIT)) == DayUnit::Metric ? 1 : 0);
+    // Kilograms to a tenth, pounds whole, by the chart's unit that the weight
+    // is shown in (the day's own unit may be the other one).
+    const std::string weight = FormatDecimals(t.lastWeight, in.unit == DayUnit::Metric ? 1 : 0);
     std::vector<std::string> f = {"0",
                                   firstYmd,
                                   lastYmd,
@@ -145,7 +149,7 @@ std::string SpanLine(const ChartLineInputs& in, const SpanTotals& t, CalendarDat
                                   l.TARGET_TIME,
                                   l.TimeTargetFlag,
                                   FormatDecimals(t.accTime / n, 1),
-                                  CalTarget(in.targets, weight),
+                                  CalTarget(in.targets, FormatDecimals(ParseNumberText(l.WEIGHT_KG), 1)),
                                   in.targets.calTargetFlag,
                                   FormatDecimals(t.activity / n, 0),
                                   FormatDecimals(t.energy / n, 0),
@@ -206,6 +210,8 @@ void WriteInterfaceHeading(std::ostream& out, const ChartLineInputs& in, const s
   line2[2] = in.moderateFrom;
   line2[3] = in.moderateTo;
   for (int i = 0; i < 5; ++i) line2[4 + static_cast<std::size_t>(i)] = in.maxima[i];
+  // A metric chart leaves the unit field empty, as the files always had it.
+  if (in.unit == DayUnit::Imperial) line2[chart::kUnitFieldOfLine2] = chart::kImperialUnit;
   line2[31] = in.targets.exerciseTarget;
   out << Join(line2) << kCrLf;
 

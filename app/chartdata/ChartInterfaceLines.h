@@ -11,6 +11,7 @@
 #include "core/CalendarDate.h"
 #include "chartdata/ChartPlanWeight.h"
 #include "db/ChartDayRecord.h"
+#include "db/DayUnit.h"
 #include "core/UserInfo.h"
 
 // The user's targets as every data line carries them.
@@ -37,6 +38,7 @@ struct ChartLineInputs {
   std::string dataState;    // "2", "3" or "4" for day lines without data
   bool exclusions = false;  // chart type 5 and the codes ending in 1 or 2
   ChartUserTargets targets;
+  DayUnit unit = DayUnit::Metric;  // of the display distances and weights
 };
 
 // Whether the database holds rows of the chart's user between two days

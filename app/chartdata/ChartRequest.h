@@ -5,6 +5,7 @@
 
 #include "core/UserInfo.h"
 #include "core/VbTypes.h"
+#include "db/DayUnit.h"
 
 // The values of one request: whose days, the settings read for it and the
 // data state of its chart period.
@@ -20,6 +21,7 @@ struct ChartRequestContext {
   std::string dataState;  // "2" data in the chart period, "3" none there, "4" never measured
   std::string maxima[5];
   Flag exclusions = kFalse;
+  DayUnit unit = DayUnit::Metric;  // of the days' display distances and weights
 };
 
 // The request made last stays held until the next one: the entries that

@@ -36,16 +36,22 @@ std::int16_t GetUnitFlag(std::int16_t mode, const std::string& userId, const std
   return static_cast<std::int16_t>(chartnum::ToWholeNumber(chartnum::ParseNumberText(row.SELECT_UNIT.Trimmed())));
 }
 
-Flag SetGraphDataUnit(std::int16_t mode, const std::string& userId, std::vector<ChartDayRecord>& days,
-                      const std::string& endDate) {
+std::optional<DayUnit> SetGraphDataUnitOf(std::int16_t mode, const std::string& userId,
+                                          std::vector<ChartDayRecord>& days, const std::string& endDate) {
   // A negative number is the lookup's failure (or a stored unit below 0).
   const std::int16_t flag = GetUnitFlag(mode, userId, endDate);
   if (flag < 0) {
     WriteTraceLog("2", "SetGraphDataUnit", "CheckGraphUnitFlag Error");
-    return kFalse;
+    return std::nullopt;
   }
-  ConvertGraphDataUnit(UnitOfSelectUnitNumber(flag), days);
-  return kTrue;
+  const DayUnit unit = UnitOfSelectUnitNumber(flag);
+  ConvertGraphDataUnit(unit, days);
+  return unit;
+}
+
+Flag SetGraphDataUnit(std::int16_t mode, const std::string& userId, std::vector<ChartDayRecord>& days,
+                      const std::string& endDate) {
+  return ToFlag(SetGraphDataUnitOf(mode, userId, days, endDate).has_value());
 }
 
 void ConvertGraphDataUnit(std::int16_t unitFlag, std::vector<ChartDayRecord>& records) {
@@ -54,7 +60,7 @@ void ConvertGraphDataUnit(std::int16_t unitFlag, std::vector<ChartDayRecord>& re
 
 void ConvertGraphDataUnit(DayUnit unit, std::vector<ChartDayRecord>& records) {
   for (auto& r : records) {
-    r.DisplayHeight = ByUnit(unit, r.HEIGHT_CM, r.HEIGHT_FEET + " \" " + r.HEIGHT_INCH + "'");
+    r.DisplayHeight = ByUnit(unit, r.HEIGHT_CM, FeetAndInchesText(r.HEIGHT_FEET, r.HEIGHT_INCH));
     r.DisplayWeight = ByUnit(unit, r.WEIGHT_KG, r.WEIGHT_PAUND);
     r.DisplayDistance = ByUnit(unit, r.DISTANCE_KM, r.DISTANCE_MILE);
   }

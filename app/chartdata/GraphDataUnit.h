@@ -2,6 +2,7 @@
 // All days of a chart in one unit system: that of the user's latest
 // measurement.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ std::int16_t GetUnitFlag(std::int16_t mode, const std::string& userId, const std
 void ConvertGraphDataUnit(DayUnit unit, std::vector<ChartDayRecord>& records);
 // The same for a unit flag: 0 metric, anything else pounds, feet and miles.
 void ConvertGraphDataUnit(std::int16_t unitFlag, std::vector<ChartDayRecord>& records);
-// Switches the records to the unit of GetUnitFlag; False when that failed.
+// Switches the records to the unit of GetUnitFlag and gives that unit; none
+// when the lookup failed (the records then stay as they were).
+std::optional<DayUnit> SetGraphDataUnitOf(std::int16_t mode, const std::string& userId,
+                                          std::vector<ChartDayRecord>& days, const std::string& endDate);
+// SetGraphDataUnitOf as a flag: False when the lookup failed.
 Flag SetGraphDataUnit(std::int16_t mode, const std::string& userId, std::vector<ChartDayRecord>& days,
                       const std::string& endDate);

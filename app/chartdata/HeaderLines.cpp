@@ -44,7 +44,7 @@ std::string ProfileLine(const HeaderInputs& in) {
   if (metric) return line + WithUnit(p.heightCm, " cm") + "," + WithUnit(p.weightKg, " kg");
   const std::string height = TrimBlanks(p.heightFeet).empty() && TrimBlanks(p.heightInch).empty()
                                  ? std::string()
-                                 : TrimBlanks(p.heightFeet) + "' " + TrimBlanks(p.heightInch) + "\"";
+                                 : FeetAndInchesText(TrimBlanks(p.heightFeet), TrimBlanks(p.heightInch));
   return line + height + "," + WithUnit(p.weightPound, " lbs.");
 }
 

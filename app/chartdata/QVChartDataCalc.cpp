@@ -1,6 +1,7 @@
 #include "chartdata/QVChartDataCalc.h"
 
 #include <exception>
+#include <optional>
 
 #include "ChartCodes.h"
 #include "chartdata/ChartDayValues.h"
@@ -54,6 +55,31 @@ bool ReadChartRequest(const ChartSubject& subject, std::int16_t chartType, Chart
   return true;
 }
 
+// Shows every day in the unit of the user's latest day, in either language,
+// and keeps that unit in the request for the files to name. A unit that
+// cannot be read fails an English chart with data (false); any other chart
+// then takes the unit the day readers give the period's latest day.
+bool ApplyChartUnit(ChartRequestContext& request, std::vector<ChartDayRecord>& days, const std::string& endDate,
+                    bool periodHasData) {
+  if (request.dataState == "4") return true;
+  const bool mustRead = periodHasData && GetLanguage() == "1";
+  std::optional<DayUnit> unit;
+  try {
+    unit = SetGraphDataUnitOf(1, request.userId, days, endDate);
+  } catch (...) {
+    if (mustRead) throw;
+  }
+  if (!unit) {
+    if (mustRead) return false;
+    unit = DayUnit::Metric;
+    for (const ChartDayRecord& r : days)
+      if (r.LatestOfDay != kFalse) unit = DayUnitOf(r.SELECT_UNIT);
+    ConvertGraphDataUnit(*unit, days);
+  }
+  request.unit = *unit;
+  return true;
+}
+
 // MakeDataMainFor with the request's values in `request`, the day values
 // and the files all made from them.
 ChartDataResult MakeRequestFiles(const ChartSubject& subject, std::int16_t chartType, const std::string& startDate,
@@ -76,9 +102,7 @@ ChartDataResult MakeRequestFiles(const ChartSubject& subject, std::int16_t chart
   if (CalcStepActMin(request, startDate, endDate, days, ToFlag(chartType == chart::kOneDayActivity)) == -1) {
     return failed("CALC-C-0002");
   }
-  if (GetLanguage() == "1" && periodHasData && SetGraphDataUnit(1, request.userId, days, endDate) == kFalse) {
-    return failed("CALC-C-0002");
-  }
+  if (!ApplyChartUnit(request, days, endDate, periodHasData)) return failed("CALC-C-0002");
   const std::string path = MakeInterfaceFile(request, chartType, startDate, endDate, days);
   if (path.empty()) {
     // A chart without its file is no success.

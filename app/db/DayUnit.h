@@ -41,6 +41,12 @@ T ByUnit(DayUnit unit, T metric, T imperial) {
   return unit == DayUnit::Metric ? metric : imperial;
 }
 
+// A height in feet and inches as people read it: 5' 7" (feet with an
+// apostrophe, inches with a double quote).
+inline std::string FeetAndInchesText(const std::string& feet, const std::string& inch) {
+  return feet + "' " + inch + "\"";
+}
+
 // A day read from a row: a metric row's feet, inches and pounds read as
 // empty, whatever the row holds.
 template <class Day>

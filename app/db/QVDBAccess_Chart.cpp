@@ -84,7 +84,7 @@ void FillChartRecord(const ChartRow& row, ChartDayRecord& r) {
   r.DisplayUnit = r.SELECT_UNIT;
   const DayUnit unit = DayUnitOf(r.SELECT_UNIT);
   r.DisplayWeight = ByUnit(unit, r.WEIGHT_KG, r.WEIGHT_PAUND);
-  r.DisplayHeight = ByUnit(unit, r.HEIGHT_CM, r.HEIGHT_FEET + "' " + r.HEIGHT_INCH + "\"");
+  r.DisplayHeight = ByUnit(unit, r.HEIGHT_CM, FeetAndInchesText(r.HEIGHT_FEET, r.HEIGHT_INCH));
   r.MEASUREMENT_MODE = row.Trimmed(Col(daycol::MEASUREMENT_MODE));
   r.DAXOMER = ResolveUnitFlag(row.Trimmed(Col(daycol::DAXOMER)), TrimNullChar(row.Trimmed(Col(daycol::PACE_CM))));
   r.GENDAR = row.Trimmed(Col(daycol::GENDAR));

@@ -2,6 +2,8 @@
 // jobs cups-pdf writes as PDF files (set up by tests/support/cups-pdf-queue.sh).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QImage>
 #include <chrono>
 #include <cstdio>
@@ -261,6 +263,33 @@ TEST(PrintedPage, A4LandscapeWithTheHeaderTexts) {
   for (const std::string& number : numbers)
     EXPECT_NE(f.text.find(number), std::string::npos) << "missing \"" << number << "\" in:\n" << f.text;
   if (!std::getenv("VT_KEEP_TEMP")) fs::remove(pdf);
+}
+
+// A pound-and-mile user's printed pages: the header's height and weight, the
+// distance chart's axis and the evaluation table's rows say their units.
+TEST(PrintedPage, ImperialUserPagesSayMilesAndPounds) {
+  REQUIRE_PRINT_QUEUE();
+  const std::string header =
+      WriteInterfaceFile("HED1I.tmp",
+                         "Hana,,Kobayashi,Hana,Walkers\r\n\r\n45,Female,5' 7\",137 lbs.\r\n20240513,20240519,6, 1\r\n"
+                         "8000,1800,30,4,7\r\n\"50 Step and under/day\"\r\nHarbour Clinic\r\n");
+  const struct {
+    const char* golden;
+    std::vector<const char*> texts;
+  } pages[] = {{"imperial600.txt", {"lbs.", "miles"}},
+               {"imperial100.txt", {"lbs.", "Distance (miles)", "Weight (lbs.)"}}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.golden);
+    const auto before = PdfsNow();
+    ASSERT_EQ(Front().print(header.c_str(), Golden(p.golden).c_str(), Queue().name.c_str(), kA4), 0);
+    const fs::path pdf = WaitForNewPdf(before);
+    ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no file into " << Queue().out;
+    const PdfFacts f = Inspect(pdf);
+    for (const char* text : p.texts)
+      EXPECT_NE(f.text.find(text), std::string::npos) << "missing \"" << text << "\" in:\n" << f.text;
+    EXPECT_EQ(f.text.find("km"), std::string::npos) << f.text;
+    if (!std::getenv("VT_KEEP_TEMP")) fs::remove(pdf);
+  }
 }
 
 TEST(PrintedPage, LetterLandscape) {

@@ -40,6 +40,12 @@ INSTANTIATE_TEST_SUITE_P(BarTypes, ReferencePicture,
 INSTANTIATE_TEST_SUITE_P(DataViewAndExercise, ReferencePicture, ::testing::Values(100, 101, 102, 900, 901, 902),
                          ::testing::PrintToStringParamName());
 
+// A pound-and-mile user's distance chart and evaluation table: miles and
+// pounds on the axis and in the table's rows.
+TEST(ImperialReferencePicture, DistanceChartAndEvaluationTableSayMiles) {
+  ExpectImperialReferences(vt::test::SourceDir() / "chartfront/tests/data/ref");
+}
+
 TEST(BitmapReferencePicture, WeightPlanAndBodyMassIndex) {
   ExpectBitmapReferences(vt::test::SourceDir() / "chartfront/tests/data/ref");
 }

@@ -28,6 +28,12 @@ TEST_P(EnglishReferencePicture, MatchesTheCommittedPicture) {
 INSTANTIATE_TEST_SUITE_P(DataViewAndExercise, EnglishReferencePicture,
                          ::testing::Values(100, 101, 102, 900, 901, 902));
 
+// A pound-and-mile user's distance chart and evaluation table: miles and
+// pounds on the axis and in the table's rows.
+TEST(EnglishImperialReferencePicture, DistanceChartAndEvaluationTableSayMiles) {
+  ExpectImperialReferences(vt::test::SourceDir() / "chartfront/tests/data/ref/en");
+}
+
 TEST(EnglishBitmapReferencePicture, WeightPlanAndBodyMassIndex) {
   ExpectBitmapReferences(vt::test::SourceDir() / "chartfront/tests/data/ref/en");
 }

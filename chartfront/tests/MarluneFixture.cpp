@@ -101,6 +101,20 @@ void ExpectBitmapReferences(const std::filesystem::path& referenceDir) {
                                      referenceDir / (std::string(c.name) + ".png"));
 }
 
+void ExpectImperialReferences(const std::filesystem::path& referenceDir) {
+  // The evaluation table wants the room of a full chart window.
+  const struct {
+    const char* name;
+    int width, height;
+  } charts[] = {{"imperial600", 640, 400}, {"imperial100", 960, 640}};
+  for (const auto& c : charts) {
+    SCOPED_TRACE(c.name);
+    TestWindow window(c.width, c.height);
+    ASSERT_EQ(Front().draw(window.Handle(), Golden(std::string(c.name) + ".txt").c_str()), 0);
+    vt::test::ExpectMatchesReference(window.Image(), referenceDir / (std::string(c.name) + ".png"));
+  }
+}
+
 std::string ChartLog() {
   std::string s;
   const auto path = Tree().Root() / "log/graph.log";

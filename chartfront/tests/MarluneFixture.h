@@ -60,5 +60,9 @@ QImage BitmapPicture(BitmapEntry entry, const std::string& golden, int width, in
 // bitmap files take them, each compared with its reference picture of the
 // same name in `referenceDir`.
 void ExpectBitmapReferences(const std::filesystem::path& referenceDir);
+// A pound-and-mile user's distance chart and evaluation table (the golden
+// files imperial600 and imperial100) drawn in a window, each compared with
+// its reference picture of the same name in `referenceDir`.
+void ExpectImperialReferences(const std::filesystem::path& referenceDir);
 std::string ChartLog();                        // text of ..\log\graph.log (NULs dropped)
 void ClearChartLog();

@@ -85,7 +85,7 @@ TEST(ConvertGraphDataUnit, AllDaysTakeOneUnit) {
   ConvertGraphDataUnit(1, days);
   EXPECT_EQ(days[0].DisplayWeight, "138");
   EXPECT_EQ(days[0].DisplayDistance, "3.2");
-  EXPECT_EQ(days[0].DisplayHeight, "5 \" 7'");
+  EXPECT_EQ(days[0].DisplayHeight, "5' 7\"");  // feet with an apostrophe, inches with a double quote
   ConvertGraphDataUnit(0, days);
   EXPECT_EQ(days[0].DisplayWeight, "62.5");
   EXPECT_EQ(days[0].DisplayDistance, "5.2");

@@ -104,12 +104,19 @@ TEST(ChartInterfaceLines, WeekOfDaysWithEachDataState) {
 
 TEST(ChartInterfaceLines, WeightBasedTargetAndNoCountedDay) {
   auto day = StoredDay("2018/03/14", 5000);
-  day.DisplayWeight = "60.4";
-  const auto days = CalendarDays("2018/03/14", "2018/03/14", {day});
-  const auto lines = Lines(Write(Inputs(200, "2018/03/14", "2018/03/14", User("", "", "2")), days));
-  EXPECT_EQ(Fields(lines[3])[9], " 302");
-  EXPECT_EQ(Fields(lines[3])[3], "10000");  // blank user target: the setting
-  EXPECT_EQ(Fields(lines[3])[10], "1");
+  day.WEIGHT_KG = day.DisplayWeight = "60.4";
+  // 5 kcal a kilogram, also when the weight is shown in pounds
+  auto pounds = chartfix::ImperialStoredDay("2018/03/14", 5000);
+  pounds.WEIGHT_KG = "60.4";
+  pounds.WEIGHT_PAUND = pounds.DisplayWeight = "133";
+  for (const auto& shown : {day, pounds}) {
+    const auto days = CalendarDays("2018/03/14", "2018/03/14", {shown});
+    const auto lines = Lines(Write(Inputs(200, "2018/03/14", "2018/03/14", User("", "", "2")), days));
+    EXPECT_EQ(Fields(lines[3])[9], " 302") << shown.DisplayWeight;
+    EXPECT_EQ(Fields(lines[3])[14], shown.DisplayWeight);
+    EXPECT_EQ(Fields(lines[3])[3], "10000");  // blank user target: the setting
+    EXPECT_EQ(Fields(lines[3])[10], "1");
+  }
 
   // the only day excluded: nothing counts
   day.DayStatus = "1";

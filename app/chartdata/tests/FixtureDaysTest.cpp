@@ -64,3 +64,25 @@ TEST(FixtureDaysTest, TheCheckFindsTheFaultsOfImpossibleDays) {
   EXPECT_NE(faults([](auto& d) { d.distanceKm = 0; }).find("distance"), std::string::npos);
   EXPECT_NE(faults([](auto& d) { d.levelEpochs[1] = 30000; }).find("1440"), std::string::npos);
 }
+
+// A pound-and-mile user's days: the imperial values are the metric ones in
+// other units, and the display values are the imperial ones.
+TEST(FixtureDaysTest, ImperialDaysAgreeWithTheirMetricValues) {
+  std::vector<ChartDayRecord> run;
+  for (CalendarDate d = CalendarDate::Parse("2025/02/01"); d <= CalendarDate::Parse("2025/03/31"); d = d + 1)
+    run.push_back(chartfix::ImperialStoredDay(d.ToSlashYmd(), 4000 + (d.days * 389) % 14000));
+  ExpectPhysical(run, "imperial");
+  for (const ChartDayRecord& r : run) {
+    SCOPED_TRACE(r.MEASUREMENT_DAY);
+    // each rounded to a tenth on its own
+    EXPECT_NEAR(Num(r.DISTANCE_MILE) * 1.609344, Num(r.DISTANCE_KM), 0.05 * 1.609344 + 0.05);
+    EXPECT_NEAR(Num(r.WEIGHT_PAUND) * 0.45359237, Num(r.WEIGHT_KG), 0.3);
+    EXPECT_NEAR((Num(r.HEIGHT_FEET) * 12 + Num(r.HEIGHT_INCH)) * 2.54, Num(r.HEIGHT_CM), 1.27);
+    EXPECT_EQ(r.DisplayDistance, r.DISTANCE_MILE);
+    EXPECT_EQ(r.DisplayWeight, r.WEIGHT_PAUND);
+  }
+  const ChartDayRecord day = chartfix::ImperialStoredDay("2025/03/16", 17843);
+  EXPECT_EQ(day.DISTANCE_KM, "12.5");
+  EXPECT_EQ(day.DISTANCE_MILE, "7.8");
+  EXPECT_EQ(day.DisplayHeight, "5' 7\"");
+}

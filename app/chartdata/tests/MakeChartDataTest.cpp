@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -400,6 +402,65 @@ TEST_F(MakeChartDataTest, EnglishUsersSeeTheUnitOfTheirLatestDay) {
   EXPECT_EQ(Fields(lines[4])[14], "140");
 }
 
+// Units × languages: the chart files say the unit their distances and
+// weights are in (line 2, field 9: "1" miles and pounds, empty kilometres and
+// kilograms), every day is in the unit of the user's latest day, the numbers
+// are the stored ones of that unit, and the header's height and weight carry
+// their units. A pound-and-mile user whose first day was metric sees miles
+// throughout in either language.
+TEST_F(MakeChartDataTest, EveryDistanceAndWeightIsInTheUnitTheFilesName) {
+  user.extra3 = "2";  // the activity-energy target follows the weight
+  chartfix::InsertUser(user);
+  const struct {
+    const char* lang;
+    bool imperial;
+  } cases[] = {{"0", false}, {"0", true}, {"1", false}, {"1", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("language ") + c.lang + (c.imperial ? " imperial" : " metric"));
+    SetLanguage(c.lang);
+    ExecSql("DELETE FROM DAY_MEASUREMENT");
+    std::vector<ChartDayRecord> week;
+    for (CalendarDate d = CalendarDate::Parse("2018/03/12"); d <= CalendarDate::Parse("2018/03/18"); d = d + 1) {
+      const int steps = d.Day() == 15 ? 17843 : 6000 + (d.days * 997) % 12000;
+      const int seq = static_cast<int>(week.size()) + 1;
+      week.push_back(c.imperial && d.Day() > 12 ? chartfix::ImperialStoredDay(d.ToSlashYmd(), steps, "R000000001", seq)
+                                                : StoredDay(d.ToSlashYmd(), steps, "R000000001", seq));
+    }
+    chartfix::InsertDays(user.userId, week);
+    for (std::int16_t type : {100, 600}) {
+      ASSERT_TRUE(Make(type, "2018/03/12", "2018/03/18")) << type;
+      const auto lines = Lines(Content(interfaceFile));
+      ASSERT_EQ(lines.size(), 10u);
+      EXPECT_EQ(Fields(lines[1])[9], c.imperial ? "1" : "") << type;
+      EXPECT_EQ(Fields(lines[1]).size(), 32u);
+      for (std::size_t i = 0; i < week.size(); ++i) {
+        const auto f = Fields(lines[3 + i]);
+        EXPECT_EQ(f[13], c.imperial ? week[i].DISTANCE_MILE : week[i].DISTANCE_KM) << week[i].MEASUREMENT_DAY;
+        EXPECT_EQ(f[14], c.imperial ? week[i].WEIGHT_PAUND : week[i].WEIGHT_KG) << week[i].MEASUREMENT_DAY;
+        // 5 kcal a kilogram, whatever unit the weight is shown in
+        EXPECT_EQ(f[9], " " + std::to_string(std::lround(std::floor(std::stod(week[i].WEIGHT_KG) * 5 + 0.5))));
+      }
+      EXPECT_EQ(Fields(lines[6])[13], c.imperial ? "7.8" : "12.5");  // 17,843 steps
+      const auto header = Lines(Content(headerFile));
+      ASSERT_EQ(header.size(), 7u);
+      const auto profile = Fields(header[2]);
+      EXPECT_EQ(profile[2], c.imperial ? "5' 7\"" : "170 cm");
+      EXPECT_EQ(profile[3], (c.imperial ? week.back().WEIGHT_PAUND + " lbs." : week.back().WEIGHT_KG + " kg"));
+    }
+    // A month by weeks: the mean distance in the same unit, pounds whole.
+    ASSERT_TRUE(Make(601, "2018/03/12", "2018/03/18"));
+    const auto weekLine = Fields(Lines(Content(interfaceFile))[3]);
+    EXPECT_EQ(Fields(Lines(Content(interfaceFile))[1])[9], c.imperial ? "1" : "");
+    double sum = 0;
+    for (const auto& r : week) sum += std::stod(c.imperial ? r.DISTANCE_MILE : r.DISTANCE_KM);
+    char mean[16];
+    std::snprintf(mean, sizeof mean, "%.1f", sum / 7);
+    EXPECT_EQ(weekLine[13], mean);
+    EXPECT_EQ(weekLine[14], c.imperial ? week.back().WEIGHT_PAUND : week.back().WEIGHT_KG);
+  }
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
 // A stored unit text other than "0" or "1" (a damaged row): the English
 // chart reads the latest day's unit as a number, so any other digit shows
 // pounds and miles, and a text that is no number fails the request with a
@@ -464,6 +525,11 @@ TEST_F(MakeChartDataTest, HeaderProfileOfALatestDayWithAnOddUnitText) {
     const auto lines = Lines(Content(headerFile));
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[2], c.line3);
+    // the chart shows the day in the header's unit, and says so
+    const auto dayLine = Fields(Lines(Content(interfaceFile))[3]);
+    const bool metric = std::string(c.unit) == "0";
+    EXPECT_EQ(Fields(Lines(Content(interfaceFile))[1])[9], metric ? "" : "1");
+    EXPECT_EQ(dayLine[14], metric ? "62.5" : "150");
   }
   EXPECT_TRUE(boxes->Shown().empty());
 }

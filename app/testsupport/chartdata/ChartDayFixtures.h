@@ -12,6 +12,7 @@
 #include "core/CalendarDate.h"
 #include "core/UnitConvert.h"
 #include "db/ChartDayRecord.h"
+#include "db/DayUnit.h"
 #include "plan/SimulationData.h"
 
 namespace chartfix {
@@ -86,6 +87,20 @@ inline ChartDayRecord StoredDay(const std::string& ymd, int steps, const std::st
   r.LatestOfDay = kTrue;
   r.DayStatus = "0";
   r.EXERCISE = fixed(CalcExerciseAmount(epochs[3], epochs[4], epochs[5], epochs[6], epochs[7], epochs[8]));
+  return r;
+}
+
+// The same day of a user whose monitor counts in pounds and miles: the row
+// holds both units, as a download stores it, and reads in the imperial
+// ones (a 70 cm stride is 27.6 in; 170 cm is 5' 7"; 17,843 steps are
+// 12.5 km, 7.8 miles).
+inline ChartDayRecord ImperialStoredDay(const std::string& ymd, int steps, const std::string& receiveId = "R000000001",
+                                        int seq = 1) {
+  ChartDayRecord r = StoredDay(ymd, steps, receiveId, seq);
+  r.SELECT_UNIT = r.DisplayUnit = "1";
+  r.DisplayWeight = r.WEIGHT_PAUND;
+  r.DisplayHeight = FeetAndInchesText(r.HEIGHT_FEET, r.HEIGHT_INCH);
+  r.DisplayDistance = r.DISTANCE_MILE;
   return r;
 }
 

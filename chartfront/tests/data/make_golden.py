@@ -142,7 +142,7 @@ def full_fields(status, first, last, v, exercise):
     f[3], f[4], f[5], f[6], f[7] = "8000", "1", str(v["steps"]), "30", "1"
     f[8] = v["epochs_text"] if "epochs_text" in v else str(v["epochs"])
     f[9], f[10], f[11], f[12] = "300", "0", str(v["act"]), str(v["total"])
-    f[13], f[14] = "%.1f" % v["km"], "%.1f" % v["weight"]
+    f[13], f[14] = "%.1f" % v["km"], v["weight_text"] if "weight_text" in v else "%.1f" % v["weight"]
     for k in range(9):
         f[15 + k] = v["levels_text"][k] if "levels_text" in v else str(v["levels"][k])
     f[24], f[25] = "4", "9"
@@ -150,11 +150,11 @@ def full_fields(status, first, last, v, exercise):
     return f
 
 
-def full_daily(first, count):
+def full_daily(first, count, source=full):
     lines = []
     for i in range(count):
         d = first + dt.timedelta(days=i)
-        v = full.get(d)
+        v = source.get(d)
         lines.append(full_fields(v["status"] if v else "2", d, d, v, "%.1f" % v["exercise"] if v else ""))
     return first, first + dt.timedelta(days=count - 1), lines
 
@@ -190,16 +190,16 @@ def full_periods(first, count):
     return first, first + dt.timedelta(days=28 * count - 1), lines
 
 
-def write_full(code, first, last, lines):
-    head2 = [ymd(first), ymd(last), "4", "6", "15000", "500", "100", "2000", "10000"] + [""] * 22 + ["23"]
-    counted = [v for d, v in full.items() if first <= d <= last and v and v["status"] == "0"]
+def write_full(code, first, last, lines, source=full, unit="", name=None):
+    head2 = [ymd(first), ymd(last), "4", "6", "15000", "500", "100", "2000", "10000", unit] + [""] * 21 + ["23"]
+    counted = [v for d, v in source.items() if first <= d <= last and v and v["status"] == "0"]
     n = len(counted)
     avg = [n, round(sum(v["steps"] for v in counted) / n), round(sum(v["act"] for v in counted) / n),
            round(sum(v["total"] for v in counted) / n), "%.1f" % (sum(v["epochs"] for v in counted) / n),
            "%.1f" % (sum(v["km"] for v in counted) / n)]
     text = "%d\r\n" % code + ",".join(head2) + "\r\n" + ",".join(str(a) for a in avg) + "\r\n"
     text += "".join(",".join(l) + "\r\n" for l in lines)
-    (OUT / ("type%d.txt" % code)).write_bytes(text.encode())
+    (OUT / (name or "type%d.txt" % code)).write_bytes(text.encode())
 
 
 for kind in (100, 900):
@@ -254,3 +254,18 @@ for code, (first, last, lines) in ((800, daily(800, dt.date(2024, 5, 13), 7)),
 # Body-mass-index chart files.
 (OUT / "bmi700.txt").write_bytes(b"700\r\n23.4\r\n")
 (OUT / "bmi701.txt").write_bytes(b"701\r\n12.5\r\n")
+
+
+# A pound-and-mile user's week of the distance chart and the evaluation
+# table: the same days in miles and whole pounds (a kilogram is 2.20462
+# pounds, a mile 1.609344 km), line 2 naming the unit (field 9 "1").
+def imperial(v):
+    if v is None:
+        return None
+    return dict(v, km=v["km"] / 1.609344, weight_text=str(round(v["weight"] * 2.20462)))
+
+
+imperial_days = {d: imperial(v) for d, v in full.items()}
+for code in (600, 100):
+    write_full(code, *full_daily(dt.date(2024, 5, 13), 7, imperial_days), source=imperial_days, unit="1",
+               name="imperial%d.txt" % code)
