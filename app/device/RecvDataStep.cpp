@@ -105,6 +105,10 @@ class DataStep {
     std::optional<FlashDataRecord> profile = lastStored;
     if (plan.count == 0 && !IsIncompleteVeroDay(kind, device_.startDay)) profile = device_.startDay;
     ReachRecvStorePoint(RecvStorePoint::BeforeUserUpdate);
+    // The engine ends the transaction by itself after some failed writes
+    // (disk full, I/O): the user's row and the re-read day's old rows are
+    // then left alone, and the roll-back deletes the days written since.
+    if (!DownloadTransactionOpen()) return Error("DDWN-C-0003", "");
     if (profile) {
       key_ = "DDWN-C-0005";
       if (UpdateUserData(userId, receiveId, device_.manage, *profile, kTrue, ring) != 0) return Error(key_, "");
@@ -117,9 +121,7 @@ class DataStep {
 
     // Everything of the download reaches the database now, or nothing does.
     ReachRecvStorePoint(RecvStorePoint::BeforeCommit);
-    key_ = "DDWN-C-0003";
-    if (!CommitDownloadTransaction()) return Error(key_, "");
-    key_.clear();
+    if (!CommitDownloadTransaction()) return Error("DDWN-C-0003", "");
 
     CloseDevice();
     SetScreenState("S_JOB");

@@ -225,6 +225,22 @@ TEST_F(DownloadKill, NoWayOutOfADownloadLeavesItsTransactionOpen) {
   EXPECT_EQ(Scalar("SELECT count(*) FROM [DAY_MEASUREMENT]"), "6");
 }
 
+// The engine ends a transaction by itself after some failed writes (disk
+// full, I/O): a download whose transaction ended on the way stores nothing,
+// neither the days written after it nor the user's update.
+TEST_F(DownloadKill, ADownloadWhoseTransactionTheEngineEndedStoresNothing) {
+  UserWithFirstDownload();
+  const auto before = DumpTables();
+  SetRecvStorePointHookForTests([](RecvStorePoint point, int day) {
+    if (point == RecvStorePoint::DayStored && day == 2) sqlite3_exec(DBConnection(), "ROLLBACK", nullptr, nullptr, nullptr);
+  });
+  EXPECT_FALSE(DownloadNow(devimage::BuildImage(Device(14))));
+  SetRecvStorePointHookForTests({});
+  EXPECT_EQ(boxes_.Keys(), (std::vector<std::string>{"DDWN-C-0003", "COMN-C-0001"}));
+  EXPECT_EQ(DifferingTables(DumpTables(), before), std::vector<std::string>{});
+  EXPECT_FALSE(TransactionOpen());
+}
+
 // The child's side of the kill tests: runs the download in the tree the
 // parent names, on the device the parent plugged in, and when it reaches the
 // named place writes one byte to the parent's pipe and waits to be killed.
