@@ -1,6 +1,6 @@
 // Storing a whole device (240 days with their activity blocks) for one user:
 // one row and one block per day, each saved by itself; and paired with it,
-// the same inside one transaction, as a download now stores its days.
+// the same inside one transaction, as a download stores its days.
 #include <benchmark/benchmark.h>
 
 #include "PairedBenchmark.h"
