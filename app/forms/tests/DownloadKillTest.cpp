@@ -14,11 +14,15 @@
 #include <filesystem>
 #include <map>
 
+#include <QLineEdit>
+
 #include "DownloadFixture.h"
 #include "ShellCommand.h"
 #include "TempTree.h"
 #include "db/CommonADO.h"
 #include "device/RecvTransaction.h"
+#include "forms/RecvRoad.h"
+#include "forms/UserFormDialog.h"
 
 using devimage::Kind;
 using vt::test::DownloadTest;
@@ -118,7 +122,9 @@ class DownloadKill : public DownloadTest {
   // Runs the download of `image` in a child process (this test program
   // again, running DownloadKillChild alone in this tree) that stops at
   // `where` and is killed there. True when the child reached the place.
-  bool KillDownloadAt(const devimage::BuiltImage& image, const KillPoint& where) {
+  // With `registerNewUser` the device is bound to nobody and the child
+  // registers a new user for it on the way.
+  bool KillDownloadAt(const devimage::BuiltImage& image, const KillPoint& where, bool registerNewUser = false) {
     PluggedDevice device(image.memory);
     int ready[2];
     if (pipe(ready) != 0) return false;
@@ -134,6 +140,7 @@ class DownloadKill : public DownloadTest {
       setenv("VT_KILL_POINT", point.c_str(), 1);
       setenv("VT_KILL_DAY", day.c_str(), 1);
       setenv("VT_KILL_FD", fd.c_str(), 1);
+      if (registerNewUser) setenv("VT_KILL_REGISTER", "1", 1);
       execl("/proc/self/exe", "vt_forms_tests", filter.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -194,6 +201,17 @@ TEST_F(DownloadKill, KilledAnywhereLeavesEveryTableAsBeforeAndTheNextDownloadSto
   EXPECT_TRUE(boxes_.Shown().empty()) << BoxesText();
   EXPECT_EQ(dialogsShown_, (std::vector<std::string>{"frmRecvManagement", "frmRecvData"}));
   EXPECT_EQ(DifferingTables(DumpTables(), uninterrupted), std::vector<std::string>{});
+}
+
+// A user registered for a new device while its download waits is written
+// inside the download's transaction: a kill after the registration leaves no
+// user, no binding and no day behind.
+TEST_F(DownloadKill, KilledAfterRegisteringTheNewDevicesUserLeavesEveryTableAsBefore) {
+  const auto before = DumpTables();
+  ASSERT_TRUE(KillDownloadAt(devimage::BuildImage(Device(6)), {"third day stored", RecvStorePoint::DayStored, 3}, true));
+  EXPECT_EQ(DifferingTables(DumpTables(), before), std::vector<std::string>{});
+  const vt::test::CommandResult check = CheckWithSetupTool();
+  EXPECT_EQ(check.status, 0) << check.output;
 }
 
 // The download's transaction ends on every way out of the road: after a
@@ -274,7 +292,16 @@ TEST(DownloadKillChild, DownloadsAndWaitsToBeKilledAtItsPlace) {
     if (write(pipe, &reached, 1) != 1) _exit(3);
     for (;;) pause();
   });
+  // The new-device road: create a user and register it.
+  SetNewDeviceRegistration([] { return ShowUserRegist(); });
   platform::ScopedModalHook hook([](QDialog& dialog) {
+    if (std::getenv("VT_KILL_REGISTER")) {
+      if (auto* create = dialog.findChild<QPushButton*>("btnCreateUser")) create->click();
+      if (auto* name = dialog.findChild<QLineEdit*>("txtFN")) {
+        name->setText("Chie");
+        dialog.findChild<QPushButton*>("btnUserRegist")->click();
+      }
+    }
     while (dialog.isVisible()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   });
   RunAutomaticDownload();
