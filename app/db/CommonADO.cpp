@@ -153,6 +153,11 @@ std::int16_t ConnectDB(sqlite3*& connection, const std::string& path, const std:
 std::int16_t DisconnectDB(sqlite3*& connection) {
   // Kept statements would hold the connection open after the close.
   DropCachedStatements(connection);
+  // A transaction still open (a download the program ends in) is dropped
+  // now, not whenever a statement nobody finalized lets the connection go:
+  // the compaction that may follow needs the database free.
+  if (connection && !sqlite3_get_autocommit(connection))
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
   if (connection) sqlite3_close_v2(connection);
   connection = nullptr;
   return 0;

@@ -11,8 +11,16 @@
 
 class ScopedTransaction {
  public:
-  // Throws DbFailure when the transaction cannot begin.
-  ScopedTransaction() { BeginTransaction(); }
+  // Throws DbFailure when the transaction cannot begin. Inside a
+  // transaction already open (a download holds one across its dialogs) the
+  // work becomes a savepoint of it: its commit joins the open transaction,
+  // its roll-back undoes the work alone.
+  ScopedTransaction() : nested_(IsTransactionOpen()) {
+    if (nested_)
+      Exec("SAVEPOINT scoped_work");
+    else
+      BeginTransaction();
+  }
   ~ScopedTransaction() {
     if (!committed_) RollbackIfOpen();
   }
@@ -21,22 +29,42 @@ class ScopedTransaction {
 
   // Throws DbFailure when the commit fails (the destructor then rolls back).
   void Commit() {
-    CommitTransaction();
+    if (nested_)
+      Exec("RELEASE scoped_work");
+    else
+      CommitTransaction();
     committed_ = true;
   }
 
- private:
-  // The engine may have ended the transaction itself after a failed step.
-  static void RollbackIfOpen() {
+  static bool IsTransactionOpen() {
     sqlite3* db = DBConnection();
-    if (!db || sqlite3_get_autocommit(db)) return;
+    return db && !sqlite3_get_autocommit(db);
+  }
+
+ private:
+  static void Exec(const char* sql) {
+    sqlite3* db = DBConnection();
+    if (!db) throw DbFailure(dberr::kNotOpen, "no connection");
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+      throw DbFailure(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+  }
+
+  // The engine may have ended the transaction itself after a failed step.
+  void RollbackIfOpen() {
+    if (!IsTransactionOpen()) return;
     try {
-      RollbackTransaction();
+      if (nested_) {
+        Exec("ROLLBACK TO scoped_work");
+        Exec("RELEASE scoped_work");
+      } else {
+        RollbackTransaction();
+      }
     } catch (...) {
       // nothing more can be done here; the connection stays usable
     }
   }
 
+  bool nested_;
   bool committed_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "db/QVDBAccess.h"
 #include "db/QVDBAccess_Users.h"
 #include "device/DXCommon.h"
+#include "device/RecvTransaction.h"
 #include "fs/NativePath.h"
 
 namespace {
@@ -52,9 +53,15 @@ bool DeleteAllReceiveData(const RecvContext& context) {
   for (const Step& step : steps) {
     if (step.run(id) == kFalse) {
       WriteTraceLog("2", "DeleteAllReceiveData", std::string(step.name) + " Error");
+      // Nothing half-deleted reaches the database: the whole download goes.
+      EndDownloadTransaction();
       return false;
     }
   }
+  // What the road kept beside the download's rows (a user registered for
+  // the device, its binding) stays, as it does without the transaction.
+  if (DownloadTransactionOpen()) return CommitDownloadTransaction();
+  EndDownloadTransaction();  // lost with a failed write: nothing of it is left
   return true;
 }
 

@@ -18,7 +18,9 @@
 void RemoveRawFile(const RecvContext& context);
 // Deletes the raw file and every row stored under the context's receive
 // identifier (history, history dates, days, two-minute blocks), stopping at
-// the first delete that fails (traced); false then.
+// the first delete that fails (traced); false then. Ends the download's
+// transaction: commits what the road kept besides, or, when a delete fails,
+// drops the whole transaction.
 bool DeleteAllReceiveData(const RecvContext& context);
 // "COMN-C-0001" with the run-time error's text (may be empty), then the
 // roll-back of the download.

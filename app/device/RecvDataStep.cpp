@@ -10,6 +10,7 @@
 #include "db/QVDBAccess.h"
 #include "device/DXCommon.h"
 #include "device/RecvBookkeeping.h"
+#include "device/RecvTransaction.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ class DataStep {
     const std::string& kind = device_.kind;
     if (view_.CancelRequested()) return Cancel();
 
+    // The management step began the download's transaction; a caller that
+    // comes without one gets it here, before the first write.
+    if (!BeginDownloadTransaction()) return Error("DDWN-C-0003", "");
     const std::string& userId = userId_;
     const std::string& cpuNo = context_.cpuNo;
     if (QVDB_ChangeUserIdOnCPUNo(cpuNo, userId) == kFalse) {
@@ -83,6 +87,7 @@ class DataStep {
       key_ = "DDWN-C-0004";
       if (!SetTimeMeasurementBlock(receiveId, i, day, kind)) return Error(key_, "");
       key_.clear();
+      ReachRecvStorePoint(RecvStorePoint::DayStored, i);
       lastStored = day;
       ++result_.daysStored;
       if (plan.HasReread() && page == plan.rereadPage) rereadStored = true;
@@ -99,6 +104,11 @@ class DataStep {
     // next download plans from the same place.
     std::optional<FlashDataRecord> profile = lastStored;
     if (plan.count == 0 && !IsIncompleteVeroDay(kind, device_.startDay)) profile = device_.startDay;
+    ReachRecvStorePoint(RecvStorePoint::BeforeUserUpdate);
+    // The engine ends the transaction by itself after some failed writes
+    // (disk full, I/O): the user's row and the re-read day's old rows are
+    // then left alone, and the roll-back deletes the days written since.
+    if (!DownloadTransactionOpen()) return Error("DDWN-C-0003", "");
     if (profile) {
       key_ = "DDWN-C-0005";
       if (UpdateUserData(userId, receiveId, device_.manage, *profile, kTrue, ring) != 0) return Error(key_, "");
@@ -108,6 +118,10 @@ class DataStep {
     // row give way to the new one; a failure here loses nothing.
     if (rereadStored && !ReplaceRereadDay(plan))
       WriteTraceLog("1", kStepName, "old rows of page " + std::to_string(plan.rereadPage) + " kept");
+
+    // Everything of the download reaches the database now, or nothing does.
+    ReachRecvStorePoint(RecvStorePoint::BeforeCommit);
+    if (!CommitDownloadTransaction()) return Error("DDWN-C-0003", "");
 
     CloseDevice();
     SetScreenState("S_JOB");

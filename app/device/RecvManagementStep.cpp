@@ -12,6 +12,7 @@
 #include "db/QVDBAccess.h"
 #include "device/DXCommon.h"
 #include "device/RecvBookkeeping.h"
+#include "device/RecvTransaction.h"
 #include "seams/Clock.h"
 
 namespace {
@@ -58,6 +59,9 @@ class ManagementStep {
     view_.LetEventsRun();
     view_.SetProgressMax(3);
 
+    // From the receive identifier's draw on, the download's writes reach the
+    // database together or not at all (device/RecvTransaction.h).
+    if (!BeginDownloadTransaction()) return Error("MDWN-C-0002");
     context_.receiveId = GetNewReceiveId();
     const std::string& receiveId = context_.receiveId;
     std::string folder = Ini_GetRawDataPath();
@@ -88,6 +92,7 @@ class ManagementStep {
     // A download without its own identifier would mix its rows with others.
     if (receiveId.empty() || SetReceiveHistory(receiveId, NowStamp(), context_.rawFile, manage) == kFalse)
       return Error("MDWN-C-0002");
+    ReachRecvStorePoint(RecvStorePoint::HistoryWritten);
 
     view_.ShowStatus(texts_.currentPage);
     view_.LetEventsRun();
@@ -166,6 +171,8 @@ class ManagementStep {
   void Warning() {
     CloseDevice();
     RemoveRawFile(context_);
+    // Only the receive identifier was drawn; no row of the download exists.
+    CommitDownloadTransaction();
     MessageDialog("MDWN-W-0003", "", kFalse);
     result_.exit = RecvExit::Warning;
     result_.messageKey = "MDWN-W-0003";

@@ -7,6 +7,7 @@
 #include "core/QVCommon.h"
 #include "forms/FormLook.h"
 #include "device/RecvBookkeeping.h"
+#include "device/RecvTransaction.h"
 #include "forms/RecvRoad.h"
 #include "widgets/ModalDialogs.h"
 
@@ -29,20 +30,26 @@ void frmRecvManagement::RunStep() {
 }
 
 namespace {
-// Empties the shared download context however the download ends.
+// However the download ends (a window closed, a road without its next
+// dialog, a run-time error) its transaction is not left open and the shared
+// download context is emptied. The steps end the transaction on their own
+// ways out; what is still open here is dropped.
 struct ReceiveSessionEnd {
-  ~ReceiveSessionEnd() { ClearReceiveSession(); }
+  ~ReceiveSessionEnd() {
+    EndDownloadTransaction();
+    ClearReceiveSession();
+  }
 };
 }  // namespace
 
 bool ShowRecvManagement() {
+  const ReceiveSessionEnd sessionEnd;
   RecvManagementResult result;
   {
     frmRecvManagement dialog;
     platform::RunModal(dialog);
     result = dialog.Result();
   }
-  const ReceiveSessionEnd sessionEnd;
   if (result.runtimeError) std::rethrow_exception(result.runtimeError);
   // Kept for the shared-state entries alone (DX_GetKind and the like); the road takes the reading as an argument.
   StoreDeviceReading(result.device, result.exit == RecvExit::Success);

@@ -45,11 +45,14 @@ inline std::vector<int> SlotBlocks(devimage::Kind kind, int slot) {
   return out;
 }
 
+// The local time every download of these tests runs at.
+inline auto DownloadTime() { return platform::ManualClock::FromLocal(2026, 12, 17, 9, 30); }
+
 class DownloadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::SetClock(&clock_);
-    clock_.Set(platform::ManualClock::FromLocal(2026, 12, 17, 9, 30));
+    clock_.Set(DownloadTime());
     platform::SetMessageBoxes(&boxes_);
     ResetSharedStateForTests();
     DX_ResetStateForTests();

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "DownloadFixture.h"
+#include "db/CommonADO.h"
 #include "core/TraceLog.h"
 #include "forms/RecvRoad.h"
 #include "forms/UserFormDialog.h"
@@ -336,6 +337,30 @@ TEST_F(NewDeviceRegistration, CreateThenRegisterStoresTheDaysUnderTheNewUser) {
   ASSERT_NE(unload, std::string::npos) << trace;
   ASSERT_NE(data, std::string::npos) << trace;
   EXPECT_LT(unload, data);
+}
+
+// The download holds its writes in one transaction from the management
+// step on, and the registration runs inside it; a day download cancelled
+// after the registration removes the download's rows only: the new user and
+// the device's binding to it stay, as they always did.
+TEST_F(NewDeviceRegistration, ADayDownloadCancelledAfterTheRegistrationKeepsTheNewUserAndItsBinding) {
+  const int users = UserRows();
+  PluggedDevice device(devimage::BuildImage(Device()).memory);
+  EXPECT_EQ(Download([&](QDialog& dialog) {
+              const std::string name = dialog.objectName().toStdString();
+              if (name == "frmRecvMsgNewCPU") Click(dialog, "btnCreateUser");
+              if (name == "frmUserRegist") Act(dialog, "type:txtFN=Chie;click:btnUserRegist");
+              if (name == "frmRecvData") CancelAtProgress(dialog, 2);
+            }),
+            kFalse);
+  EXPECT_EQ(dialogsShown_,
+            (std::vector<std::string>{"frmRecvManagement", "frmRecvMsgNewCPU", "frmUserRegist", "frmRecvData"}));
+  const std::string userId = Scalar("SELECT trim(USER_ID) FROM [USER] WHERE trim(FIRST_NAME) = 'Chie'");
+  ASSERT_EQ(userId.size(), 10u);
+  EXPECT_EQ(UserRows(), users + 1);
+  EXPECT_EQ(Bindings(), std::string(kCpu) + ":" + userId);
+  EXPECT_EQ(AllRows(), 0);
+  EXPECT_EQ(sqlite3_get_autocommit(DBConnection()), 1) << "the download's transaction was left open";
 }
 
 TEST_F(NewDeviceRegistration, CreateThenCancelReturnsToAFreshQuestion) {
