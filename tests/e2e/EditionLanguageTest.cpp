@@ -125,13 +125,16 @@ class EditionRun {
         lang_("LANG", locale),
         all_("LC_ALL", locale),
         language_("LANGUAGE", ""),
-        record_("VANTREL_SHOWN_TEXTS", (tree_.Root() / "temp/shown.txt").string()) {}
+        record_("VANTREL_SHOWN_TEXTS", (tree_.Root() / "temp/shown.txt").string()),
+        backends_("VANTREL_USB_BACKENDS", "emulator") {}
+
+  const fs::path& Root() const { return tree_.Root(); }
 
   fs::path RecordFile() const { return tree_.Root() / "temp/shown.txt"; }
   ShownRecord Record() const { return ShownRecord::Read(RecordFile()); }
 
   void Install() {
-    tree_.Configure("COMPACT_DB", "0");
+    tree_.Configure("POLLING_INTERVAL", "300");
     if (english_) tree_.Configure("LANG", "1");
     const std::string hook = (vt::test::SourceDir() / "scripts/run.d/20-message-language.sh").string();
     ASSERT_EQ(std::system(("bash '" + hook + "' '" + tree_.Root().string() + "'").c_str()), 0);
@@ -179,6 +182,16 @@ class EditionRun {
                     place.y() - main.y() + static_cast<int>(place.height() * down));
     pointer_->Click(Main(), at);
     return true;
+  }
+
+  // Waits for a window of the kind; false when none shows in time.
+  bool WaitFor(const std::string& kind, std::chrono::milliseconds timeout) const {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < until) {
+      if (Record().Find(kind)) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
   }
 
   // The windows shown besides the main window, waited for up to `timeout`.
@@ -237,7 +250,7 @@ class EditionRun {
  private:
   bool english_;
   StagedCopy tree_;
-  ScopedEnv lang_, all_, language_, record_;
+  ScopedEnv lang_, all_, language_, record_, backends_;
   vt::test::X11Session* x_ = nullptr;
   std::optional<vt::test::ScreenPointer> pointer_;
   pid_t program_ = -1;
@@ -295,8 +308,18 @@ TEST_P(EditionLanguage, EveryWindowShowsOnlyTheEditionsLanguage) {
   std::this_thread::sleep_for(1500ms);
   run.OpenMenu("mnuMenuEdit", "mnuNewUser", "btnUserRegist");
   run.OpenMenu("mnuMenuEdit", "mnuDeleteUser", "btnUserDelete");
-  const ShownRecord record = run.Record();
+  // A device of the edition's language that no user owns: the download
+  // asks whom it belongs to (the question is closed unanswered).
+  const pid_t device = PlugSample(x.DeviceDir(), run.Root() / "log/device.log",
+                                  english ? "vero-normal-eng" : "vero-normal-jpn");
+  ASSERT_GT(device, 0);
+  EXPECT_TRUE(run.WaitFor("frmRecvMsgNewCPU", 60s)) << vt::test::ReadFile(run.Root() / "log/trace.log");
+  run.CloseOthers();
+  kill(device, SIGTERM);
+  waitpid(device, nullptr, 0);
+  // The shutdown shows its progress while it compacts the database.
   run.End();
+  const ShownRecord record = run.Record();
 
   std::set<std::string> kinds;
   int foreign = 0;
@@ -310,7 +333,7 @@ TEST_P(EditionLanguage, EveryWindowShowsOnlyTheEditionsLanguage) {
     }
   }
   for (const char* kind : {"frmTerminal", "QCalendarPopup", "frmVersion", "frmUserModify", "frmPrinterSetup",
-                           "frmSimulationWeight", "frmUserRegist", "frmUserDelete", "QMessageBox"})
+                           "frmSimulationWeight", "frmUserRegist", "frmUserDelete", "frmRecvMsgNewCPU", "frmProgressBar", "QMessageBox"})
     EXPECT_TRUE(kinds.count(kind)) << kind << " was not read";
   // The boxes' buttons speak the resource texts, whether or not Qt has a
   // translation of its own.
@@ -323,6 +346,9 @@ TEST_P(EditionLanguage, EveryWindowShowsOnlyTheEditionsLanguage) {
     })) << "no message box button \"" << caption << "\"";
   }
   ::testing::Test::RecordProperty("texts_read", static_cast<int>(record.texts.size()));
+  std::string windows;
+  for (const std::string& kind : kinds) windows += (windows.empty() ? "" : " ") + kind;
+  ::testing::Test::RecordProperty("windows_read", windows);
   EXPECT_EQ(foreign, 0);
 }
 
