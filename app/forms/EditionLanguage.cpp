@@ -10,6 +10,7 @@
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/TraceLog.h"
+#include "seams/StateReset.h"
 #include "widgets/WindowSeams.h"
 
 namespace {
@@ -22,23 +23,38 @@ void SpeakCalendar(QCalendarWidget* calendar, const EditionLocale& edition) {
   calendar->setFirstDayOfWeek(edition.firstWeekday);
 }
 
-void InstallQtTranslation(const std::string& name) {
+QTranslator& QtTranslator() {
   static QTranslator translator;
-  QCoreApplication::removeTranslator(&translator);
+  return translator;
+}
+
+void InstallQtTranslation(const std::string& name, const std::string& folder) {
+  QCoreApplication::removeTranslator(&QtTranslator());
   if (name.empty()) return;
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (!translator.load(QString::fromStdString(name), folder)) {
-    WriteTraceLog("1", kForm, "Qt translation " + name + " not found in " + folder.toStdString());
+  if (!QtTranslator().load(QString::fromStdString(name), QString::fromStdString(folder))) {
+    WriteTraceLog("1", kForm, "Qt translation " + name + " not found in " + folder);
     return;
   }
-  QCoreApplication::installTranslator(&translator);
+  QCoreApplication::installTranslator(&QtTranslator());
 }
+
+// Qt's texts and the default locale as before any edition spoke (tests).
+void ForgetEditionLanguage() {
+  if (QCoreApplication::instance()) QCoreApplication::removeTranslator(&QtTranslator());
+  QLocale::setDefault(QLocale::system());
+  platform::SetBoxButtonTexts({});
+}
+[[maybe_unused]] const bool kStateResetRegistered = platform::RegisterStateReset(ForgetEditionLanguage);
 
 }  // namespace
 
 void SpeakEditionLanguage(const std::string& languageCode) {
+  SpeakEditionLanguageFrom(languageCode, QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString());
+}
+
+void SpeakEditionLanguageFrom(const std::string& languageCode, const std::string& translationsFolder) {
   const EditionLocale edition = EditionLocaleFor(languageCode);
-  InstallQtTranslation(edition.qtTranslation);
+  InstallQtTranslation(edition.qtTranslation, translationsFolder);
   QLocale::setDefault(edition.locale);
   platform::SetBoxButtonTexts({GetIniCaption("MESSAGEBOX", "CAPTION_BTNYES"),
                                GetIniCaption("MESSAGEBOX", "CAPTION_BTNNO"),
@@ -54,5 +70,6 @@ void SpeakEditionLanguage(const std::string& languageCode) {
 void SpeakEditionCalendar(QDateEdit* picker) {
   const EditionLocale edition = EditionLocaleFor(GetLanguage());
   picker->setLocale(edition.locale);
-  SpeakCalendar(picker->calendarWidget(), edition);
+  // Only a picker with a drop-down calendar has one.
+  if (QCalendarWidget* calendar = picker->calendarWidget()) SpeakCalendar(calendar, edition);
 }

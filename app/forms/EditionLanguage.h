@@ -13,6 +13,8 @@ class QDateEdit;
 // translation file is a trace line, and the boxes' buttons take their texts
 // from the resource INI either way.
 void SpeakEditionLanguage(const std::string& languageCode);
+// The same with Qt's translations looked for in `translationsFolder`.
+void SpeakEditionLanguageFrom(const std::string& languageCode, const std::string& translationsFolder);
 
 // A date picker as it is made: it and its calendar in the locale of the
 // language set now (SpeakEditionLanguage follows a later setting), the
