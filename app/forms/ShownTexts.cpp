@@ -102,33 +102,44 @@ void AddWidget(TextSink& sink, const QWidget& w) {
   }
 }
 
-QString Place(const QString& name, const QRect& global) {
-  return QStringLiteral("place\t%1\t%2\t%3\t%4\t%5\n")
-      .arg(name)
+// A place is named by its window's class and the control's object name
+// ("frmTerminal/dtDateEnd"); a list's rows by the list's name and the row
+// ("frmUserSelectDialog/lvUserList#0").
+QString Place(const QWidget& window, const QString& name, const QRect& global) {
+  return QStringLiteral("place\t%1/%2\t%3\t%4\t%5\t%6\n")
+      .arg(QString::fromLatin1(window.metaObject()->className()), name)
       .arg(global.x())
       .arg(global.y())
       .arg(global.width())
       .arg(global.height());
 }
 
-// Where the window's shown named controls and menu entries are.
+// Where the window's shown named controls, menu entries and list rows are.
 QString PlacesOf(const QWidget& window) {
   QString out;
   auto actionPlaces = [&](const QWidget& w, auto geometry) {
     for (QAction* a : w.actions())
       if (a->isVisible() && !a->objectName().isEmpty()) {
         const QRect r = geometry(a);
-        if (!r.isEmpty()) out += Place(a->objectName(), QRect(w.mapToGlobal(r.topLeft()), r.size()));
+        if (!r.isEmpty()) out += Place(window, a->objectName(), QRect(w.mapToGlobal(r.topLeft()), r.size()));
       }
   };
   QList<const QWidget*> widgets{&window};
-  for (const QWidget* w : window.findChildren<QWidget*>()) widgets.push_back(w);
+  for (const QWidget* w : window.findChildren<QWidget*>())
+    if (w->window() == &window) widgets.push_back(w);
   for (const QWidget* w : widgets) {
-    if (!w->isVisible()) continue;
-    if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
-      out += Place(w->objectName(), QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+    out += Place(window, w->objectName(), QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
     if (auto* bar = qobject_cast<const QMenuBar*>(w)) actionPlaces(*bar, [&](QAction* a) { return bar->actionGeometry(a); });
     if (auto* menu = qobject_cast<const QMenu*>(w)) actionPlaces(*menu, [&](QAction* a) { return menu->actionGeometry(a); });
+    auto* view = qobject_cast<const QAbstractItemView*>(w);
+    if (!view || !view->model() || qobject_cast<const QHeaderView*>(w)) continue;
+    for (int r = 0; r < std::min(view->model()->rowCount(), kRowsRead); ++r) {
+      const QRect row = view->visualRect(view->model()->index(r, 0));
+      if (!row.isEmpty())
+        out += Place(window, w->objectName() + "#" + QString::number(r),
+                     QRect(view->viewport()->mapToGlobal(row.topLeft()), row.size()));
+    }
   }
   return out;
 }

@@ -166,9 +166,10 @@ class EditionRun {
     return w ? w->id : 0;
   }
 
-  // Clicks a named control (or menu entry) at a point of its place given
-  // as shares of its width and height; false when it is not shown.
-  bool Click(const std::string& name, double across = 0.5, double down = 0.5) {
+  // Clicks a named control, menu entry or list row ("frmTerminal/dtDateEnd",
+  // "QMenu/mnuVersion") at a point of its place given as shares of its width
+  // and height; false when it is not shown.
+  bool Click(const std::string& name, double across = 0.5, double down = 0.5, int count = 1) {
     ShownRecord r;
     for (int i = 0; i < 60; ++i) {
       r = Record();
@@ -180,15 +181,16 @@ class EditionRun {
     const QRect main = r.Find("frmTerminal")->place;
     const QPoint at(place.x() - main.x() + static_cast<int>(place.width() * across),
                     place.y() - main.y() + static_cast<int>(place.height() * down));
-    pointer_->Click(Main(), at);
+    pointer_->Click(Main(), at, count);
     return true;
   }
 
-  // Waits for a window of the kind; false when none shows in time.
-  bool WaitFor(const std::string& kind, std::chrono::milliseconds timeout) const {
+  // Waits for a window of the kind to be shown (or, `shown` false, to be
+  // gone); false when it is not in time.
+  bool WaitFor(const std::string& kind, std::chrono::milliseconds timeout, bool shown = true) const {
     const auto until = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < until) {
-      if (Record().Find(kind)) return true;
+      if ((Record().Find(kind) != nullptr) == shown) return true;
       std::this_thread::sleep_for(50ms);
     }
     return false;
@@ -224,8 +226,8 @@ class EditionRun {
   // question or tells its message in a message box.
   void OpenMenu(const std::string& menu, const std::string& item, const std::string& button = "") {
     SCOPED_TRACE(item);
-    ASSERT_TRUE(Click(menu)) << menu << " is not shown";
-    ASSERT_TRUE(Click(item)) << item << " is not shown";
+    ASSERT_TRUE(Click("frmTerminal/" + menu)) << menu << " is not shown";
+    ASSERT_TRUE(Click("QMenu/" + item)) << item << " is not shown";
     EXPECT_FALSE(Others(10s).empty()) << item << " opened no window";
     if (!button.empty()) PressForBox(button);
     CloseOthers();
@@ -280,7 +282,7 @@ TEST_P(EditionLanguage, EveryWindowShowsOnlyTheEditionsLanguage) {
   std::this_thread::sleep_for(500ms);
 
   // The date picker's calendar, opened with its drop-down button.
-  ASSERT_TRUE(run.Click("dtDateEnd", 0.93)) << vt::test::ReadFile(run.RecordFile());
+  ASSERT_TRUE(run.Click("frmTerminal/dtDateEnd", 0.93)) << vt::test::ReadFile(run.RecordFile());
   const auto popups = run.Others(10s);
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0].kind, "QCalendarPopup");
@@ -297,23 +299,32 @@ TEST_P(EditionLanguage, EveryWindowShowsOnlyTheEditionsLanguage) {
   run.OpenMenu("mnuMenuHelp", "mnuVersion");
   run.OpenMenu("mnuMenuEdit", "mnuEditUser");
   run.OpenMenu("mnuMenuJob", "mnuReport");
-  ASSERT_TRUE(run.Click("btnSimulation"));
+  ASSERT_TRUE(run.Click("frmTerminal/btnSimulation"));
   EXPECT_FALSE(run.Others(10s).empty()) << "the simulation opened no window";
   run.CloseOthers();
   // The user list, with the start-up user chosen: a registration without a
   // name tells so, deleting a user with stored days asks first (answered
   // no by the close box).
-  ASSERT_TRUE(run.Click("mnuMenuMove"));
-  ASSERT_TRUE(run.Click("mnuUserList"));
+  ASSERT_TRUE(run.Click("frmTerminal/mnuMenuMove"));
+  ASSERT_TRUE(run.Click("QMenu/mnuUserList"));
   std::this_thread::sleep_for(1500ms);
-  run.OpenMenu("mnuMenuEdit", "mnuNewUser", "btnUserRegist");
-  run.OpenMenu("mnuMenuEdit", "mnuDeleteUser", "btnUserDelete");
+  run.OpenMenu("mnuMenuEdit", "mnuNewUser", "frmUserRegist/btnUserRegist");
+  run.OpenMenu("mnuMenuEdit", "mnuDeleteUser", "frmUserDelete/btnUserDelete");
   // A device of the edition's language that no user owns: the download
-  // asks whom it belongs to (the question is closed unanswered).
+  // asks whom it belongs to, it is given to the first listed user (a double
+  // click) and its days are downloaded.
   const pid_t device = PlugSample(x.DeviceDir(), run.Root() / "log/device.log",
                                   english ? "vero-normal-eng" : "vero-normal-jpn");
   ASSERT_GT(device, 0);
-  EXPECT_TRUE(run.WaitFor("frmRecvMsgNewCPU", 60s)) << vt::test::ReadFile(run.Root() / "log/trace.log");
+  const std::string trace = (run.Root() / "log/trace.log").string();
+  EXPECT_TRUE(run.WaitFor("frmRecvMsgNewCPU", 60s)) << vt::test::ReadFile(trace);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(run.Click("frmRecvMsgNewCPU/btnSelectUser"));
+  EXPECT_TRUE(run.WaitFor("frmUserSelectDialog", 10s)) << vt::test::ReadFile(trace);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(run.Click("frmUserSelectDialog/lvUserList#0", 0.5, 0.5, 2));
+  EXPECT_TRUE(run.WaitFor("frmRecvData", 10s)) << vt::test::ReadFile(trace);
+  EXPECT_TRUE(run.WaitFor("frmRecvData", 60s, false)) << vt::test::ReadFile(trace);
   run.CloseOthers();
   kill(device, SIGTERM);
   waitpid(device, nullptr, 0);
@@ -333,7 +344,8 @@ TEST_P(EditionLanguage, EveryWindowShowsOnlyTheEditionsLanguage) {
     }
   }
   for (const char* kind : {"frmTerminal", "QCalendarPopup", "frmVersion", "frmUserModify", "frmPrinterSetup",
-                           "frmSimulationWeight", "frmUserRegist", "frmUserDelete", "frmRecvMsgNewCPU", "frmProgressBar", "QMessageBox"})
+                           "frmSimulationWeight", "frmUserRegist", "frmUserDelete", "frmRecvMsgNewCPU", "frmUserSelectDialog",
+                           "frmRecvData", "frmProgressBar", "QMessageBox"})
     EXPECT_TRUE(kinds.count(kind)) << kind << " was not read";
   // The boxes' buttons speak the resource texts, whether or not Qt has a
   // translation of its own.
