@@ -1,9 +1,13 @@
 // Each edition speaks one language to the last word: the installed program
 // under a real X server, in a process locale that is not the edition's, is
-// driven through its windows and dialogs (the chart view, an open date
-// picker calendar, every dialog of the menus and the toolbar, the user
-// list) while it records every text its windows show (VANTREL_SHOWN_TEXTS,
-// forms/ShownTexts.h); no text may hold a word of the other language.
+// driven with the pointer through its windows and dialogs (the chart view,
+// an open date picker calendar, the menus' dialogs, the weight-loss plan and
+// its chart, the user list's registration and deletion with their message
+// boxes, a new device's download with the user choice, the shutdown's
+// progress) while it records every text its windows show
+// (VANTREL_SHOWN_TEXTS, forms/ShownTexts.h); no text may hold a word of the
+// other language. Variants in a Japanese or English process locale run
+// where the machine has that locale.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -142,6 +146,16 @@ class EditionRun {
     // The user the program starts on (U000000001) and four more.
     AddUserWithDays(tree_.Root());
     AddSampleUsers(tree_.Root(), !english_, 10);
+    // A saved weight-loss plan of the start-up user, which its chart shows.
+    ASSERT_TRUE(WithTreeDatabase(tree_.Root(), [] {
+      SimulationData plan = chartfix::Plan("20250301", "20250530", "62.5", "58.0");
+      plan.DietPeriod = "2";
+      plan.LossWeight = "4.5";
+      plan.StartHeight = "170";
+      plan.UnitFlag = "0";
+      plan.ReducedDiet = "False";
+      chartfix::InsertPlan(chartfix::StoredUser{}.userId, plan);
+    }));
   }
 
   // Starts the program and waits for its chart view with the first chart.
@@ -300,7 +314,10 @@ TEST_P(EditionLanguage, EveryWindowShowsOnlyTheEditionsLanguage) {
   run.OpenMenu("mnuMenuEdit", "mnuEditUser");
   run.OpenMenu("mnuMenuJob", "mnuReport");
   ASSERT_TRUE(run.Click("frmTerminal/btnSimulation"));
-  EXPECT_FALSE(run.Others(10s).empty()) << "the simulation opened no window";
+  EXPECT_TRUE(run.WaitFor("frmSimulationWeight", 10s)) << "the simulation opened no window";
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(run.Click("frmSimulationWeight/btnGraph"));
+  EXPECT_TRUE(run.WaitFor("frmSimulationGraph", 10s)) << "the plan's chart opened no window";
   run.CloseOthers();
   // The user list, with the start-up user chosen: a registration without a
   // name tells so, deleting a user with stored days asks first (answered
@@ -344,7 +361,7 @@ TEST_P(EditionLanguage, EveryWindowShowsOnlyTheEditionsLanguage) {
     }
   }
   for (const char* kind : {"frmTerminal", "QCalendarPopup", "frmVersion", "frmUserModify", "frmPrinterSetup",
-                           "frmSimulationWeight", "frmUserRegist", "frmUserDelete", "frmRecvMsgNewCPU", "frmUserSelectDialog",
+                           "frmSimulationWeight", "frmSimulationGraph", "frmUserRegist", "frmUserDelete", "frmRecvMsgNewCPU", "frmUserSelectDialog",
                            "frmRecvData", "frmProgressBar", "QMessageBox"})
     EXPECT_TRUE(kinds.count(kind)) << kind << " was not read";
   // The boxes' buttons speak the resource texts, whether or not Qt has a
