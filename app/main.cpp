@@ -10,6 +10,7 @@
 
 #include "core/FailureReporter.h"
 #include "dynlib/SharedLibrary.h"
+#include "forms/ShownTexts.h"
 #include "forms/frmTerminal.h"
 #include "widgets/WindowSeams.h"
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
   platform::InstallWindowSeams();
   // Failures below the windows are told in the program's message boxes.
   InstallFailureReporter(&BoxFailureReporter());
+  // The end-to-end tests read what the windows show (nothing without them).
+  StartShownTextsRecord();
   frmTerminal window;
   if (!window.Load()) return 0;
   window.show();

@@ -4,6 +4,7 @@
 
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
+#include "forms/EditionLanguage.h"
 #include "forms/FormLook.h"
 #include "core/TraceLog.h"
 #include "core/UtilCommon.h"
@@ -49,6 +50,7 @@ QComboBox* MakeCombo(QWidget* parent, const char* name) { return Named(new QComb
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name) {
   auto* d = Named(new QDateEdit(parent), name, "DTPicker");
   d->setCalendarPopup(true);
+  SpeakEditionCalendar(d);
   d->setDisplayFormat(QString::fromStdString(GetCommonPickerDateFormat().empty() ? "yyyy/MM/dd"
                                                                                   : GetCommonPickerDateFormat()));
   return d;

@@ -8,6 +8,7 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/UtilCommon.h"
+#include "forms/EditionLanguage.h"
 #include "forms/FormLook.h"
 #include "forms/HeaderNameLabel.h"
 #include "forms/PictureButton.h"
@@ -122,6 +123,7 @@ QDateEdit* NewPicker(QWidget* parent, const char* name) {
   auto* picker = new QDateEdit(parent);
   picker->setObjectName(name);
   picker->setCalendarPopup(true);
+  SpeakEditionCalendar(picker);
   return picker;
 }
 
@@ -187,7 +189,6 @@ TerminalControls MakeTerminalControls(QWidget* window) {
   c.lblDispChartOneday = NewLabel(c.picPeriodArea, "lblDispChartOneday");
   c.dtDateStart = NewPicker(c.picPeriodArea, "dtDateStart");
   c.lblKara = NewLabel(c.picPeriodArea, "lblKara");
-  c.lblKara->setText(QStringLiteral("～"));
   c.lblKara->setAlignment(Qt::AlignCenter);
   c.dtDateEnd = NewPicker(c.picPeriodArea, "dtDateEnd");
   c.dateChartFrom = NewPicker(area, "dateChartFrom");
@@ -277,6 +278,7 @@ void LoadTerminalPictures(TerminalControls& c, const std::string& sizeClass) {
   SetIniToolTip(c.btnPrint, kSection, "CAPTION_TOOLTIP_PRINT");
   SetIniCaption(c.lblChartFrom, kSection, "CAPTION_LBLCHARTFROM");
   SetIniCaption(c.lblChartTo, kSection, "CAPTION_LBLCHARTTO");
+  SetIniCaption(c.lblKara, kSection, "CAPTION_LBLKARA");
   SetIniCaption(c.lblWait, kSection, "CAPTION_LBLWAIT");
   SetIniCaption(c.lblSama, kSection, "CAPTION_LBLSAMA");
   QPalette pal = c.picGraphBtn->palette();

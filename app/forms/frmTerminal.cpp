@@ -23,6 +23,7 @@
 #include "core/TraceLog.h"
 #include "core/UtilCommon.h"
 #include "forms/DateRangeCommon.h"
+#include "forms/EditionLanguage.h"
 #include "forms/FormLook.h"
 #include "forms/ListViewCommon.h"
 #include "forms/PictureButton.h"
@@ -249,6 +250,8 @@ void frmTerminal::ShowSplash() {
   splash.repaint();
   splash.Unload();
 }
+
+void frmTerminal::SpeakLanguage(const std::string& languageCode) { SpeakEditionLanguage(languageCode); }
 
 void frmTerminal::SetReceiveEnabled(bool enabled) { c_.btnReceive->setEnabled(enabled); }
 void frmTerminal::StartSubclass() { ::StartSubclass(this); }

@@ -54,6 +54,7 @@ class frmTerminal : public QMainWindow,
 
   // TerminalView
   void ShowSplash() override;
+  void SpeakLanguage(const std::string& languageCode) override;
   void SetReceiveEnabled(bool enabled) override;
   void StartSubclass() override;
   void EndSubclass() override;

@@ -99,6 +99,7 @@ bool FirstLoad(TerminalView& view) {
   if (ConfiguredDatabaseNeedsCheck() && !CheckStartupDatabase()) return false;
   if (Ini_IsLocaleCheck() != kFalse) InitProgramDateFormat();
   SetLanguage(Ini_GetLang());
+  view.SpeakLanguage(GetLanguage());
   LoadCommonFormat();
   SetLogLevel(Ini_GetLogLevel());
   if (!AcquireSingleInstance()) return EndWith("ZTOP-I-0001");

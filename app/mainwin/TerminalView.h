@@ -16,6 +16,9 @@ class TerminalView {
   // The splash window: shown, repainted, then closed; closing holds the
   // start-up until the splash has been up for its time.
   virtual void ShowSplash() = 0;
+  // Qt's own words and dates (calendars, standard buttons) in the language
+  // of the settings, once it is known.
+  virtual void SpeakLanguage(const std::string& languageCode) = 0;
   virtual void SetReceiveEnabled(bool enabled) = 0;
   virtual void StartSubclass() = 0;
   virtual void EndSubclass() = 0;

@@ -1,5 +1,6 @@
 #include "print/QtPrinters.h"
 
+#include <QPageSize>
 #include <QPrinterInfo>
 
 #include "print/PaperCodes.h"
@@ -24,7 +25,9 @@ std::vector<Paper> QtPrinterPapers(const std::string& name) {
   const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
   for (const QPageSize& size : info.supportedPageSizes()) {
     const int code = PaperCodeOf(size);
-    if (code > 0) papers.push_back({size.name().toStdString(), code});
+    // Qt's own name of the standard size, in the program's language once its
+    // translation is installed; the printer's name for it is the driver's.
+    if (code > 0) papers.push_back({QPageSize(size.id()).name().toStdString(), code});
   }
   return papers;
 }

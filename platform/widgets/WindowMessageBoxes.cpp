@@ -8,6 +8,16 @@
 namespace platform {
 namespace {
 
+BoxButtonTexts& ButtonTexts() {
+  static BoxButtonTexts texts;
+  return texts;
+}
+
+void Caption(QMessageBox& box, QMessageBox::StandardButton which, const std::string& text) {
+  if (QAbstractButton* button = box.button(which); button && !text.empty())
+    button->setText(QString::fromStdString(text));
+}
+
 class QtMessageBoxes : public MessageBoxes {
  public:
   int Show(const BoxRequest& r) override {
@@ -25,9 +35,12 @@ class QtMessageBoxes : public MessageBoxes {
     if (r.buttons == BoxButtons::YesNo) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setDefaultButton(r.defaultNo ? QMessageBox::No : QMessageBox::Yes);
+      Caption(box, QMessageBox::Yes, ButtonTexts().yes);
+      Caption(box, QMessageBox::No, ButtonTexts().no);
       return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
     }
     box.setStandardButtons(QMessageBox::Ok);
+    Caption(box, QMessageBox::Ok, ButtonTexts().ok);
     box.exec();
     return kAnswerOk;
   }
@@ -39,5 +52,7 @@ void InstallWindowSeams() {
   static QtMessageBoxes boxes;
   InstallMessageBoxes(&boxes);
 }
+
+void SetBoxButtonTexts(const BoxButtonTexts& texts) { ButtonTexts() = texts; }
 
 }  // namespace platform

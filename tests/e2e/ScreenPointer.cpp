@@ -30,15 +30,19 @@ void ScreenPointer::MoveTo(int x, int y) {
                       static_cast<int16_t>(y), 0);
 }
 
-void ScreenPointer::Click(unsigned window, QPoint at) {
+void ScreenPointer::Click(unsigned window, QPoint at) { Click(window, at, 1); }
+
+void ScreenPointer::Click(unsigned window, QPoint at, int count) {
   std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> origin(
       xcb_translate_coordinates_reply(connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0),
                                       nullptr),
       &std::free);
   if (!origin) return;
   MoveTo(origin->dst_x + at.x(), origin->dst_y + at.y());
-  xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-  xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  for (int i = 0; i < count; ++i) {
+    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  }
   MoveTo(rootWidth_ - 1, rootHeight_ - 1);
   std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }

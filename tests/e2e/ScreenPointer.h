@@ -23,6 +23,9 @@ class ScreenPointer {
   // A left click at `at`, a point of `window`'s content; the pointer is then
   // parked outside every window so that nothing stays hovered.
   void Click(unsigned window, QPoint at);
+  // `count` left clicks at `at` with the pointer kept there in between (two
+  // make a double click), then parked as after Click.
+  void Click(unsigned window, QPoint at, int count);
 
  private:
   void MoveTo(int x, int y);

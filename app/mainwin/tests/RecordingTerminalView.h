@@ -12,6 +12,7 @@ class RecordingTerminalView : public TerminalView {
     calls.push_back("ShowSplash");
     if (onSplash) onSplash();
   }
+  void SpeakLanguage(const std::string& code) override { calls.push_back("SpeakLanguage " + code); }
   void SetReceiveEnabled(bool enabled) override { receiveEnabled = enabled; }
   void StartSubclass() override { calls.push_back("StartSubclass"); }
   void EndSubclass() override { calls.push_back("EndSubclass"); }

@@ -50,7 +50,8 @@ TEST_F(TerminalStartupTest, AFullStartShowsTheUserListAndStartsPolling) {
   ASSERT_TRUE(Load());
   EXPECT_EQ(end_->calls, 0);
   EXPECT_TRUE(boxes_->Shown().empty());
-  const std::vector<std::string> expected = {"ShowSplash",
+  const std::vector<std::string> expected = {"SpeakLanguage 0",
+                                             "ShowSplash",
                                              "StartSubclass",
                                              "PlaceWindow",
                                              "SetMenuCaptions",
@@ -87,7 +88,7 @@ TEST_F(TerminalStartupTest, TheLastUserOpensTheChartViewWhileStillStored) {
   QVDB_Close();
   SetConfig("OTHER", "LAST_USER_ID", "U000000005");
   ASSERT_TRUE(Load());
-  EXPECT_EQ(view_.calls[8], "OpenChartView U000000005");
+  EXPECT_EQ(view_.calls[9], "OpenChartView U000000005");
   EXPECT_EQ(GetListState(), "STATE_USERSELECT");
 
   // Not saved (SAVE_LAST_USER 0) or no longer stored: the user list.
@@ -99,7 +100,7 @@ TEST_F(TerminalStartupTest, TheLastUserOpensTheChartViewWhileStillStored) {
     SetConfig("OTHER", "LAST_USER_ID", id);
     view_.calls.clear();
     ASSERT_TRUE(Load());
-    EXPECT_EQ(view_.calls[8], "ShowUserList Vantrel - 利用者一覧") << save << " " << id;
+    EXPECT_EQ(view_.calls[9], "ShowUserList Vantrel - 利用者一覧") << save << " " << id;
   }
 }
 
