@@ -10,6 +10,7 @@
 #include "forms/frmProgressBar.h"
 #include "forms/frmSplash.h"
 #include "forms/frmVersion.h"
+#include "jobs/JobTable.h"
 #include "testsupport/mainwin/MainWindowFixture.h"
 #include "widgets/ModalDialogs.h"
 
