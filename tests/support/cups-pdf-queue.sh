@@ -58,7 +58,11 @@ if ! lpstat -p "$QUEUE" >/dev/null 2>&1 || [ ! -f "/etc/cups/cups-pdf-$CONF_NAME
 fi
 # cups-pdf takes PostScript; rendered through cairo, TrueType text stays text
 # in the PDF it writes (the default renderer turns every glyph into a picture).
-as_root lpadmin -p "$QUEUE" -o pdftops-renderer-default=pdftocairo
+# A queue set so already needs no right to change it.
+if ! lpoptions -p "$QUEUE" 2>/dev/null | tr ' ' '\n' | grep -qx 'pdftops-renderer=pdftocairo'; then
+  as_root true || skip "the queue $QUEUE does not render through cairo and this user may not change it"
+  as_root lpadmin -p "$QUEUE" -o pdftops-renderer-default=pdftocairo
+fi
 as_root cupsenable "$QUEUE" 2>/dev/null || true
 as_root cupsaccept "$QUEUE" 2>/dev/null || true
 lpstat -p "$QUEUE" | grep -q enabled || { echo "cups-pdf-queue: $QUEUE is not enabled: $(lpstat -p "$QUEUE")" >&2; exit 1; }
