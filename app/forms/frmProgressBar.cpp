@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/TraceLog.h"
+#include "jobs/JobTable.h"
 
 namespace {
 // The bar control counts in whole steps of a thousandth of the maximum's

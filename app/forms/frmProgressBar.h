@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/FormBase.h"
+#include "jobs/ProgressBarState.h"
 #include "progress/ProgressJob.h"
 
 class QLabel;

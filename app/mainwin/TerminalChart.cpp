@@ -66,8 +66,9 @@ std::string SetDatePickerRange(const std::string& userId, const std::string& ran
   std::string first, last;
   GetDataRange(userId, first, last, kFalse);
   const std::string asked = CalendarDate::Parse(rangeEnd).ToYmd();
+  // The last measurement day is itself measured, so a day from it on stays.
   const std::string day = asked >= last ? last : asked;
-  if (IsReferenceDate(userId, day) != kFalse) return SlashDate(day);
+  if (IsReferenceDate(userId, day) != kFalse) return rangeEnd;
   std::string before;
   GetReferenceDate(userId, day, before);
   return before.empty() ? rangeEnd : SlashDate(before);

@@ -85,9 +85,10 @@ MeasuredDays ReadMeasuredDays(const std::string& userId);
 // Today as "yyyy/mm/dd", by the program's clock.
 std::string TodayDateText();
 
-// The end picker's date ("yyyy/mm/dd") for a user with measured days: a day
-// after the last measurement day is that day, a day without a measurement
-// the latest measured day before it; kept when no measured day lies before.
+// The end picker's date ("yyyy/mm/dd") for a user with measured days: a
+// measured day and a day from the last measurement day on stay; a day
+// without a measurement before the last one becomes the latest measured day
+// before it, and stays when no measured day lies before.
 std::string SetDatePickerRange(const std::string& userId, const std::string& rangeEnd);
 
 // The chart view's dates when its date controls are reset: both chart

@@ -1,7 +1,8 @@
 #pragma once
-// The progress dialog's side that needs no window: the bar's arithmetic,
-// the parameters and outputs of one job, and the job kinds with their runs.
-// The dialog (forms/frmProgressBar) binds its controls to a ProgressView.
+// What a long job and its progress dialog share: the job kinds, the view a
+// job reports on, the parameters and outputs of one job. The job table that
+// runs them and the bar's arithmetic are in app/jobs; the dialog
+// (forms/frmProgressBar) binds its controls to a ProgressView.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,15 +35,6 @@ class ProgressView {
   virtual bool ProcGetCancelParam() const = 0;
 };
 
-// The bar's value and maximum, kept as the control keeps them.
-struct ProgressBarState {
-  float maximum = 100.0f;
-  float value = 0.0f;
-  void CountUp(std::int16_t step);
-  void SetValue(std::int16_t newValue);
-  void SetToMaximum() { value = maximum; }
-};
-
 // The display values the caller sets before the dialog shows.
 struct ProgressDisplay {
   std::string caption;
@@ -70,12 +62,3 @@ struct ProgressJobData {
 
 // One job: runs to its end on the view and gives its status.
 using ProgressJob = std::function<JobStatus(ProgressJobData& data, ProgressView& view)>;
-
-// The four kinds have their jobs from the start (compaction, group delete,
-// CSV export and import); a job may be replaced, and an empty job removes
-// the kind's job.
-void SetProgressJob(std::int32_t kind, ProgressJob job);
-
-// Runs the job of the data's kind and stores its status in the data. A kind
-// with no job (outside 1 to 4, or removed) fails at once, traced.
-JobStatus RunProgressJob(ProgressJobData& data, ProgressView& view);

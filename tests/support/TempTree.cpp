@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 namespace vt::test {
 namespace {
 
-fs::path MakeTemp(const char* prefix) {
-  std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
+fs::path MakeTemp(const char* prefix, const fs::path& parent = fs::temp_directory_path()) {
+  std::string pattern = (parent / (std::string(prefix) + "XXXXXX")).string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   return fs::path(pattern);
 }
@@ -71,6 +71,7 @@ void TempTree::Write(const std::string& relative, const std::string& content) co
 std::string TempTree::Read(const std::string& relative) const { return ReadFile(root_ / relative); }
 
 TempDir::TempDir() : path_(MakeTemp("vantrel-tmp-")) {}
+TempDir::TempDir(const fs::path& parent) : path_(MakeTemp("vantrel-tmp-", parent)) {}
 TempDir::~TempDir() {
   std::error_code ec;
   if (!std::getenv("VT_KEEP_TEMP")) fs::remove_all(path_, ec);

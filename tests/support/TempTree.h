@@ -30,10 +30,12 @@ class TempTree {
   std::filesystem::path previousCwd_;
 };
 
-// An empty temporary folder, removed on destruction.
+// An empty temporary folder, removed on destruction: in the system's
+// temporary folder, or in `parent`.
 class TempDir {
  public:
   TempDir();
+  explicit TempDir(const std::filesystem::path& parent);
   ~TempDir();
   const std::filesystem::path& Path() const { return path_; }
   std::string operator/(const std::string& name) const { return (path_ / name).string(); }

@@ -56,9 +56,20 @@ if ! lpstat -p "$QUEUE" >/dev/null 2>&1 || [ ! -f "/etc/cups/cups-pdf-$CONF_NAME
   printf 'Out %s\nAnonDirName %s\nLabel 1\n' "$OUT" "$OUT" | as_root tee "/etc/cups/cups-pdf-$CONF_NAME.conf" >/dev/null
   as_root lpadmin -p "$QUEUE" -v "cups-pdf:/$CONF_NAME" -E -m "$PPD" 2>/dev/null
 fi
+# cups-pdf writes each job's file as the user who printed it: every user may
+# write into the output folder and remove only their own files, as in /tmp.
+if [ "$(stat -c %a "$OUT" 2>/dev/null)" != 1777 ]; then
+  as_root true || skip "the output folder $OUT is not open to this user's print jobs and this user may not open it"
+  as_root mkdir -p "$OUT"
+  as_root chmod 1777 "$OUT"
+fi
 # cups-pdf takes PostScript; rendered through cairo, TrueType text stays text
 # in the PDF it writes (the default renderer turns every glyph into a picture).
-as_root lpadmin -p "$QUEUE" -o pdftops-renderer-default=pdftocairo
+# A queue set so already needs no right to change it.
+if ! lpoptions -p "$QUEUE" 2>/dev/null | tr ' ' '\n' | grep -qx 'pdftops-renderer=pdftocairo'; then
+  as_root true || skip "the queue $QUEUE does not render through cairo and this user may not change it"
+  as_root lpadmin -p "$QUEUE" -o pdftops-renderer-default=pdftocairo
+fi
 as_root cupsenable "$QUEUE" 2>/dev/null || true
 as_root cupsaccept "$QUEUE" 2>/dev/null || true
 lpstat -p "$QUEUE" | grep -q enabled || { echo "cups-pdf-queue: $QUEUE is not enabled: $(lpstat -p "$QUEUE")" >&2; exit 1; }

@@ -54,12 +54,18 @@ TEST_P(UntrustedDeviceFolder, IsRefusedAtListingAndAtConnect) {
   EXPECT_NE(problem.find(usbdev::wire::DeviceSocketDir()), std::string::npos) << problem;
 
   EXPECT_FALSE(usbdev::GetDeviceInterfacePath(usbdev::kDaxomerInterfaceClass, 0).has_value());
-  // A path listed before the folder changed is refused at its connect.
-  EXPECT_EQ(usbdev::OpenDeviceFile(*path), usbdev::kInvalidDeviceHandle);
-  EXPECT_EQ(usbdev::LastDeviceError(), usbdev::DeviceError::AccessDenied);
+  // A path listed before its own folder changed is refused at its connect.
+  // Only root can give that folder to another user: an ordinary user tries
+  // the listing alone.
+  const bool ownFolderChanged = !usbdev::wire::SocketDirProblem(folder.Path()).empty();
+  if (ownFolderChanged) {
+    EXPECT_EQ(usbdev::OpenDeviceFile(*path), usbdev::kInvalidDeviceHandle);
+    EXPECT_EQ(usbdev::LastDeviceError(), usbdev::DeviceError::AccessDenied);
+  }
   ::chmod(folder.Path().c_str(), 0700);
   [[maybe_unused]] const int restored = ::chown(folder.Path().c_str(), ::getuid(), ::getgid());
   setenv("VANTREL_DEVICE_DIR", folder.Path().c_str(), 1);
+  if (!ownFolderChanged) GTEST_SKIP() << "the refusal at connect needs root, who can give the folder to another user";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamperings, UntrustedDeviceFolder, ::testing::ValuesIn(kTamperings),

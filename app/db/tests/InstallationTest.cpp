@@ -28,11 +28,26 @@ namespace {
 
 int RunCommand(const std::string& command) { return vt::test::RunShellCommand(command).status; }
 
+// How scripts/install is run: which copy of it, and as whom.
+struct Installer {
+  fs::path script = vt::test::SourceDir() / "scripts/install";
+  std::string asUser;  // a command prefix that switches the user; empty: this one
+};
+
 // scripts/install of `stage` into `home`, with what it says (stderr too).
-vt::test::CommandResult Install(const fs::path& stage, const fs::path& home, const std::string& asUser = "") {
-  return vt::test::RunShellCommand(asUser + "env VANTREL_HOME=" + vt::test::ShellQuoted(home.string()) + " bash " +
-                                   vt::test::ShellQuoted((vt::test::SourceDir() / "scripts/install").string()) + " " +
+vt::test::CommandResult Install(const fs::path& stage, const fs::path& home, const Installer& installer = {}) {
+  return vt::test::RunShellCommand(installer.asUser + "env VANTREL_HOME=" + vt::test::ShellQuoted(home.string()) +
+                                   " bash " + vt::test::ShellQuoted(installer.script.string()) + " " +
                                    vt::test::ShellQuoted(stage.string()) + " 2>&1");
+}
+
+// A copy of scripts/install with the file it sources, below `where`.
+fs::path CopyOfInstallScript(const fs::path& where) {
+  const fs::path scripts = where / "scripts";
+  fs::create_directories(scripts / "run.d");
+  for (const char* file : {"install", "run.d/edition.bash"})
+    fs::copy_file(vt::test::SourceDir() / "scripts" / file, scripts / file);
+  return scripts / "install";
 }
 
 // A staged tree of another build, whose shipped settings `edit` changes.
@@ -187,18 +202,24 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
 }
 
 TEST(Installation, AnInstallIntoAFolderItCannotWriteChangesNothing) {
-  TempDir temp;
+  // Root may write anywhere: the install then runs as the unprivileged
+  // user "nobody", who owns the installation as its user would. Whatever
+  // the modes of the folders above this build, that user reads only its own
+  // copies of the install script and the staged tree, in a folder of /tmp
+  // that it may enter.
+  TempDir temp("/tmp");
   const fs::path home = temp.Path() / "vantrel";
   ASSERT_EQ(InstallAndSetUp(vt::test::StageDir(), home), 0);
   const fs::path stage = AnotherStage(temp.Path(), [](std::string text) { return text + "\n[NEW_SECTION]\nK=1\n"; });
   WriteFile(stage / "app" / "built-from-next", "");
-  // Root may write anywhere: the install then runs as the unprivileged
-  // user "nobody", who owns the installation as its user would.
-  std::string asUser;
+  Installer installer{.script = CopyOfInstallScript(temp.Path())};
   if (::geteuid() == 0) {
     ASSERT_EQ(RunCommand("chown -R 65534:65534 " + Quoted(home)), 0);
-    ASSERT_EQ(RunCommand("chmod -R a+rX " + Quoted(stage) + " && chmod a+x " + Quoted(temp.Path())), 0);
-    asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    ASSERT_EQ(RunCommand("chmod -R a+rX " + Quoted(stage) + " " + Quoted(installer.script.parent_path()) +
+                         " && chmod a+rx " + Quoted(temp.Path())),
+              0);
+    // Started from that folder too: the test's own may be closed to it.
+    installer.asUser = "cd " + Quoted(temp.Path()) + " && setpriv --reuid=65534 --regid=65534 --clear-groups ";
   }
   struct Case {
     const char* what;
@@ -212,7 +233,7 @@ TEST(Installation, AnInstallIntoAFolderItCannotWriteChangesNothing) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(RunCommand("chmod -R a-w " + Quoted(c.readOnly)), 0);
     const auto before = Snapshot(home);
-    const auto install = Install(stage, home, asUser);
+    const auto install = Install(stage, home, installer);
     EXPECT_EQ(install.status, 1);
     EXPECT_EQ(install.output, "scripts/install: cannot write " + c.readOnly +
                                   " (make it writable, or choose another VANTREL_HOME); nothing was changed.\n");
@@ -220,7 +241,7 @@ TEST(Installation, AnInstallIntoAFolderItCannotWriteChangesNothing) {
     ASSERT_EQ(RunCommand("chmod -R u+w " + Quoted(home)), 0);
   }
   // Writable again, the same install goes through whole.
-  const auto install = Install(stage, home, asUser);
+  const auto install = Install(stage, home, installer);
   EXPECT_EQ(install.status, 0) << install.output;
   EXPECT_TRUE(fs::exists(home / "app" / "built-from-next"));
   EXPECT_EQ(GetIniString((home / "conf" / "config.cnf").string(), "NEW_SECTION", "K"), "1");

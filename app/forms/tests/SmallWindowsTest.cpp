@@ -12,6 +12,7 @@
 #include "forms/frmProgressBar.h"
 #include "forms/frmSplash.h"
 #include "forms/frmVersion.h"
+#include "jobs/JobTable.h"
 #include "testsupport/core/LanguageSet.h"
 #include "testsupport/mainwin/MainWindowFixture.h"
 #include "widgets/ModalDialogs.h"

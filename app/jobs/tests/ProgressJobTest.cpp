@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "batch/GroupDelete.h"
-#include "progress/ProgressJob.h"
+#include "jobs/JobTable.h"
+#include "jobs/ProgressBarState.h"
 
 namespace {
 

@@ -189,7 +189,7 @@ TEST_F(TerminalScreenTest, HelpOpensTheConfiguredGuideOrSaysItCouldNot) {
   EXPECT_EQ(boxes_->Keys(), (std::vector<std::string>{"USEL-I-0004"}));
 }
 
-TEST_F(TerminalScreenTest, ResetDatesPutTheEndPickerOnAMeasuredDay) {
+TEST_F(TerminalScreenTest, ResetDatesMoveTheEndPickerOnlyOffADayBetweenMeasuredDays) {
   // U000000001 measured on the 1st, 5th and 10th of March 2024.
   for (const char* day : {"20240301", "20240305", "20240310"})
     vt::test::AddDay(db_, "R000000001", std::string(day).substr(6), "U000000001", day);
@@ -198,8 +198,9 @@ TEST_F(TerminalScreenTest, ResetDatesPutTheEndPickerOnAMeasuredDay) {
     int month, day;  // today, March or February 2024
     const char* end;
   } cases[] = {
-      {"U000000001", 3, 20, "2024/03/10"},  // after the last day: the last day
-      {"U000000001", 3, 7, "2024/03/05"},   // a day without a measurement: the one before
+      {"U000000001", 3, 20, "2024/03/20"},  // after the last day: stays
+      {"U000000001", 3, 10, "2024/03/10"},  // the last day stays
+      {"U000000001", 3, 7, "2024/03/05"},   // between two measured days: the one before
       {"U000000001", 3, 5, "2024/03/05"},   // a measured day stays
       {"U000000001", 2, 20, "2024/02/20"},  // before the first day: nothing earlier, kept
       {"U000000002", 3, 20, "2024/03/20"},  // never measured: today

@@ -1,4 +1,4 @@
-#include "progress/ProgressJob.h"
+#include "jobs/JobTable.h"
 
 #include <map>
 
@@ -36,12 +36,6 @@ std::map<std::int32_t, ProgressJob>& Jobs() {
 }
 
 }  // namespace
-
-void ProgressBarState::CountUp(std::int16_t step) {
-  value = maximum <= value + step ? maximum : value + step;
-}
-
-void ProgressBarState::SetValue(std::int16_t newValue) { value = maximum <= newValue ? maximum : newValue; }
 
 void SetProgressJob(std::int32_t kind, ProgressJob job) {
   if (job)
