@@ -9,8 +9,10 @@
 #include <string>
 
 #include "core/FailureReporter.h"
+#include "core/TraceLog.h"
 #include "dynlib/SharedLibrary.h"
 #include "forms/frmTerminal.h"
+#include "gdi/Gdi.h"
 #include "widgets/WindowSeams.h"
 
 namespace {
@@ -50,6 +52,10 @@ int main(int argc, char** argv) {
   platform::InstallWindowSeams();
   // Failures below the windows are told in the program's message boxes.
   InstallFailureReporter(&BoxFailureReporter());
+  // What the drawing layer tells (a face it could not load) goes to the trace log.
+  gdi::SetNoticeWriter([](const std::string& procedure, const std::string& message) {
+    WriteTraceLog("1", procedure, message);
+  });
   frmTerminal window;
   if (!window.Load()) return 0;
   window.show();
