@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dynlib/SharedLibrary.h"
 #include "gdi/ExtractableText.h"
 #include "gdi/GdiInternal.h"
-#include "dynlib/SharedLibrary.h"
 
 namespace gdi {
 namespace {
@@ -113,9 +113,9 @@ const QString& PdfTextFamily() {
     for (const QString& name : dir.entryList({QStringLiteral("*.otf")}, QDir::Files)) files << dir.filePath(name);
     QString loaded = LoadPdfTextFaces(files);
     if (loaded.isEmpty())
-      Notice("MetricsOf", "no face for PDF text in " + dir.path().toStdString() +
-                              ": pages are written in the shared face, whose text may name ideographs by their "
-                              "radical signs");
+      Notice("PdfTextFamily", "no face for PDF text in " + dir.path().toStdString() +
+                                  ": pages are written in the shared face, whose text may name ideographs by "
+                                  "their radical signs");
     return loaded;
   }();
   return family;

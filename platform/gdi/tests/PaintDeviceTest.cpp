@@ -129,7 +129,8 @@ TEST(PaintDeviceContext, PdfPageTextHoldsEveryCharacterShown) {
                                "\xe6\xad\xa9\xe6\x95\xb0 12345 steps",  // 歩数
                                // 2024年5月13日(月) 一人で見る手帳: ideographs the face draws
                                // alike their radical signs.
-                               "2024\xe5\xb9\xb4" "5\xe6\x9c\x88" "13\xe6\x97\xa5(\xe6\x9c\x88)", "\xe4\xb8\x80\xe4\xba\xba\xe3\x81\xa7\xe8\xa6\x8b\xe3\x82\x8b\xe6\x89\x8b\xe5\xb8\xb3"};
+                               "2024\xe5\xb9\xb4" "5\xe6\x9c\x88" "13\xe6\x97\xa5(\xe6\x9c\x88)",
+                               "\xe4\xb8\x80\xe4\xba\xba\xe3\x81\xa7\xe8\xa6\x8b\xe3\x82\x8b\xe6\x89\x8b\xe5\xb8\xb3"};
   int y = 100;
   for (const char* line : lines) {
     TextOutA(dc, 100, y, line);
