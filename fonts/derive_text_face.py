@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """derive_text_face.py COLLECTION FAMILY OUT.otf NEW_FAMILY
 
-Writes the face FAMILY of the font collection COLLECTION as OUT.otf, named
-NEW_FAMILY, with a character map from which a glyph is reached by the
-character text uses for it alone.
+Writes the face FAMILY of the font collection (or font file) COLLECTION
+as OUT.otf, named NEW_FAMILY, with a character map from which a glyph is
+reached by the character text uses for it alone.
 
 The shared CJK face draws an ideograph and its radical sign with one glyph
 (日 and ⽇), and some Japanese punctuation with the glyph of a rarer sign
@@ -15,7 +15,7 @@ drawn by the shipped face itself.
 """
 import sys
 
-from fontTools.ttLib import TTCollection
+from fontTools.ttLib import TTCollection, TTFont
 
 # Signs that never stand in running text for the ideograph that shares
 # their glyph.
@@ -70,7 +70,9 @@ def main(argv):
     collection, family, out, new_family = argv[1:]
     # Lazy: only the character map and the names are read and written anew;
     # every other table is copied as it stands.
-    faces = TTCollection(collection, lazy=True).fonts
+    with open(collection, "rb") as f:
+        is_collection = f.read(4) == b"ttcf"
+    faces = TTCollection(collection, lazy=True).fonts if is_collection else [TTFont(collection, lazy=True)]
     face = next((f for f in faces if f["name"].getDebugName(1) == family), None)
     if face is None:
         sys.stderr.write(f"derive_text_face: {collection} holds no face named {family}\n")
