@@ -9,9 +9,11 @@
 #include <string>
 
 #include "core/FailureReporter.h"
+#include "core/TraceLog.h"
 #include "dynlib/SharedLibrary.h"
 #include "forms/ShownTexts.h"
 #include "forms/frmTerminal.h"
+#include "gdi/Gdi.h"
 #include "widgets/WindowSeams.h"
 
 namespace {
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
   InstallFailureReporter(&BoxFailureReporter());
   // The end-to-end tests read what the windows show (nothing without them).
   StartShownTextsRecord();
+  // What the drawing layer tells (a face it could not load) goes to the trace log.
+  gdi::SetNoticeWriter([](const std::string& procedure, const std::string& message) {
+    WriteTraceLog("1", procedure, message);
+  });
   frmTerminal window;
   if (!window.Load()) return 0;
   window.show();

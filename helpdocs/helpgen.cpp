@@ -1,6 +1,7 @@
-// vt_helpgen SOURCE.md OUT.pdf: lays out a help page written in Markdown
-// as an A4 PDF in the shared typeface. The text is the source in the
-// repository; the PDF is made at every build.
+// vt_helpgen SOURCE.md OUT.pdf FACE...: lays out a help page written in
+// Markdown as an A4 PDF in the shared typeface, its text written in the
+// shared face's copy for PDF text (the FACE files). The text is the source
+// in the repository; the PDF is made at every build.
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -15,8 +16,8 @@
 #include "gdi/ExtractableText.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: vt_helpgen SOURCE.md OUT.pdf\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: vt_helpgen SOURCE.md OUT.pdf FACE...\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -27,6 +28,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QString text = QString::fromUtf8(source.readAll());
+  QStringList faces;
+  for (int i = 3; i < argc; ++i) faces << QString::fromLocal8Bit(argv[i]);
+  const QString copyFamily = gdi::LoadPdfTextFaces(faces);
+  if (copyFamily.isEmpty()) {
+    std::fprintf(stderr, "vt_helpgen: cannot load the faces %s...\n", argv[3]);
+    return 1;
+  }
 
   QPdfWriter pdf(QString::fromLocal8Bit(argv[2]));
   pdf.setCreator(QStringLiteral("Vantrel"));
@@ -37,10 +45,10 @@ int main(int argc, char** argv) {
   QTextDocument doc;
   // Laid out at the writer's resolution, so point sizes are print sizes.
   doc.documentLayout()->setPaintDevice(&pdf);
-  QFont font(QStringLiteral("Noto Sans CJK JP"));
+  QFont font(QString::fromLatin1(gdi::kSharedCjkFamily));
   font.setPointSizeF(10.5);
   // Headings, list numbers and code take this font's strategy with them.
-  doc.setDefaultFont(gdi::ExtractableTextFont(font));
+  doc.setDefaultFont(gdi::ExtractableTextFont(font, copyFamily));
   doc.setMarkdown(text);
   doc.setPageSize(pdf.pageLayout().paintRectPixels(pdf.resolution()).size());
   doc.print(&pdf);

@@ -1,6 +1,6 @@
 // The text layer of every shipped help page (search, copy, pdftotext): it
-// holds what the page shows, as its Markdown source says it, every number
-// and word included.
+// holds what the page shows, as its Markdown source says it: every
+// character, each as itself (an ideograph, not the radical sign drawn alike).
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -35,19 +35,14 @@ std::vector<HelpPage> ShippedPages() {
   return pages;
 }
 
-// Compatibility-normalised, as viewers search. The shared CJK face gives an
-// ideograph and its radical sign one glyph (日 and ⽇), and the writer names
-// that glyph by the radical; the two read the same after this.
-QString Normalised(const std::string& text) {
-  return QString::fromUtf8(text).normalized(QString::NormalizationForm_KC);
-}
-
-// The text the Markdown shows: link targets are not on the page, and an
+// The text the Markdown shows: a link shows its words, not its target; an
 // ordered list counts on from its first item's number whatever the later
-// items say. The list goes on over blank and indented lines.
+// items say (the list goes on over blank and indented lines); heading and
+// bullet marks, emphasis and code marks are not text on the page.
 QString Shown(const std::string& markdown) {
-  const QString text = Normalised(markdown).remove(QRegularExpression(R"(\]\([^)]*\))"));
+  const QString text = QString::fromUtf8(markdown).replace(QRegularExpression(R"(\[([^\]]*)\]\([^)]*\))"), "\\1");
   const QRegularExpression item(R"(^(\s*)(\d+)([.)]\s))");
+  const QRegularExpression mark(R"(^\s*(#+|[-*+])\s)");
   QStringList lines = text.split('\n');
   int next = -1;  // the number the list's next item shows; -1 outside a list
   for (QString& line : lines) {
@@ -58,8 +53,9 @@ QString Shown(const std::string& markdown) {
     } else if (!line.trimmed().isEmpty() && !line.front().isSpace()) {
       next = -1;
     }
+    line.remove(mark);
   }
-  return lines.join('\n');
+  return lines.join('\n').remove(QStringLiteral("**")).remove('`');
 }
 
 std::vector<std::string> Numbers(const QString& text) {
@@ -69,12 +65,11 @@ std::vector<std::string> Numbers(const QString& text) {
   return numbers;
 }
 
-// Letters and digits in their order, whatever the line breaks, markup and
-// punctuation between them.
-QString Readable(const QString& text) {
+// Every character in its order, whatever the line breaks between them.
+QString Printed(const QString& text) {
   QString kept;
   for (QChar c : text)
-    if (c.isLetterOrNumber()) kept += c;
+    if (!c.isSpace()) kept += c;
   return kept;
 }
 
@@ -88,7 +83,7 @@ std::string FirstDifference(const QString& expected, const QString& actual) {
 
 }  // namespace
 
-TEST(HelpPages, TextLayerHoldsEveryNumberAndWordOfTheSource) {
+TEST(HelpPages, TextLayerHoldsEveryCharacterOfTheSourceInOrder) {
   const std::vector<HelpPage> pages = ShippedPages();
   ASSERT_GE(pages.size(), 6u) << "two pages in each language, and the default ones";
   for (const HelpPage& page : pages) {
@@ -97,8 +92,8 @@ TEST(HelpPages, TextLayerHoldsEveryNumberAndWordOfTheSource) {
                                                      " - 2>&1");
     ASSERT_EQ(extracted.status, 0) << extracted.output;
     const QString source = Shown(vt::test::ReadFile(page.source));
-    const QString text = Normalised(extracted.output);
+    const QString text = QString::fromUtf8(extracted.output);
     EXPECT_EQ(Numbers(text), Numbers(source));
-    EXPECT_TRUE(Readable(text) == Readable(source)) << FirstDifference(Readable(source), Readable(text));
+    EXPECT_TRUE(Printed(text) == Printed(source)) << FirstDifference(Printed(source), Printed(text));
   }
 }

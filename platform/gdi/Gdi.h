@@ -51,6 +51,12 @@ class PaintDevice {
   virtual bool EndDocument() = 0;
 };
 
+// ---- notices ------------------------------------------------------------
+// Where the layer tells what the program's trace log keeps (a face it could
+// not load); told nowhere until the program names a writer.
+using NoticeWriter = void (*)(const std::string& procedure, const std::string& message);
+void SetNoticeWriter(NoticeWriter writer);
+
 // ---- contexts -----------------------------------------------------------
 // A context drawing into a caller-owned image (tests, bitmap files, pages).
 HDC CreateImageDC(QImage* image);

@@ -1,9 +1,11 @@
 // Fonts and text of the device-context layer.
+#include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
 
+#include "dynlib/SharedLibrary.h"
 #include "gdi/ExtractableText.h"
 #include "gdi/GdiInternal.h"
 
@@ -94,7 +96,34 @@ void PaintLine(HDC dc, const Canvas& canvas, int x, int y, const QString& line, 
   p->drawText(QPointF(0, m.ascent), line);
 }
 
+NoticeWriter noticeWriter = nullptr;
+
+void Notice(const std::string& procedure, const std::string& message) {
+  if (noticeWriter) noticeWriter(procedure, message);
+}
+
+// The family of the shared face's copy for PDF text, loaded once from
+// fonts/ of the folder this library lives in (the program folder). Without
+// it pages are written in the shared face itself.
+const QString& PdfTextFamily() {
+  static const QString family = [] {
+    const QDir dir(QString::fromStdString(platform::ModuleDirOf(reinterpret_cast<const void*>(&PdfTextFamily))) +
+                   QStringLiteral("/fonts"));
+    QStringList files;
+    for (const QString& name : dir.entryList({QStringLiteral("*.otf")}, QDir::Files)) files << dir.filePath(name);
+    QString loaded = LoadPdfTextFaces(files);
+    if (loaded.isEmpty())
+      Notice("PdfTextFamily", "no face for PDF text in " + dir.path().toStdString() +
+                                  ": pages are written in the shared face, whose text may name ideographs by "
+                                  "their radical signs");
+    return loaded;
+  }();
+  return family;
+}
+
 }  // namespace
+
+void SetNoticeWriter(NoticeWriter writer) { noticeWriter = writer; }
 
 int TextMetrics::Width(const std::string& text) const {
   const QString s = QString::fromStdString(text);
@@ -133,7 +162,7 @@ TextMetrics MetricsOf(HDC dc) {
   }
   m.font = ResolveFont(font);
   // A page of a paint device (a printer) becomes a PDF document.
-  if (dc->device) m.font = ExtractableTextFont(m.font);
+  if (dc->device) m.font = ExtractableTextFont(m.font, PdfTextFamily());
   QFontMetrics fm(m.font);
   m.height = fm.height();
   m.ascent = fm.ascent();

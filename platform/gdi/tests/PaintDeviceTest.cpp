@@ -116,7 +116,8 @@ TEST(PaintDeviceContext, DrawsThroughTheDevicePainterAtTheDeviceResolution) {
 }
 
 // The text a page shows is the text its document holds (search, copy): the
-// shipped face's digits in Latin runs and its ligatures included.
+// shipped face's digits in Latin runs and its ligatures included, and each
+// ideograph as itself, not as the radical sign the face draws alike.
 TEST(PaintDeviceContext, PdfPageTextHoldsEveryCharacterShown) {
   vt::test::TempDir dir;
   const std::string file = dir / "page.pdf";
@@ -125,7 +126,11 @@ TEST(PaintDeviceContext, PdfPageTextHoldsEveryCharacterShown) {
   ASSERT_GT(StartPage(dc), 0);
   HGDIOBJ oldFont = SelectObject(dc, CreateFontA(-40, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 2, 49, "Noto Sans CJK JP"));
   const char* const lines[] = {"Age 45 years", "Weight 52.5 kg", "05/13(Mon) 16368 steps", "file office",
-                               "\xe6\xad\xa9\xe6\x95\xb0 12345 steps"};  // 歩数
+                               "\xe6\xad\xa9\xe6\x95\xb0 12345 steps",  // 歩数
+                               // 2024年5月13日(月) 一人で見る手帳: ideographs the face draws
+                               // alike their radical signs.
+                               "2024\xe5\xb9\xb4" "5\xe6\x9c\x88" "13\xe6\x97\xa5(\xe6\x9c\x88)",
+                               "\xe4\xb8\x80\xe4\xba\xba\xe3\x81\xa7\xe8\xa6\x8b\xe3\x82\x8b\xe6\x89\x8b\xe5\xb8\xb3"};
   int y = 100;
   for (const char* line : lines) {
     TextOutA(dc, 100, y, line);
