@@ -38,11 +38,13 @@ std::vector<HelpPage> ShippedPages() {
 // The text the Markdown shows: a link shows its words, not its target; an
 // ordered list counts on from its first item's number whatever the later
 // items say (the list goes on over blank and indented lines); heading and
-// bullet marks, emphasis and code marks are not text on the page.
+// bullet marks, a table's cell bars and its delimiter row, emphasis and code
+// marks are not text on the page.
 QString Shown(const std::string& markdown) {
   const QString text = QString::fromUtf8(markdown).replace(QRegularExpression(R"(\[([^\]]*)\]\([^)]*\))"), "\\1");
   const QRegularExpression item(R"(^(\s*)(\d+)([.)]\s))");
   const QRegularExpression mark(R"(^\s*(#+|[-*+])\s)");
+  const QRegularExpression tableDelimiter(R"(^\s*\|[\s:|-]*\|\s*$)");
   QStringList lines = text.split('\n');
   int next = -1;  // the number the list's next item shows; -1 outside a list
   for (QString& line : lines) {
@@ -54,6 +56,7 @@ QString Shown(const std::string& markdown) {
       next = -1;
     }
     line.remove(mark);
+    if (line.trimmed().startsWith('|')) line = tableDelimiter.match(line).hasMatch() ? QString() : line.remove('|');
   }
   return lines.join('\n').remove(QStringLiteral("**")).remove('`');
 }
