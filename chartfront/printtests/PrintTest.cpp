@@ -294,7 +294,8 @@ TEST(PrintedPage, ImperialUserPagesSayMilesAndPounds) {
 
 // A Japanese page (the Japanese chart settings): every ideograph of its
 // labels, of the name and of the dates' weekdays is in its text as itself,
-// not as the radical sign the shared face draws alike (日 and ⽇).
+// not as the radical sign the shared face draws alike (日 and ⽇), and every
+// number beside them (age, height, weight, dates, steps) is in it too.
 TEST(PrintedPage, JapaneseIdeographsAsThemselves) {
   REQUIRE_PRINT_QUEUE();
   const std::string english = Tree().Read("conf/graph.cnf");
@@ -305,6 +306,7 @@ TEST(PrintedPage, JapaneseIdeographsAsThemselves) {
                "\xe6\x97\xa5\xe6\x9c\x88,\xe4\xb8\x80\xe4\xba\xba,\r\n\r\n"
                "45,\xe5\xa5\xb3\xe6\x80\xa7,158 cm,52.5 kg\r\n"
                "20240513,20240519,6, 1\r\n8000,1800,30,4,7\r\n\r\n\r\n");
+  const std::string printedOn = Today();
   const auto before = PdfsNow();
   const int answer = Front().print((Tree().Root() / "temp/HED1J.tmp").string().c_str(),
                                    Golden("type200.txt").c_str(), Queue().name.c_str(), kA4);
@@ -313,19 +315,26 @@ TEST(PrintedPage, JapaneseIdeographsAsThemselves) {
   const fs::path pdf = WaitForNewPdf(before);
   ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no file into " << Queue().out;
   const PdfFacts f = Inspect(pdf);
-  // 氏名, 日月, 一人, 日月様, 年齢, 性別, 女性, 身長, 体重, 印刷日, the chart's
-  // 歩数, 平均 and 目標, and the weekdays of the dates 05/13(月) ... 05/19(日):
-  // each a word of its own on the page.
-  const std::vector<std::string> shown = {
+  // 氏名, 日月, 一人, 日月様, 年齢, 45, 歳, 性別, 女性, 身長, 158 cm, 体重,
+  // 52.5 kg, 印刷日, the chart's 歩数, 目標 and "平均:", and the dates
+  // 05/13(月) ... 05/19(日): each a word of its own on the page.
+  std::vector<std::string> shown = {
       "\xe6\xb0\x8f\xe5\x90\x8d", "\xe6\x97\xa5\xe6\x9c\x88", "\xe4\xb8\x80\xe4\xba\xba",
-      "\xe6\x97\xa5\xe6\x9c\x88\xe6\xa7\x98", "\xe5\xb9\xb4\xe9\xbd\xa2", "\xe6\x80\xa7\xe5\x88\xa5",
-      "\xe5\xa5\xb3\xe6\x80\xa7", "\xe8\xba\xab\xe9\x95\xb7", "\xe4\xbd\x93\xe9\x87\x8d",
-      "\xe5\x8d\xb0\xe5\x88\xb7\xe6\x97\xa5", "\xe6\xad\xa9\xe6\x95\xb0", "\xe5\xb9\xb3\xe5\x9d\x87",
-      "\xe7\x9b\xae\xe6\xa8\x99", "\xe6\x9c\x88", "\xe7\x81\xab",
-      "\xe6\xb0\xb4", "\xe6\x9c\xa8", "\xe9\x87\x91",
-      "\xe5\x9c\x9f", "\xe6\x97\xa5"};
+      "\xe6\x97\xa5\xe6\x9c\x88\xe6\xa7\x98", "\xe5\xb9\xb4\xe9\xbd\xa2", "45",
+      "\xe6\xad\xb3", "\xe6\x80\xa7\xe5\x88\xa5", "\xe5\xa5\xb3\xe6\x80\xa7",
+      "\xe8\xba\xab\xe9\x95\xb7", "158", "cm", "\xe4\xbd\x93\xe9\x87\x8d", "52.5", "kg",
+      "\xe5\x8d\xb0\xe5\x88\xb7\xe6\x97\xa5", "\xe6\xad\xa9\xe6\x95\xb0",
+      "\xe7\x9b\xae\xe6\xa8\x99", "\xe5\xb9\xb3\xe5\x9d\x87:"};
+  const char* const weekdays[] = {"\xe6\x9c\x88", "\xe7\x81\xab", "\xe6\xb0\xb4", "\xe6\x9c\xa8",
+                                  "\xe9\x87\x91", "\xe5\x9c\x9f", "\xe6\x97\xa5"};
+  for (int day = 13; day <= 19; ++day)
+    shown.push_back("05/" + std::to_string(day) + "(" + weekdays[day - 13] + ")");
   for (const std::string& word : shown)
     EXPECT_NE(f.words.find(">" + word + "</word>"), std::string::npos) << "missing " << word << " in:\n" << f.words;
+  EXPECT_TRUE(std::regex_search(f.words, std::regex(">(" + printedOn + "|" + Today() + ")</word>"))) << f.words;
+  // The dates, the average and each measured day's steps.
+  for (const std::string& number : StepsPageNumbers(Golden("type200.txt")))
+    EXPECT_NE(f.text.find(number), std::string::npos) << "missing \"" << number << "\" in:\n" << f.text;
   // No radical sign stands for an ideograph: nothing of U+2E80..U+2FFF (UTF-8 E2 BA..BF).
   for (char second = '\xba'; second != '\xc0'; ++second)
     EXPECT_EQ(f.words.find(std::string("\xe2") + second), std::string::npos) << f.words;

@@ -47,14 +47,34 @@ if ! scheduler_up; then
   scheduler_up || { echo "cups-pdf-queue: cupsd did not come up" >&2; exit 1; }
 fi
 
-if ! lpstat -p "$QUEUE" >/dev/null 2>&1 || [ ! -f "/etc/cups/cups-pdf-$CONF_NAME.conf" ]; then
+CONF=/etc/cups/cups-pdf-$CONF_NAME.conf
+# The queue's Ghostscript reads FONTNAMES before each job: cairo's PostScript
+# gives a face's Latin glyphs and its other glyphs one FontName, and without
+# FONTNAMES the Latin glyphs of a Japanese page reach the PDF without text.
+FONTNAMES=/etc/cups/cups-pdf-$CONF_NAME-fontnames.ps
+FONTNAMES_SOURCE="$(dirname "$0")/cups-pdf-fontnames.ps"
+conf_text() {
+  printf 'Out %s\nAnonDirName %s\nLabel 1\n' "$OUT" "$OUT"
+  # cups-pdf's own call of Ghostscript, FONTNAMES read first.
+  printf 'GSCall %%s -q -dCompatibilityLevel=%%s -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile="%%s" -dAutoRotatePages=/PageByPage -dAutoFilterColorImages=false -dColorImageFilter=/FlateEncode -dPDFSETTINGS=/prepress %s -c -f %%s\n' "$FONTNAMES"
+}
+if ! cmp -s "$FONTNAMES_SOURCE" "$FONTNAMES"; then
+  as_root true || skip "$FONTNAMES is missing or old and this user may not write it"
+  as_root install -m 644 "$FONTNAMES_SOURCE" "$FONTNAMES"
+fi
+
+if ! lpstat -p "$QUEUE" >/dev/null 2>&1 || [ ! -f "$CONF" ]; then
   as_root true || skip "the queue $QUEUE is missing and this user may not add printers"
   PPD="$(lpinfo -m 2>/dev/null | awk '/CUPS-PDF/ && /_opt/ {print $1; exit}')"
   [ -n "$PPD" ] || PPD="$(lpinfo -m 2>/dev/null | awk '/CUPS-PDF/ {print $1; exit}')"
   [ -n "$PPD" ] || { echo "cups-pdf-queue: no CUPS-PDF driver among: $(lpinfo -m | head -5)" >&2; exit 1; }
   as_root mkdir -p "$OUT"
-  printf 'Out %s\nAnonDirName %s\nLabel 1\n' "$OUT" "$OUT" | as_root tee "/etc/cups/cups-pdf-$CONF_NAME.conf" >/dev/null
   as_root lpadmin -p "$QUEUE" -v "cups-pdf:/$CONF_NAME" -E -m "$PPD" 2>/dev/null
+fi
+# A queue set up before FONTNAMES existed gets its configuration renewed.
+if [ "$(cat "$CONF" 2>/dev/null)" != "$(conf_text)" ]; then
+  as_root true || skip "$CONF is not the queue's set-up and this user may not rewrite it"
+  conf_text | as_root tee "$CONF" >/dev/null
 fi
 # cups-pdf writes each job's file as the user who printed it: every user may
 # write into the output folder and remove only their own files, as in /tmp.
@@ -64,7 +84,8 @@ if [ "$(stat -c %a "$OUT" 2>/dev/null)" != 1777 ]; then
   as_root chmod 1777 "$OUT"
 fi
 # cups-pdf takes PostScript; rendered through cairo, TrueType text stays text
-# in the PDF it writes (the default renderer turns every glyph into a picture).
+# in the PDF it writes (the default renderer turns every glyph into a picture,
+# and poppler's pdftops drops the glyphs' characters).
 # A queue set so already needs no right to change it.
 if ! lpoptions -p "$QUEUE" 2>/dev/null | tr ' ' '\n' | grep -qx 'pdftops-renderer=pdftocairo'; then
   as_root true || skip "the queue $QUEUE does not render through cairo and this user may not change it"
