@@ -46,11 +46,14 @@ std::string Shell(const std::string& command) { return vt::test::RunShellCommand
 
 struct PdfFacts {
   int pages = 0;
-  double width = 0, height = 0;  // points, of the sheet
+  double width = 0, height = 0;  // points, of the sheet as a reader shows it (its page rotation applied)
   std::string text;
   std::string words;  // pdftotext's word boxes
   // A word printed along the sheet's long side: the page was printed
-  // landscape (the printer turns it onto the sheet).
+  // landscape (the printer turns it onto the sheet). pdftotext gives the
+  // word boxes as the sheet is shown, so they are weighed against the shown
+  // sheet: the print service may turn the sheet by its page rotation rather
+  // than turn the page's contents on it.
   bool RunsAlongLongSide(const std::string& word) const {
     std::smatch m;
     const std::regex box("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">" + word + "<");
@@ -69,6 +72,8 @@ PdfFacts Inspect(const fs::path& pdf) {
     f.width = std::stod(m[1]);
     f.height = std::stod(m[2]);
   }
+  if (std::regex_search(info, m, std::regex(R"(Page rot:\s+(\d+))")) && std::stoi(m[1]) % 180 == 90)
+    std::swap(f.width, f.height);
   f.text = Shell("pdftotext -layout " + vt::test::ShellQuoted(pdf.string()) + " - 2>&1");
   f.words = Shell("pdftotext -bbox " + vt::test::ShellQuoted(pdf.string()) + " - 2>&1");
   return f;
