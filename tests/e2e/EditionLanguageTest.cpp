@@ -14,6 +14,7 @@
 #include <QString>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -118,6 +119,19 @@ std::set<std::string> InstalledLocales() {
     out.insert(line);
   }
   return out;
+}
+
+// Compiles a locale such as "ja_JP.UTF-8" from the system's locale sources
+// into <folder>/<locale>, as glibc reads it under LOCPATH; gives "" or why
+// it could not.
+std::string CompileLocale(const std::string& locale, const fs::path& folder) {
+  const auto dot = locale.find('.');
+  if (dot == std::string::npos) return "no character set in " + locale;
+  const std::string command = "localedef -i " + vt::test::ShellQuoted(locale.substr(0, dot)) + " -f " +
+                              vt::test::ShellQuoted(locale.substr(dot + 1)) + " " +
+                              vt::test::ShellQuoted((folder / locale).string()) + " 2>&1";
+  const auto result = vt::test::RunShellCommand(command);
+  return result.status == 0 ? std::string() : command + ": " + result.output;
 }
 
 // One run of the program in an edition and a process locale, driven with
@@ -285,8 +299,16 @@ TEST_P(EditionLanguage, EveryWindowShowsOnlyTheEditionsLanguage) {
   std::string wanted = v.locale;
   std::transform(wanted.begin(), wanted.end(), wanted.begin(), ::tolower);
   wanted.erase(std::remove(wanted.begin(), wanted.end(), '-'), wanted.end());
-  if (!InstalledLocales().count(wanted))
-    GTEST_SKIP() << "the locale " << v.locale << " is not installed on this machine (locale -a)";
+  // A locale the machine lacks is compiled from its locale sources into a
+  // folder of the test's own, which the program finds through LOCPATH.
+  vt::test::TempDir compiled;
+  std::optional<ScopedEnv> locpath;
+  if (!InstalledLocales().count(wanted)) {
+    const std::string made = CompileLocale(v.locale, compiled.Path());
+    if (!made.empty())
+      GTEST_SKIP() << "the locale " << v.locale << " is neither installed (locale -a) nor compiled here: " << made;
+    locpath.emplace("LOCPATH", compiled.Path().string());
+  }
 
   EditionRun run(english, v.locale);
   run.Install();
