@@ -180,3 +180,7 @@ std::string GetLastErrNo() { return g_lastErrNo; }
 void BeginTransaction() { Exec("BEGIN IMMEDIATE"); }
 void CommitTransaction() { Exec("COMMIT"); }
 void RollbackTransaction() { Exec("ROLLBACK"); }
+bool TransactionOpen() { return g_connection && !sqlite3_get_autocommit(g_connection); }
+void BeginSavepoint(const char* name) { Exec(("SAVEPOINT " + std::string(name)).c_str()); }
+void ReleaseSavepoint(const char* name) { Exec(("RELEASE " + std::string(name)).c_str()); }
+void RollbackToSavepoint(const char* name) { Exec(("ROLLBACK TO " + std::string(name)).c_str()); }

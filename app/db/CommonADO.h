@@ -67,6 +67,14 @@ std::string MissingKeyText();
 void BeginTransaction();
 void CommitTransaction();
 void RollbackTransaction();
+// True while the shared connection is inside a transaction (the engine may
+// end one by itself after a failed write).
+bool TransactionOpen();
+// A savepoint of the open transaction: work that joins it when released, or
+// undoes itself alone when rolled back to.
+void BeginSavepoint(const char* name);
+void ReleaseSavepoint(const char* name);
+void RollbackToSavepoint(const char* name);
 
 // The variable behind DBConnection(), for QVDB_Open and QVDB_Close.
 sqlite3*& SharedConnectionSlot();

@@ -15,9 +15,9 @@ class ScopedTransaction {
   // transaction already open (a download holds one across its dialogs) the
   // work becomes a savepoint of it: its commit joins the open transaction,
   // its roll-back undoes the work alone.
-  ScopedTransaction() : nested_(IsTransactionOpen()) {
+  ScopedTransaction() : nested_(TransactionOpen()) {
     if (nested_)
-      Exec("SAVEPOINT scoped_work");
+      BeginSavepoint(kSavepoint);
     else
       BeginTransaction();
   }
@@ -30,32 +30,22 @@ class ScopedTransaction {
   // Throws DbFailure when the commit fails (the destructor then rolls back).
   void Commit() {
     if (nested_)
-      Exec("RELEASE scoped_work");
+      ReleaseSavepoint(kSavepoint);
     else
       CommitTransaction();
     committed_ = true;
   }
 
-  static bool IsTransactionOpen() {
-    sqlite3* db = DBConnection();
-    return db && !sqlite3_get_autocommit(db);
-  }
-
  private:
-  static void Exec(const char* sql) {
-    sqlite3* db = DBConnection();
-    if (!db) throw DbFailure(dberr::kNotOpen, "no connection");
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-      throw DbFailure(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
-  }
+  static constexpr const char* kSavepoint = "scoped_work";
 
   // The engine may have ended the transaction itself after a failed step.
   void RollbackIfOpen() {
-    if (!IsTransactionOpen()) return;
+    if (!TransactionOpen()) return;
     try {
       if (nested_) {
-        Exec("ROLLBACK TO scoped_work");
-        Exec("RELEASE scoped_work");
+        RollbackToSavepoint(kSavepoint);
+        ReleaseSavepoint(kSavepoint);
       } else {
         RollbackTransaction();
       }

@@ -1,7 +1,5 @@
 #include "device/RecvTransaction.h"
 
-#include <sqlite3.h>
-
 #include <utility>
 
 #include "core/TraceLog.h"
@@ -16,11 +14,6 @@ bool g_open = false;
 RecvStorePointHook g_hook;
 
 constexpr char kTraceName[] = "DownloadTransaction";
-
-bool ConnectionInTransaction() {
-  sqlite3* db = DBConnection();
-  return db && !sqlite3_get_autocommit(db);
-}
 
 }  // namespace
 
@@ -37,7 +30,7 @@ bool BeginDownloadTransaction() {
   return true;
 }
 
-bool DownloadTransactionOpen() { return g_open && ConnectionInTransaction(); }
+bool DownloadTransactionOpen() { return g_open && TransactionOpen(); }
 
 bool CommitDownloadTransaction() {
   if (!DownloadTransactionOpen()) {
@@ -55,7 +48,7 @@ bool CommitDownloadTransaction() {
     return true;
   } catch (const DbFailure& e) {
     WriteTraceLog("2", kTraceName, std::string("CommitTransaction Error: ") + e.what());
-    if (ConnectionInTransaction()) {
+    if (TransactionOpen()) {
       try {
         RollbackTransaction();
       } catch (const DbFailure&) {
