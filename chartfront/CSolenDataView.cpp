@@ -12,7 +12,6 @@
 #include "GraphDraw.h"
 #include "GraphLog.h"
 #include "Intensity.h"
-#include "SolenUnit.h"
 #include "dynlib/SharedLibrary.h"
 #include "fs/NativePath.h"
 
@@ -137,9 +136,8 @@ long CSolenDataView::ReadDataFile(const std::string& path) {
     if (next()) {
       m_moderateFrom = Whole(getCSV(line, 2));
       m_moderateTo = Whole(getCSV(line, 3));
-      const bool imperial = IsImperialRequestLine(line);
-      m_distanceLabel = m_distanceLabels.Of(imperial);
-      m_weightLabel = m_weightLabels.Of(imperial);
+      m_distanceLabel = m_distanceLabels.Of(line);
+      m_weightLabel = m_weightLabels.Of(line);
     }
     next();
     while (next()) {

@@ -9,6 +9,7 @@
 
 #include "CGraph.h"
 #include "DataViewRules.h"
+#include "SolenUnit.h"
 
 class CSolenDataView : public CGraph {
  public:
@@ -59,11 +60,6 @@ class CSolenDataView : public CGraph {
   std::string m_leftSpace, m_leftSpace2;
   std::string m_stepLabel, m_energyLabel, m_timeLabel, m_rangeLabel, m_totalLabel, m_weightLabel, m_effortLabel,
       m_levelLabel, m_distanceLabel, m_targetLabel, m_accumulateLabel, m_exerciseLabel;
-  // A row label in kilometres or kilograms, and in miles or pounds.
-  struct UnitLabels {
-    std::string metric, imperial;
-    const std::string& Of(bool isImperial) const { return isImperial ? imperial : metric; }
-  };
   UnitLabels m_distanceLabels, m_weightLabels;
   std::string m_lightLabel, m_moderateLabel, m_vigorousLabel, m_minuteText;
   std::string m_goodText, m_excellentText;

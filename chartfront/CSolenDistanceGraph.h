@@ -2,6 +2,7 @@
 // Distance (chart types 600-602).
 #include "CLineGraph.h"
 #include "CSolenBarReader.h"
+#include "SolenUnit.h"
 
 class CSolenDistanceGraph : public CSolenBarReader<CStepGraph> {
  public:
@@ -17,6 +18,5 @@ class CSolenDistanceGraph : public CSolenBarReader<CStepGraph> {
   void OnRequestLine(const std::string& line) override;
 
  private:
-  // The axis labels of kilometres and of miles.
-  std::string m_kmLabel, m_mileLabel;
+  UnitLabels m_axisLabels;
 };

@@ -12,6 +12,13 @@ inline bool IsImperialRequestLine(const std::string& line2) {
   return getCSV(line2, chart::kUnitFieldOfLine2) == chart::kImperialUnit;
 }
 
+// A label in kilometres or kilograms, and in miles or pounds.
+struct UnitLabels {
+  std::string metric, imperial;
+  // The one that says the unit of the file whose request line is `line2`.
+  const std::string& Of(const std::string& line2) const { return IsImperialRequestLine(line2) ? imperial : metric; }
+};
+
 // The distance chart's vertical axis label in miles (also the unit of its
 // average), beside the bar charts' VAXSLABEL.
 constexpr const char* kAxisLabelMile = "VAXSLABEL_MILE";
