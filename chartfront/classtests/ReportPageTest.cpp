@@ -9,6 +9,7 @@
 #include "CSolenReport.h"
 #include "CSolenReportHeader.h"
 #include "DirectChart.h"
+#include "ImagePage.h"
 #include "MarluneLibrary.h"
 #include "ReferencePicture.h"
 #include "TempTree.h"
@@ -16,7 +17,6 @@
 #include "seams/Clock.h"
 
 #include <QImage>
-#include <QPainter>
 
 namespace {
 
@@ -48,34 +48,17 @@ struct PageOnly : Report {
   }
 };
 
-// A document of one page painted into an image: A4 landscape at 100 dpi.
-class ImagePage : public gdi::PaintDevice {
- public:
-  QImage page{1169, 827, QImage::Format_RGB32};
-  QPainter painter;
-  bool pageOpen = false;
-  bool ended = false;
-  ImagePage() {
-    page.fill(Qt::black);  // the report paints its page white itself
-    page.setDotsPerMeterX(3937);
-    page.setDotsPerMeterY(3937);
-  }
-  QPaintDevice* Device() override { return &page; }
-  QPainter* ActivePainter() override { return pageOpen ? &painter : nullptr; }
-  bool BeginDocument(const std::string&) override { return painter.begin(&page); }
-  bool BeginPage() override { return pageOpen = painter.isActive(); }
-  void EndPage() override { pageOpen = false; }
-  bool EndDocument() override { return ended = painter.end(); }
-};
-
+// The printed page on an image of `width` x `height` pixels at `dpi`: A4
+// landscape at 100 dpi unless told otherwise.
 struct ImageReport : CSolenReport {
   ImagePage* device;
-  ImageReport(const char* dataFile, const char* headerFile)
-      : CSolenReport("", 9, 90, nullptr, nullptr, nullptr, dataFile, headerFile, "") {
-    auto owned = std::make_unique<ImagePage>();
+  ImageReport(const char* dataFile, const char* headerFile, int paper = 9, int width = 1169, int height = 827,
+              int dpi = 100)
+      : CSolenReport("", paper, 90, nullptr, nullptr, nullptr, dataFile, headerFile, "") {
+    auto owned = std::make_unique<ImagePage>(width, height, dpi);
     device = owned.get();
     m_hPrnDC = gdi::CreatePaintDeviceDC(std::move(owned));
-    m_pageRect = CRect(0, 0, 1169, 827);
+    m_pageRect = CRect(0, 0, width, height);
   }
 };
 
