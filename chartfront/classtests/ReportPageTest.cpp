@@ -14,6 +14,7 @@
 #include "ReferencePicture.h"
 #include "TempTree.h"
 #include "gdi/Recorder.h"
+#include "print/PaperCodes.h"
 #include "seams/Clock.h"
 
 #include <QImage>
@@ -77,6 +78,36 @@ TEST(ReportPage, PrintedPageMatchesItsReferencePicture) {
   EXPECT_TRUE(report.device->ended);
   vt::test::ExpectMatchesReference(report.device->page,
                                    vt::test::SourceDir() / "chartfront/tests/data/ref/printed_page_200.png");
+}
+
+// A pound-and-mile user's distance page as the printer takes it: Letter,
+// landscape, 300 dpi, in both languages, the shipped date formats. Its axis
+// label ("miles", "マイル") stands clear of the scale numbers.
+TEST(ReportPage, ImperialDistancePageOnLetterMatchesItsReferencePictures) {
+  const struct {
+    const char* look;
+    const char* sex;
+    const char* reference;
+  } cases[] = {{"graph_en.cnf", "Female", "printed_page_imperial600_en.png"},
+               {"graph.cnf", "\xe5\xa5\xb3\xe6\x80\xa7", "printed_page_imperial600_ja.png"}};  // 女性
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reference);
+    Tree t;
+    t.tree.Write("conf/graph.cnf", vt::test::ReadFile(vt::test::SourceDir() / "data/conf" / c.look));
+    t.tree.Write("conf/config.cnf", vt::test::ReadFile(vt::test::SourceDir() / "data/conf/config.cnf"));
+    platform::ManualClock clock(platform::ManualClock::FromLocal(2024, 5, 20, 9));
+    platform::SetClock(&clock);
+    const std::string header = t.Write("HED1.tmp", std::string("Ann,,Lee,Annie,Walkers\r\n\r\n45,") + c.sex +
+                                                       ",5' 7\",137 lbs.\r\n20240513,20240519,6, 1\r\n"
+                                                       "8000,1800,30,4,7\r\n\r\nHarbour Clinic\r\n");
+    const std::string data = (vt::test::SourceDir() / "chartfront/tests/data/golden/imperial600.txt").string();
+    ImageReport report(data.c_str(), header.c_str(), print::kPaperLetter, 3300, 2550, 300);
+    report.SetChartType(600);
+    EXPECT_EQ(report.Draw(), 0);
+    platform::SetClock(nullptr);
+    vt::test::ExpectMatchesReference(report.device->page,
+                                     vt::test::SourceDir() / "chartfront/tests/data/ref" / c.reference);
+  }
 }
 
 TEST(ReportPage, BandsOfA4At300DpiInBothOrientations) {
