@@ -18,9 +18,7 @@ int AxisLabelClearance(const CRect& label, const std::vector<CRect>& numbers, in
   if (label.Height() <= 0) return 0;
   // How far a left edge (canvas on the right) or a right edge (canvas on
   // the left) falls short of the label's far side plus the gap.
-  auto shortOf = [&](int at) {
-    return canvas == CanvasSide::Right ? label.right + gap - at : at - (label.left - gap);
-  };
+  auto shortOf = [&](int at) { return canvas == CanvasSide::Right ? label.right + gap - at : at - (label.left - gap); };
   int move = shortOf(edge);
   for (const CRect& n : numbers) {
     const bool sharesRows = n.top < label.bottom + gap && label.top - gap < n.bottom;

@@ -6,9 +6,9 @@
 
 #include "AxisLabelPlace.h"
 #include "DrawFunctions.h"
-#include "GraphDraw.h"
 #include "GraphCsv.h"
 #include "GraphDate.h"
+#include "GraphDraw.h"
 #include "GraphLog.h"
 #include "GraphText.h"
 #include "fs/NativePath.h"

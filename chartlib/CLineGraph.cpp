@@ -6,8 +6,8 @@
 
 #include "AxisLabelPlace.h"
 #include "DrawFunctions.h"
-#include "GraphDraw.h"
 #include "GraphCsv.h"
+#include "GraphDraw.h"
 #include "GraphLog.h"
 #include "GraphText.h"
 #include "fs/NativePath.h"
@@ -73,8 +73,8 @@ void CLineGraph::SetCanvasRect() {
   // The canvas, and the line's scale numbers with it, make room for the
   // line's axis label as the context measures it.
   const CRect label = LineAxisLabelPlace();
-  m_canvasRect.right -= AxisLabelClearance(label, DrawnRects(LineScaleNumbers()), m_canvasRect.right,
-                                           CanvasSide::Left, AxisLabelGap(label.Width()));
+  m_canvasRect.right -= AxisLabelClearance(label, DrawnRects(LineScaleNumbers()), m_canvasRect.right, CanvasSide::Left,
+                                           AxisLabelGap(label.Width()));
 }
 
 std::vector<CBarGraph::ScaleNumber> CLineGraph::LineScaleNumbers() {

@@ -41,11 +41,16 @@ struct Chart {
 // Each period of every chart with a vertical axis label; the distance in
 // kilometres and in miles; the weight plan in kilograms (its weight file
 // beside it) and in pounds (written by the test).
-const Chart kCharts[] = {{"type200.txt", 200}, {"type201.txt", 201}, {"type202.txt", 202}, {"type300.txt", 300},
-                         {"type301.txt", 301}, {"type302.txt", 302}, {"type400.txt", 400}, {"type401.txt", 401},
-                         {"type402.txt", 402}, {"type500.txt", 500}, {"type501.txt", 501}, {"type502.txt", 502},
-                         {"type600.txt", 600}, {"type601.txt", 601}, {"type602.txt", 602}, {"imperial600.txt", 600},
-                         {"type900.txt", 900}, {"type901.txt", 901}, {"type902.txt", 902}, {"type801.txt", 801},
+const Chart kCharts[] = {{"type200.txt", 200}, {"type201.txt", 201},
+                         {"type202.txt", 202}, {"type300.txt", 300},
+                         {"type301.txt", 301}, {"type302.txt", 302},
+                         {"type400.txt", 400}, {"type401.txt", 401},
+                         {"type402.txt", 402}, {"type500.txt", 500},
+                         {"type501.txt", 501}, {"type502.txt", 502},
+                         {"type600.txt", 600}, {"type601.txt", 601},
+                         {"type602.txt", 602}, {"imperial600.txt", 600},
+                         {"type900.txt", 900}, {"type901.txt", 901},
+                         {"type902.txt", 902}, {"type801.txt", 801},
                          {"type802.txt", 802}, {"pounds801.txt", 801, "type801.txt"}};
 
 // A page in place of the printer: the report's own layout gives the graph
@@ -66,9 +71,9 @@ void ExpectClear(const CRect& label, const std::vector<CRect>& numbers, const CR
   EXPECT_GT(label.Height(), 0) << what << " label drawn";
   EXPECT_FALSE(RectsOverlap(label, canvas)) << what << " label over the canvas";
   for (const CRect& n : numbers)
-    EXPECT_FALSE(RectsOverlap(label, n)) << what << " label (" << label.left << "," << label.top << ","
-                                         << label.right << "," << label.bottom << ") over the number at ("
-                                         << n.left << "," << n.top << "," << n.right << "," << n.bottom << ")";
+    EXPECT_FALSE(RectsOverlap(label, n)) << what << " label (" << label.left << "," << label.top << "," << label.right
+                                         << "," << label.bottom << ") over the number at (" << n.left << "," << n.top
+                                         << "," << n.right << "," << n.bottom << ")";
 }
 
 }  // namespace
@@ -83,8 +88,9 @@ TEST(AxisLabelRoom, NoLabelMeetsTheCanvasOrAScaleNumberInAnyLookUnitOrSurface) {
     tree.Write("temp/type801.txt.sim", vt::test::ReadFile(golden / "type801.txt.sim"));
     tree.Write("temp/type802.txt.sim", vt::test::ReadFile(golden / "type802.txt.sim"));
     // A plan from 160 down to 145 pounds: three-digit weights on the scale.
-    tree.Write("temp/pounds801.txt.sim", "900\r\n20240422,159.6,20240930,145.5\r\n20240505,159.4,158.3\r\n"
-                                         "20240512,158.7,157.8\r\n20240519,156.8,157.2\r\n20240526,,156.7\r\n");
+    tree.Write("temp/pounds801.txt.sim",
+               "900\r\n20240422,159.6,20240930,145.5\r\n20240505,159.4,158.3\r\n"
+               "20240512,158.7,157.8\r\n20240519,156.8,157.2\r\n20240526,,156.7\r\n");
     tree.Write("temp/HED1.tmp", "Ann,,Lee,,Walkers\r\n\r\n45,Female,5' 7\",137 lbs.\r\n20240513,20240519,6, 1\r\n");
     const std::string header = (tree.Root() / "temp/HED1.tmp").string();
     for (const Surface& s : kSurfaces) {

@@ -113,7 +113,8 @@ TEST(LineAndStepChart, LineDotsJoinsRightScaleAndAxisLabel) {
 TEST(LineAndStepChart, LineAxisLabelKeepsClearOnAPrintedPage) {
   StepChart t;
   std::string look = t.tree.Read("conf/graph.cnf");
-  for (const auto& [from, to] : {std::pair{"VAXSLABEL=steps", "VAXSLABEL="}, {"CHARTLINEMIN=60", "CHARTLINEMIN=60000"},
+  for (const auto& [from, to] : {std::pair{"VAXSLABEL=steps", "VAXSLABEL="},
+                                 {"CHARTLINEMIN=60", "CHARTLINEMIN=60000"},
                                  {"CHARTLINEMAX=64", "CHARTLINEMAX=64000"},
                                  {"CHARTLINEINTERVAL=1", "CHARTLINEINTERVAL=1000"}})
     look.replace(look.rfind(from), std::string(from).size(), to);  // in the line's own section, the last
