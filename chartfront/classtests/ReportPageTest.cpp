@@ -53,8 +53,8 @@ struct PageOnly : Report {
 // landscape at 100 dpi unless told otherwise.
 struct ImageReport : CSolenReport {
   ImagePage* device;
-  ImageReport(const char* dataFile, const char* headerFile, int paper = 9, int width = 1169, int height = 827,
-              int dpi = 100)
+  ImageReport(const char* dataFile, const char* headerFile, int paper = print::kPaperA4, int width = 1169,
+              int height = 827, int dpi = 100)
       : CSolenReport("", paper, 90, nullptr, nullptr, nullptr, dataFile, headerFile, "") {
     auto owned = std::make_unique<ImagePage>(width, height, dpi);
     device = owned.get();
