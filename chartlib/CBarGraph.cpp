@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "AxisLabelPlace.h"
 #include "DrawFunctions.h"
-#include "GraphDraw.h"
 #include "GraphCsv.h"
 #include "GraphDate.h"
+#include "GraphDraw.h"
 #include "GraphLog.h"
 #include "GraphText.h"
 #include "fs/NativePath.h"
@@ -186,6 +187,11 @@ void CBarGraph::SetCanvasRect() {
     const int h = MeasureText(m_dc, "  " + m_dates.back() + "\n", DT_CENTER).cy;
     m_canvasRect.bottom -= static_cast<int>(h * 1.05);
   }
+  // The canvas, and the scale numbers with it, make room for the vertical
+  // axis label as the context measures it.
+  const CRect label = VAxisLabelPlace();
+  m_canvasRect.left += AxisLabelClearance(label, DrawnRects(ScaleNumbers()), m_canvasRect.left, CanvasSide::Right,
+                                          AxisLabelGap(label.Width()));
 }
 
 int CBarGraph::ValueY(double v) const {
@@ -217,23 +223,46 @@ double CBarGraph::DaySum(int day) const {
   return sum;
 }
 
+std::vector<CBarGraph::ScaleNumber> CBarGraph::ScaleNumbers() {
+  SelectedObject font(m_dc, PointFont(m_scaleLabelSize));
+  const double interval = GridInterval();
+  const CRect& c = m_canvasRect;
+  std::vector<ScaleNumber> numbers;
+  int k = 0;
+  for (double v = m_min; v <= m_max; v += interval, ++k) {
+    ScaleNumber n;
+    n.text = ScaleLabel(v, m_decimals);
+    n.y = m_max > m_min ? c.bottom - static_cast<int>(c.Height() * (v - m_min) / (m_max - m_min)) : c.bottom;
+    const gdi::SIZE size = MeasureText(m_dc, n.text, 0);
+    n.rect = CRect(c.left - 5 - size.cx, n.y - size.cy / 2, c.left - 5, n.y - size.cy / 2 + size.cy);
+    n.drawn = m_coach == 0 || k % 2 == 1;
+    numbers.push_back(std::move(n));
+  }
+  return numbers;
+}
+
+std::vector<CRect> CBarGraph::DrawnRects(const std::vector<ScaleNumber>& numbers) {
+  std::vector<CRect> rects;
+  for (const ScaleNumber& n : numbers)
+    if (n.drawn) rects.push_back(n.rect);
+  return rects;
+}
+
 long CBarGraph::DrawCanvasMeasure() {
   HPEN pen = CreatePen(PS_SOLID, 1, m_penColour);
   HGDIOBJ oldPen = SelectObject(m_dc, pen);
+  m_interval = GridInterval();
+  const std::vector<ScaleNumber> numbers = ScaleNumbers();
   SelectedObject font(m_dc, PointFont(m_scaleLabelSize));
   SetBkMode(m_dc, TRANSPARENT);
-  m_interval = GridInterval();
   const CRect& c = m_canvasRect;
-  int k = 0;
-  for (double v = m_min; v <= m_max; v += m_interval, ++k) {
-    const std::string label = ScaleLabel(v, m_decimals);
-    const int y = m_max > m_min ? c.bottom - static_cast<int>(c.Height() * (v - m_min) / (m_max - m_min)) : c.bottom;
-    const gdi::SIZE size = MeasureText(m_dc, label, 0);
-    gdi::RECT rc{c.left - 5 - size.cx, y - size.cy / 2, c.left - 5, y - size.cy / 2 + size.cy};
-    if (m_coach == 0 || k % 2 == 1) DrawTextExA(m_dc, label, &rc, DT_RIGHT | DT_SINGLELINE);
-    MoveToEx(m_dc, c.left, y, nullptr);
-    LineTo(m_dc, c.right, y);
+  for (const ScaleNumber& n : numbers) {
+    gdi::RECT rc = n.rect;
+    if (n.drawn) DrawTextExA(m_dc, n.text, &rc, DT_RIGHT | DT_SINGLELINE);
+    MoveToEx(m_dc, c.left, n.y, nullptr);
+    LineTo(m_dc, c.right, n.y);
   }
+  m_scaleNumberRects = DrawnRects(numbers);
   SelectObject(m_dc, oldPen);
   DeleteObject(pen);
   return 0;
@@ -589,12 +618,18 @@ long CBarGraph::OnMouseMove(CPoint p) {
 
 void CBarGraph::DrawSecExs() {}
 
-long CBarGraph::DrawVAxsLabel() {
-  SelectedObject font(m_dc, PointFont(m_axisLabelSize, 900));
-  const std::string label = CutText(m_vLabel, 255);
+CRect CBarGraph::VAxisLabelPlace() {
+  SelectedObject font(m_dc, PointFont(m_axisLabelSize, kVAxisEscapement));
   gdi::SIZE size;
-  GetTextExtentPoint32A(m_dc, label, &size);
-  TextOutA(m_dc, m_sideBarRect.right, (m_canvasRect.top + m_canvasRect.bottom + size.cx) / 2, label);
+  GetTextExtentPoint32A(m_dc, CutText(m_vLabel, 255), &size);
+  return TurnedTextRect(m_sideBarRect.right, (m_canvasRect.top + m_canvasRect.bottom + size.cx) / 2, size,
+                        kVAxisEscapement);
+}
+
+long CBarGraph::DrawVAxsLabel() {
+  m_vAxisLabelRect = VAxisLabelPlace();
+  SelectedObject font(m_dc, PointFont(m_axisLabelSize, kVAxisEscapement));
+  TextOutA(m_dc, m_vAxisLabelRect.left, m_vAxisLabelRect.bottom, CutText(m_vLabel, 255));
   return 0;
 }
 

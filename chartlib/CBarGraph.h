@@ -51,10 +51,31 @@ class CBarGraph : public CGraph {
   double ScaleInterval() const { return m_interval; }
   int DateSize() const { return m_dateSize; }
   const std::vector<CRect>& BarRects() const { return m_barRects; }
+  // Where the vertical axis label and the drawn scale numbers stood at the
+  // last draw.
+  const CRect& VAxisLabelRect() const { return m_vAxisLabelRect; }
+  const std::vector<CRect>& ScaleNumberRects() const { return m_scaleNumberRects; }
   const std::string& Average() const { return m_average; }
   CStringArray& Targets() { return m_targets; }
 
  protected:
+  // The vertical axis label reads upward.
+  static constexpr int kVAxisEscapement = 900;
+  // A number of a scale: its text, where it stands, the height it marks,
+  // and whether it is written (coach mode writes every second one).
+  struct ScaleNumber {
+    std::string text;
+    CRect rect;
+    int y = 0;
+    bool drawn = true;
+  };
+  // The value scale's numbers on the current canvas and scale, right-aligned
+  // 5 pixels left of the canvas, measured in the scale font.
+  std::vector<ScaleNumber> ScaleNumbers();
+  static std::vector<CRect> DrawnRects(const std::vector<ScaleNumber>& numbers);
+  // Where the vertical axis label stands on the current canvas, measured in
+  // its turned font: its start at the side bar, centred on the canvas height.
+  CRect VAxisLabelPlace();
   // Pixels a value label's plate reaches beyond its text on every side.
   static constexpr int kLabelPlateMargin = 2;
   // y of a value on the current scale: CB below the minimum, CT above the
@@ -105,6 +126,8 @@ class CBarGraph : public CGraph {
   COLORREF m_barColours[10] = {};
   std::vector<CRect> m_barRects;
   std::vector<COLORREF> m_barFills;  // the fill colour of each bar rectangle
+  CRect m_vAxisLabelRect;
+  std::vector<CRect> m_scaleNumberRects;
   COLORREF m_barColour = 0;
   COLORREF m_barColour2 = 0;
   std::string m_vLabel;

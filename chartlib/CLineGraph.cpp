@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "AxisLabelPlace.h"
 #include "DrawFunctions.h"
-#include "GraphDraw.h"
 #include "GraphCsv.h"
+#include "GraphDraw.h"
 #include "GraphLog.h"
 #include "GraphText.h"
 #include "fs/NativePath.h"
@@ -68,51 +69,74 @@ int CLineGraph::ResetGraphMeasure() {
 void CLineGraph::SetCanvasRect() {
   CBarGraph::SetCanvasRect();
   m_canvasRect.right = m_drawRect.right - (m_canvasRect.left - m_drawRect.left);
+  if (m_lineOn != 1) return;
+  // The canvas, and the line's scale numbers with it, make room for the
+  // line's axis label as the context measures it.
+  const CRect label = LineAxisLabelPlace();
+  m_canvasRect.right -= AxisLabelClearance(label, DrawnRects(LineScaleNumbers()), m_canvasRect.right, CanvasSide::Left,
+                                           AxisLabelGap(label.Width()));
+}
+
+std::vector<CBarGraph::ScaleNumber> CLineGraph::LineScaleNumbers() {
+  std::vector<ScaleNumber> numbers;
+  if (m_lineOn != 1 || m_rightLabels != 1) return numbers;
+  SelectedObject font(m_dc, PointFont(m_scaleLabelSize));
+  const double interval = BoundedInterval(m_lineMin, m_lineMax, m_lineInterval);
+  const CRect& c = m_canvasRect;
+  int k = 0;
+  for (double v = m_lineMin; v <= m_lineMax; v += interval, ++k) {
+    ScaleNumber n;
+    char label[64];
+    if (v == std::floor(v)) {
+      std::snprintf(label, sizeof label, "%d", static_cast<int>(v));
+    } else {
+      char fmt[16];
+      std::snprintf(fmt, sizeof fmt, "%%-.%df", m_lineDecimals);
+      std::snprintf(label, sizeof label, fmt, v);
+    }
+    n.text = label;
+    const gdi::SIZE size = MeasureText(m_dc, n.text, 0);
+    const int offset =
+        m_lineMax > m_lineMin ? static_cast<int>((v - m_lineMin) * c.Height() / (m_lineMax - m_lineMin)) : 0;
+    n.y = c.bottom - offset;
+    const int top = n.y - size.cy / 2;
+    n.rect = CRect(c.right + 5, top, c.right + 5 + size.cx, top + size.cy);
+    n.drawn = m_coach == 0 || k % 2 == 1;
+    numbers.push_back(std::move(n));
+  }
+  return numbers;
 }
 
 long CLineGraph::DrawCanvasMeasure() {
   CBarGraph::DrawCanvasMeasure();
-  if (m_lineOn == 1 && m_rightLabels == 1) {
-    HFONT font = PointFont(m_scaleLabelSize);
-    HGDIOBJ old = SelectObject(m_dc, font);
+  if (m_lineOn == 1 && m_rightLabels == 1) m_lineInterval = BoundedInterval(m_lineMin, m_lineMax, m_lineInterval);
+  const std::vector<ScaleNumber> numbers = LineScaleNumbers();
+  {
+    SelectedObject font(m_dc, PointFont(m_scaleLabelSize));
     SetBkMode(m_dc, TRANSPARENT);
-    m_lineInterval = BoundedInterval(m_lineMin, m_lineMax, m_lineInterval);
-    const CRect& c = m_canvasRect;
-    int k = 0;
-    for (double v = m_lineMin; v <= m_lineMax; v += m_lineInterval, ++k) {
-      char label[64];
-      if (v == std::floor(v)) {
-        std::snprintf(label, sizeof label, "%d", static_cast<int>(v));
-      } else {
-        char fmt[16];
-        std::snprintf(fmt, sizeof fmt, "%%-.%df", m_lineDecimals);
-        std::snprintf(label, sizeof label, fmt, v);
-      }
-      const gdi::SIZE size = MeasureText(m_dc, label, 0);
-      const int offset =
-          m_lineMax > m_lineMin ? static_cast<int>((v - m_lineMin) * c.Height() / (m_lineMax - m_lineMin)) : 0;
-      const int top = c.bottom - offset - size.cy / 2;
-      gdi::RECT rc{c.right + 5, top, c.right + 5 + size.cx, top + size.cy};
-      if (m_coach == 0 || k % 2 == 1) DrawTextExA(m_dc, label, &rc, DT_LEFT | DT_SINGLELINE);
+    for (const ScaleNumber& n : numbers) {
+      gdi::RECT rc = n.rect;
+      if (n.drawn) DrawTextExA(m_dc, n.text, &rc, DT_LEFT | DT_SINGLELINE);
     }
-    SelectObject(m_dc, old);
-    DeleteObject(font);
   }
+  m_lineScaleNumberRects = DrawnRects(numbers);
   DrawVLineAxsLabel();
   return 0;
 }
 
+CRect CLineGraph::LineAxisLabelPlace() {
+  SelectedObject font(m_dc, PointFont(m_axisLabelSize, kLineAxisEscapement));
+  gdi::SIZE size;
+  GetTextExtentPoint32A(m_dc, CutText(m_rightLabel, 255), &size);
+  return TurnedTextRect(static_cast<int>(m_drawRect.right - 0.1 * size.cy - 5),
+                        (m_canvasRect.top + m_canvasRect.bottom - size.cx) / 2, size, kLineAxisEscapement);
+}
+
 long CLineGraph::DrawVLineAxsLabel() {
   if (m_lineOn != 1) return 0;
-  HFONT font = PointFont(m_axisLabelSize, 2700);
-  HGDIOBJ old = SelectObject(m_dc, font);
-  const std::string label = CutText(m_rightLabel, 255);
-  gdi::SIZE size;
-  GetTextExtentPoint32A(m_dc, label, &size);
-  TextOutA(m_dc, static_cast<int>(m_drawRect.right - 0.1 * size.cy - 5),
-           (m_canvasRect.top + m_canvasRect.bottom - size.cx) / 2, label);
-  SelectObject(m_dc, old);
-  DeleteObject(font);
+  m_lineAxisLabelRect = LineAxisLabelPlace();
+  SelectedObject font(m_dc, PointFont(m_axisLabelSize, kLineAxisEscapement));
+  TextOutA(m_dc, m_lineAxisLabelRect.right, m_lineAxisLabelRect.top, CutText(m_rightLabel, 255));
   return 0;
 }
 

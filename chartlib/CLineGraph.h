@@ -18,8 +18,22 @@ class CLineGraph : public CBarGraph {
 
   CStringArray& LineValues() { return m_lineValues; }
   void SetLineOn(int on) { m_lineOn = on; }
+  // Where the line's axis label and its drawn scale numbers stood at the
+  // last draw.
+  const CRect& LineAxisLabelRect() const { return m_lineAxisLabelRect; }
+  const std::vector<CRect>& LineScaleNumberRects() const { return m_lineScaleNumberRects; }
 
  protected:
+  // The line's axis label reads downward.
+  static constexpr int kLineAxisEscapement = 2700;
+  // The line's scale numbers on the current canvas, left-aligned 5 pixels
+  // right of it, measured in the scale font; none while the line or its
+  // numbers are switched off.
+  std::vector<ScaleNumber> LineScaleNumbers();
+  // Where the line's axis label stands on the current canvas, measured in
+  // its turned font: near the picture's right edge, centred on the canvas.
+  CRect LineAxisLabelPlace();
+
   int m_lineOn = 1;
   int m_secondLine = 1;
   int m_lineSeries = 1;
@@ -35,6 +49,8 @@ class CLineGraph : public CBarGraph {
   double m_lineMax = 0, m_lineMin = 0, m_lineInterval = 0;
   int m_lineDecimals = 0;
   int m_lineMaxBig = 0, m_lineIntervalBig = 0;
+  CRect m_lineAxisLabelRect;
+  std::vector<CRect> m_lineScaleNumberRects;
 };
 
 // The daily step chart: its own reader, and its target and average legends

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "AxisLabelPlace.h"
 #include "DrawFunctions.h"
 #include "GraphCsv.h"
 #include "GraphDraw.h"
@@ -160,27 +161,55 @@ long CSimulation::DrawWeightValue() {
   return 0;
 }
 
+std::vector<CBarGraph::ScaleNumber> CSimulation::WeightNumbers() {
+  std::vector<ScaleNumber> numbers;
+  if (m_weightMax <= m_weightMin) return numbers;
+  SelectedObject font(m_dc, PointFont(m_axisLabelSize));
+  const CRect& c = m_canvasRect;
+  for (int w = m_weightMax; w >= m_weightMin; w -= m_weightStep) {
+    ScaleNumber n;
+    n.text = std::to_string(w);
+    n.y = WeightY(w);
+    const gdi::SIZE size = MeasureText(m_dc, n.text, DT_SINGLELINE);
+    n.rect = CRect(c.right + 2, n.y - size.cy / 2, c.right + 2 + size.cx, n.y - size.cy / 2 + size.cy);
+    numbers.push_back(std::move(n));
+  }
+  return numbers;
+}
+
+CRect CSimulation::WeightLabelPlace() {
+  SelectedObject font(m_dc, PointFont(m_axisLabelSize, kWeightEscapement));
+  gdi::SIZE size;
+  GetTextExtentPoint32A(m_dc, CutText(m_weightLabel, 255), &size);
+  const CRect& c = m_canvasRect;
+  return TurnedTextRect(static_cast<int>(m_drawRect.right - 0.2 * size.cy), (c.top + c.bottom - size.cx) / 2, size,
+                        kWeightEscapement);
+}
+
+void CSimulation::SetCanvasRect() {
+  CActivityCalGraph::SetCanvasRect();
+  // The canvas, and the weight numbers right of it, make room for the
+  // weight label as the context measures it.
+  const CRect label = WeightLabelPlace();
+  m_canvasRect.right -= AxisLabelClearance(label, DrawnRects(WeightNumbers()), m_canvasRect.right, CanvasSide::Left,
+                                           AxisLabelGap(label.Width()));
+}
+
 long CSimulation::DrawCanvas() {
   CBarGraph::DrawCanvas();
   SetBkMode(m_dc, TRANSPARENT);
-  const CRect& c = m_canvasRect;
-  if (m_weightMax > m_weightMin) {
+  const std::vector<ScaleNumber> numbers = WeightNumbers();
+  {
     SelectedObject font(m_dc, PointFont(m_axisLabelSize));
-    for (int w = m_weightMax; w >= m_weightMin; w -= m_weightStep) {
-      char label[16];
-      std::snprintf(label, sizeof label, "%d", w);
-      gdi::RECT rc{c.right + 2, WeightY(w), m_drawRect.right, c.bottom};
-      const int h = MeasureText(m_dc, label, DT_SINGLELINE).cy;
-      rc.top -= h / 2;
-      rc.bottom = rc.top + h;
-      DrawTextExA(m_dc, label, &rc, DT_LEFT | DT_SINGLELINE);
+    for (const ScaleNumber& n : numbers) {
+      gdi::RECT rc{n.rect.left, n.rect.top, m_drawRect.right, n.rect.bottom};
+      DrawTextExA(m_dc, n.text, &rc, DT_LEFT | DT_SINGLELINE);
     }
   }
-  SelectedObject font(m_dc, PointFont(m_axisLabelSize, 2700));
-  const std::string label = CutText(m_weightLabel, 255);
-  gdi::SIZE size;
-  GetTextExtentPoint32A(m_dc, label, &size);
-  TextOutA(m_dc, static_cast<int>(m_drawRect.right - 0.2 * size.cy), (c.top + c.bottom - size.cx) / 2, label);
+  m_weightNumberRects = DrawnRects(numbers);
+  m_weightLabelRect = WeightLabelPlace();
+  SelectedObject font(m_dc, PointFont(m_axisLabelSize, kWeightEscapement));
+  TextOutA(m_dc, m_weightLabelRect.right, m_weightLabelRect.top, CutText(m_weightLabel, 255));
   return 0;
 }
 

@@ -15,6 +15,7 @@ class CSimulation : public CActivityCalGraph {
 
   long ReadIniFile(const std::string& path) override;
   long Draw(CRect rect, const std::string& path) override;
+  void SetCanvasRect() override;
   long DrawCanvas() override;
   void DrawSecExs() override;
   // 0 read, 101 the file cannot be opened (the weights of the last read
@@ -29,6 +30,9 @@ class CSimulation : public CActivityCalGraph {
   int WeightMax() const { return m_weightMax; }
   int WeightMin() const { return m_weightMin; }
   int WeightStep() const { return m_weightStep; }
+  // Where the weight label and the weight numbers stood at the last draw.
+  const CRect& WeightLabelRect() const { return m_weightLabelRect; }
+  const std::vector<CRect>& WeightNumberRects() const { return m_weightNumberRects; }
   const std::string& PlanStart() const { return m_planStart; }
   const std::string& GoalDate() const { return m_goalDate; }
   const CStringArray& PlannedWeights() const { return m_plannedWeights; }
@@ -47,6 +51,14 @@ class CSimulation : public CActivityCalGraph {
   int GridSteps() const;
   // Whether the plan line runs from weight point j - 1 to point j.
   bool PlanSegmentDrawn(int j) const;
+  // The weight label reads downward.
+  static constexpr int kWeightEscapement = 2700;
+  // The weight scale's numbers on the current canvas, left-aligned 2
+  // pixels right of it, measured in their font.
+  std::vector<ScaleNumber> WeightNumbers();
+  // Where the weight label stands on the current canvas, measured in its
+  // turned font: near the picture's right edge, centred on the canvas height.
+  CRect WeightLabelPlace();
 
   std::string m_weightLabel;
   std::string m_targetWeightLabel;
@@ -61,4 +73,6 @@ class CSimulation : public CActivityCalGraph {
   COLORREF m_overColour = 0;
   COLORREF m_underColour = 0;
   COLORREF m_planColour = 0;
+  CRect m_weightLabelRect;
+  std::vector<CRect> m_weightNumberRects;
 };

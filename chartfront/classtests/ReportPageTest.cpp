@@ -9,14 +9,15 @@
 #include "CSolenReport.h"
 #include "CSolenReportHeader.h"
 #include "DirectChart.h"
+#include "ImagePage.h"
 #include "MarluneLibrary.h"
 #include "ReferencePicture.h"
 #include "TempTree.h"
 #include "gdi/Recorder.h"
+#include "print/PaperCodes.h"
 #include "seams/Clock.h"
 
 #include <QImage>
-#include <QPainter>
 
 namespace {
 
@@ -48,34 +49,17 @@ struct PageOnly : Report {
   }
 };
 
-// A document of one page painted into an image: A4 landscape at 100 dpi.
-class ImagePage : public gdi::PaintDevice {
- public:
-  QImage page{1169, 827, QImage::Format_RGB32};
-  QPainter painter;
-  bool pageOpen = false;
-  bool ended = false;
-  ImagePage() {
-    page.fill(Qt::black);  // the report paints its page white itself
-    page.setDotsPerMeterX(3937);
-    page.setDotsPerMeterY(3937);
-  }
-  QPaintDevice* Device() override { return &page; }
-  QPainter* ActivePainter() override { return pageOpen ? &painter : nullptr; }
-  bool BeginDocument(const std::string&) override { return painter.begin(&page); }
-  bool BeginPage() override { return pageOpen = painter.isActive(); }
-  void EndPage() override { pageOpen = false; }
-  bool EndDocument() override { return ended = painter.end(); }
-};
-
+// The printed page on an image of `width` x `height` pixels at `dpi`: A4
+// landscape at 100 dpi unless told otherwise.
 struct ImageReport : CSolenReport {
   ImagePage* device;
-  ImageReport(const char* dataFile, const char* headerFile)
-      : CSolenReport("", 9, 90, nullptr, nullptr, nullptr, dataFile, headerFile, "") {
-    auto owned = std::make_unique<ImagePage>();
+  ImageReport(const char* dataFile, const char* headerFile, int paper = print::kPaperA4, int width = 1169,
+              int height = 827, int dpi = 100)
+      : CSolenReport("", paper, 90, nullptr, nullptr, nullptr, dataFile, headerFile, "") {
+    auto owned = std::make_unique<ImagePage>(width, height, dpi);
     device = owned.get();
     m_hPrnDC = gdi::CreatePaintDeviceDC(std::move(owned));
-    m_pageRect = CRect(0, 0, 1169, 827);
+    m_pageRect = CRect(0, 0, width, height);
   }
 };
 
@@ -94,6 +78,36 @@ TEST(ReportPage, PrintedPageMatchesItsReferencePicture) {
   EXPECT_TRUE(report.device->ended);
   vt::test::ExpectMatchesReference(report.device->page,
                                    vt::test::SourceDir() / "chartfront/tests/data/ref/printed_page_200.png");
+}
+
+// A pound-and-mile user's distance page as the printer takes it: Letter,
+// landscape, 300 dpi, in both languages, the shipped date formats. Its axis
+// label ("miles", "マイル") stands clear of the scale numbers.
+TEST(ReportPage, ImperialDistancePageOnLetterMatchesItsReferencePictures) {
+  const struct {
+    const char* look;
+    const char* sex;
+    const char* reference;
+  } cases[] = {{"graph_en.cnf", "Female", "printed_page_imperial600_en.png"},
+               {"graph.cnf", "\xe5\xa5\xb3\xe6\x80\xa7", "printed_page_imperial600_ja.png"}};  // 女性
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reference);
+    Tree t;
+    t.tree.Write("conf/graph.cnf", vt::test::ReadFile(vt::test::SourceDir() / "data/conf" / c.look));
+    t.tree.Write("conf/config.cnf", vt::test::ReadFile(vt::test::SourceDir() / "data/conf/config.cnf"));
+    platform::ManualClock clock(platform::ManualClock::FromLocal(2024, 5, 20, 9));
+    platform::SetClock(&clock);
+    const std::string header = t.Write("HED1.tmp", std::string("Ann,,Lee,Annie,Walkers\r\n\r\n45,") + c.sex +
+                                                       ",5' 7\",137 lbs.\r\n20240513,20240519,6, 1\r\n"
+                                                       "8000,1800,30,4,7\r\n\r\nHarbour Clinic\r\n");
+    const std::string data = (vt::test::SourceDir() / "chartfront/tests/data/golden/imperial600.txt").string();
+    ImageReport report(data.c_str(), header.c_str(), print::kPaperLetter, 3300, 2550, 300);
+    report.SetChartType(600);
+    EXPECT_EQ(report.Draw(), 0);
+    platform::SetClock(nullptr);
+    vt::test::ExpectMatchesReference(report.device->page,
+                                     vt::test::SourceDir() / "chartfront/tests/data/ref" / c.reference);
+  }
 }
 
 TEST(ReportPage, BandsOfA4At300DpiInBothOrientations) {

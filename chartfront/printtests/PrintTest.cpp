@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QImage>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -60,6 +61,24 @@ struct PdfFacts {
     if (!std::regex_search(words, m, box)) return false;
     const double w = std::stod(m[3]) - std::stod(m[1]), h = std::stod(m[4]) - std::stod(m[2]);
     return (h > w) == (height > width);
+  }
+  // The words printed over the first word `word`: those whose boxes meet its box.
+  std::vector<std::string> WordsOver(const std::string& word) const {
+    struct Box {
+      std::string text;
+      double left, top, right, bottom;
+    };
+    std::vector<Box> boxes;
+    const std::regex box("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<");
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), box); it != std::sregex_iterator(); ++it)
+      boxes.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    const auto self = std::find_if(boxes.begin(), boxes.end(), [&](const Box& b) { return b.text == word; });
+    if (self == boxes.end()) return {"(" + word + " not printed)"};
+    std::vector<std::string> over;
+    for (auto b = boxes.begin(); b != boxes.end(); ++b)
+      if (b != self && b->left < self->right && self->left < b->right && b->top < self->bottom && self->top < b->bottom)
+        over.push_back(b->text);
+    return over;
   }
 };
 
@@ -271,7 +290,9 @@ TEST(PrintedPage, A4LandscapeWithTheHeaderTexts) {
 }
 
 // A pound-and-mile user's printed pages: the header's height and weight, the
-// distance chart's axis and the evaluation table's rows say their units.
+// distance chart's axis and the evaluation table's rows say their units. On
+// Letter and on A4 the axis label stands clear of every other word (the
+// scale numbers beside it).
 TEST(PrintedPage, ImperialUserPagesSayMilesAndPounds) {
   REQUIRE_PRINT_QUEUE();
   const std::string header =
@@ -280,19 +301,23 @@ TEST(PrintedPage, ImperialUserPagesSayMilesAndPounds) {
                          "8000,1800,30,4,7\r\n\"50 Step and under/day\"\r\nHarbour Clinic\r\n");
   const struct {
     const char* golden;
+    int paper;
     std::vector<const char*> texts;
-  } pages[] = {{"imperial600.txt", {"lbs.", "miles"}},
-               {"imperial100.txt", {"lbs.", "Distance (miles)", "Weight (lbs.)"}}};
+    const char* axisLabel;  // null: no chart axis on the page
+  } pages[] = {{"imperial600.txt", kLetter, {"lbs.", "miles"}, "miles"},
+               {"imperial600.txt", kA4, {"lbs.", "miles"}, "miles"},
+               {"imperial100.txt", kA4, {"lbs.", "Distance (miles)", "Weight (lbs.)"}, nullptr}};
   for (const auto& p : pages) {
-    SCOPED_TRACE(p.golden);
+    SCOPED_TRACE(std::string(p.golden) + (p.paper == kLetter ? " on Letter" : " on A4"));
     const auto before = PdfsNow();
-    ASSERT_EQ(Front().print(header.c_str(), Golden(p.golden).c_str(), Queue().name.c_str(), kA4), 0);
+    ASSERT_EQ(Front().print(header.c_str(), Golden(p.golden).c_str(), Queue().name.c_str(), p.paper), 0);
     const fs::path pdf = WaitForNewPdf(before);
     ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no file into " << Queue().out;
     const PdfFacts f = Inspect(pdf);
     for (const char* text : p.texts)
       EXPECT_NE(f.text.find(text), std::string::npos) << "missing \"" << text << "\" in:\n" << f.text;
     EXPECT_EQ(f.text.find("km"), std::string::npos) << f.text;
+    if (p.axisLabel) EXPECT_EQ(f.WordsOver(p.axisLabel), std::vector<std::string>{}) << f.words;
     if (!std::getenv("VT_KEEP_TEMP")) fs::remove(pdf);
   }
 }

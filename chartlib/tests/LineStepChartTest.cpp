@@ -6,7 +6,9 @@
 
 #include <QImage>
 
+#include "AxisLabelPlace.h"
 #include "CLineGraph.h"
+#include "ImagePage.h"
 #include "ReferencePicture.h"
 #include "TempTree.h"
 #include "gdi/Recorder.h"
@@ -102,6 +104,38 @@ TEST(LineAndStepChart, LineDotsJoinsRightScaleAndAxisLabel) {
   }
   DeleteDC(target);
   DeleteDC(shared);
+}
+
+// On a page at the printer's 300 dpi, numbers of five digits on the line's
+// scale reach past the margin it was given: the canvas makes room so that
+// the line's axis label stays clear of the canvas and of the line's numbers.
+// (Without a label on the left, whose room the right margin would mirror.)
+TEST(LineAndStepChart, LineAxisLabelKeepsClearOnAPrintedPage) {
+  StepChart t;
+  std::string look = t.tree.Read("conf/graph.cnf");
+  for (const auto& [from, to] : {std::pair{"VAXSLABEL=steps", "VAXSLABEL="},
+                                 {"CHARTLINEMIN=60", "CHARTLINEMIN=60000"},
+                                 {"CHARTLINEMAX=64", "CHARTLINEMAX=64000"},
+                                 {"CHARTLINEINTERVAL=1", "CHARTLINEINTERVAL=1000"}})
+    look.replace(look.rfind(from), std::string(from).size(), to);  // in the line's own section, the last
+  t.tree.Write("conf/graph.cnf", look);
+  HDC page = CreatePaintDeviceDC(std::make_unique<ImagePage>(3000, 1600, 300));
+  ASSERT_GT(StartDoc(page, "line"), 0);
+  StartPage(page);
+  {
+    auto chart = t.Make(page, nullptr);
+    chart->SetDirectOutput(1);
+    ASSERT_EQ(chart->Draw(CRect(150, 100, 2850, 1500), t.data), 0);
+    const CRect label = chart->LineAxisLabelRect();
+    ASSERT_GT(label.Height(), 0);
+    EXPECT_LE(label.right, 2850);
+    EXPECT_FALSE(RectsOverlap(label, chart->CanvasRect()));
+    ASSERT_EQ(chart->LineScaleNumberRects().size(), 5u);  // 60000 .. 64000
+    for (const CRect& n : chart->LineScaleNumberRects()) EXPECT_FALSE(RectsOverlap(label, n)) << n.top;
+  }
+  EndPage(page);
+  EndDoc(page);
+  DeleteDC(page);
 }
 
 TEST(LineAndStepChart, StepReaderFallsBackOnAMissingMaximumAndCountsItsDays) {
