@@ -116,6 +116,19 @@ int CSimulation::WeightY(double weight) const {
   return c.bottom - static_cast<int>((weight - m_weightMin) * c.Height()) / (m_weightMax - m_weightMin);
 }
 
+// The plan line starts after the plan's start date; a point without a
+// planned weight has no place on it.
+bool CSimulation::PlanSegmentDrawn(int j) const {
+  return j >= 1 && j < static_cast<int>(m_weightDates.size()) && m_weightDates[j - 1] > m_planStart &&
+         !m_plannedWeights[j].empty() && !m_plannedWeights[j - 1].empty();
+}
+
+long CSimulation::DrawNoDataMessage() {
+  for (int j = 1; j < static_cast<int>(m_weightDates.size()); ++j)
+    if (PlanSegmentDrawn(j)) return 0;
+  return CActivityCalGraph::DrawNoDataMessage();
+}
+
 long CSimulation::DrawWeightValue() {
   const CRect& c = m_canvasRect;
   const int half = c.Width() / 100;
@@ -125,9 +138,7 @@ long CSimulation::DrawWeightValue() {
   for (int j = 0; j < n; ++j) {
     const int x = PointX(j);
     const std::string& planned = m_plannedWeights[j];
-    // The plan line starts after the plan's start date; a point without a
-    // planned weight has no place on it.
-    if (j >= 1 && m_weightDates[j - 1] > m_planStart && !planned.empty() && !m_plannedWeights[j - 1].empty()) {
+    if (PlanSegmentDrawn(j)) {
       const int y = WeightY(Weight(planned));
       const int previousX = PointX(j - 1), previousY = WeightY(Weight(m_plannedWeights[j - 1]));
       for (int lift = 2; lift >= 0; --lift) {

@@ -21,6 +21,9 @@ class CSimulation : public CActivityCalGraph {
   // stay), 102 no weight point, 103 an exception while reading.
   virtual long ReadWeightDataFile(const std::string& path);
   long DrawWeightValue();
+  // "No data in this period" only when the range shows neither a measured
+  // day nor any of the plan line: a plan still to come is no missing data.
+  long DrawNoDataMessage() override;
 
   // Read access for tests.
   int WeightMax() const { return m_weightMax; }
@@ -42,6 +45,8 @@ class CSimulation : public CActivityCalGraph {
   void FitWeightScale(int start, int target);
   // Steps of the bar grid, at least one.
   int GridSteps() const;
+  // Whether the plan line runs from weight point j - 1 to point j.
+  bool PlanSegmentDrawn(int j) const;
 
   std::string m_weightLabel;
   std::string m_targetWeightLabel;

@@ -1,8 +1,12 @@
-// vt_helpgen SOURCE.md OUT.pdf FACE...: lays out a help page written in
-// Markdown as an A4 PDF in the shared typeface, its text written in the
-// shared face's copy for PDF text (the FACE files). The text is the source
-// in the repository; the PDF is made at every build.
+// vt_helpgen SOURCE.md OUT.pdf RESOURCE.ini FACE...: lays out a help page
+// written in Markdown as an A4 PDF in the shared typeface, its text written
+// in the shared face's copy for PDF text (the FACE files). The document's
+// title (a PDF viewer's title bar) is the page's title in its language's
+// resource INI: section HELP, key TITLE_ and the page's name ("TITLE_Vantrel"
+// for Vantrel.md). The text is the source in the repository; the PDF is made
+// at every build.
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,10 +18,11 @@
 #include <cstdio>
 
 #include "gdi/ExtractableText.h"
+#include "profile/ProfileFile.h"
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: vt_helpgen SOURCE.md OUT.pdf FACE...\n");
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: vt_helpgen SOURCE.md OUT.pdf RESOURCE.ini FACE...\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,17 +33,23 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QString text = QString::fromUtf8(source.readAll());
+  const std::string titleKey = "TITLE_" + QFileInfo(source.fileName()).completeBaseName().toStdString();
+  const std::string title = platform::ProfileGetString(argv[3], "HELP", titleKey, "", 1024);
+  if (title.empty()) {
+    std::fprintf(stderr, "vt_helpgen: no title [HELP] %s in %s\n", titleKey.c_str(), argv[3]);
+    return 1;
+  }
   QStringList faces;
-  for (int i = 3; i < argc; ++i) faces << QString::fromLocal8Bit(argv[i]);
+  for (int i = 4; i < argc; ++i) faces << QString::fromLocal8Bit(argv[i]);
   const QString copyFamily = gdi::LoadPdfTextFaces(faces);
   if (copyFamily.isEmpty()) {
-    std::fprintf(stderr, "vt_helpgen: cannot load the faces %s...\n", argv[3]);
+    std::fprintf(stderr, "vt_helpgen: cannot load the faces %s...\n", argv[4]);
     return 1;
   }
 
   QPdfWriter pdf(QString::fromLocal8Bit(argv[2]));
   pdf.setCreator(QStringLiteral("Vantrel"));
-  pdf.setTitle(QStringLiteral("Vantrel help"));
+  pdf.setTitle(QString::fromStdString(title));
   pdf.setResolution(300);
   pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
                                 QPageLayout::Millimeter));

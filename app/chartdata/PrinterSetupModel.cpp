@@ -1,6 +1,7 @@
 #include "chartdata/PrinterSetupModel.h"
 
 #include <algorithm>
+#include <set>
 
 #include "chartdata/GraphMakeSolen.h"
 #include "core/IniFileAccess.h"
@@ -17,6 +18,14 @@ std::string Trimmed(const std::string& s) {
   const auto b = s.find_first_not_of(" \t");
   if (b == std::string::npos) return {};
   return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+// The papers as the list shows them: each name once, the first paper of a
+// name kept (a driver may offer two sizes under one name).
+std::vector<print::Paper> EachNameOnce(std::vector<print::Paper> papers) {
+  std::set<std::string> seen;
+  std::erase_if(papers, [&seen](const print::Paper& p) { return !seen.insert(p.name).second; });
+  return papers;
 }
 
 // A caption of the window's section; the window's own when the key is empty.
@@ -82,7 +91,7 @@ void PrinterSetupModel::FillPrinters() {
 }
 
 void PrinterSetupModel::FillPapers() {
-  papers_ = chosenPrinter_ >= 0 ? catalog_.Papers(printers_[chosenPrinter_]) : std::vector<print::Paper>{};
+  papers_ = chosenPrinter_ >= 0 ? EachNameOnce(catalog_.Papers(printers_[chosenPrinter_])) : std::vector<print::Paper>{};
   chosenPaper_ = papers_.empty() ? -1 : 0;
   const int wanted = WantedPaperCode(Ini_GetPrintPaper(), GetLanguage());
   const auto it = std::find_if(papers_.begin(), papers_.end(), [&](const print::Paper& p) { return p.code == wanted; });

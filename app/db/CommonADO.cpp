@@ -9,8 +9,10 @@
 #include "core/FailureReporter.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
+#include "core/TraceLog.h"
 #include "db/DBError.h"
 #include "db/DBStatement.h"
+#include "db/DaySchema.h"
 #include "fs/NativePath.h"
 
 namespace {
@@ -146,6 +148,10 @@ std::int16_t ConnectDB(sqlite3*& connection, const std::string& path, const std:
     connection = nullptr;
     return 1;
   }
+  // A database made before the day indexes gets them now. Without them
+  // (a file the program may not write) every read still answers, slower.
+  if (AddDayIndexes(db, detail) != SQLITE_OK)
+    WriteTraceLog("1", "ConnectDB", "day indexes not added: " + detail);
   connection = db;
   return 0;
 }

@@ -13,8 +13,10 @@ sqlite3* DBConnection();
 // Kept for the layer's calling order; the connection itself needs no pool.
 void InitConnectionPool();
 
-// Opens the database file (never creates it) with the password as key and
-// checks that the key reads the file. 0 opened, 1 failed: then the failure
+// Opens the database file (never creates it) with the password as key,
+// checks that the key reads the file and adds the day indexes the file
+// lacks (AddDayIndexes, DaySchema.h; the open goes on without them when
+// they cannot be made, with a trace line). 0 opened, 1 failed: then the failure
 // reporter is given "ConnectDB : <file>: " with the description of the
 // failure (a plain box).
 std::int16_t ConnectDB(sqlite3*& connection, const std::string& path, const std::string& password);

@@ -172,7 +172,7 @@ bool CreateInstalledDatabase(const std::string& path, const std::string& passwor
   }
   char* err = nullptr;
   bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, &err) == SQLITE_OK &&
-            sqlite3_exec(db, WithDayColumns(schemaSql).c_str(), nullptr, nullptr, &err) == SQLITE_OK;
+            sqlite3_exec(db, WithDayIndexes(WithDayColumns(schemaSql)).c_str(), nullptr, nullptr, &err) == SQLITE_OK;
   if (ok) {
     // The seed rows go through the layer's own record writer.
     sqlite3* previous = SharedConnectionSlot();

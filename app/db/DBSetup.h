@@ -1,17 +1,19 @@
 #pragma once
-// Setting up the installed database: the program itself never creates or
-// extends it; the set-up tool (tools/dbsetup) and the tests do, through here.
+// Setting up the installed database: the program itself never creates it
+// and extends it by the day indexes only (AddDayIndexes, DaySchema.h); the
+// set-up tool (tools/dbsetup) and the tests create it, through here.
 #include <string>
 
 // The schema file shipped beside the program (data/app/schema.sql).
 constexpr const char* kSchemaFileName = "schema.sql";
 
 // Creates a new database file at `path` (settings form or native), keyed
-// with `password`, runs the schema (its day tables filled in by
-// WithDayColumns, DaySchema.h) and adds the rows every installation
-// starts with: the default group "G000000001", the instructor group
-// "G999999999" and the instructor user "U999999999". Fails when the file
-// exists already. False with `error` set on failure (no file is left then).
+// with `password`, runs the schema (its day tables and day indexes filled
+// in by WithDayColumns and WithDayIndexes, DaySchema.h) and adds the rows
+// every installation starts with: the default group "G000000001", the
+// instructor group "G999999999" and the instructor user "U999999999". Fails
+// when the file exists already. False with `error` set on failure (no file
+// is left then).
 bool CreateInstalledDatabase(const std::string& path, const std::string& password, const std::string& schemaSql,
                              std::string& error);
 

@@ -39,10 +39,13 @@ Flag QVDB_GetDayMeasurementReceiveId(const std::string& userId, const std::strin
                                      std::string& seqNum, Flag descending) {
   return RunDbOperation("QVDB_GetDayMeasurementReceiveId", kFalse, [&]() -> Flag {
     const bool down = descending != kFalse;
+    // The user's rows are walked in the order of IX_DAY_USER_RECEIVE_SEQ
+    // until one passes the day; the "+" keeps the engine from choosing the
+    // user's day index instead, which would sort all of the user's days.
     DbStatement q(down ? "SELECT [RECEIVE_ID], [SEQ_NUM] FROM [DAY_MEASUREMENT] WHERE [USER_ID] = ? AND "
-                         "[MEASUREMENT_DAY] <= ? ORDER BY [RECEIVE_ID] DESC, CAST([SEQ_NUM] AS INTEGER) DESC LIMIT 1"
+                         "+[MEASUREMENT_DAY] <= ? ORDER BY [RECEIVE_ID] DESC, CAST([SEQ_NUM] AS INTEGER) DESC LIMIT 1"
                        : "SELECT [RECEIVE_ID], [SEQ_NUM] FROM [DAY_MEASUREMENT] WHERE [USER_ID] = ? AND "
-                         "[MEASUREMENT_DAY] >= ? ORDER BY [RECEIVE_ID], CAST([SEQ_NUM] AS INTEGER) LIMIT 1");
+                         "+[MEASUREMENT_DAY] >= ? ORDER BY [RECEIVE_ID], CAST([SEQ_NUM] AS INTEGER) LIMIT 1");
     q.BindAll(userId, day);
     if (!q.Step()) return kFalse;
     receiveId = TextOrEmpty(q, 0);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -10,18 +9,13 @@
 #include "core/QVCommon.h"
 #include "core/QVFormCommonSln.h"
 #include "core/TraceLog.h"
+#include "forms/EditionCalendar.h"
 #include "seams/StateReset.h"
 #include "widgets/WindowSeams.h"
 
 namespace {
 
 constexpr char kForm[] = "EditionLanguage";
-
-void SpeakCalendar(QCalendarWidget* calendar, const EditionLocale& edition) {
-  calendar->setLocale(edition.locale);
-  // After the locale: a locale change puts the locale's own first day back.
-  calendar->setFirstDayOfWeek(edition.firstWeekday);
-}
 
 QTranslator& QtTranslator() {
   static QTranslator translator;
@@ -65,11 +59,4 @@ void SpeakEditionLanguageFrom(const std::string& languageCode, const std::string
     if (w->isWindow()) w->setLocale(edition.locale);
     if (auto* calendar = qobject_cast<QCalendarWidget*>(w)) SpeakCalendar(calendar, edition);
   }
-}
-
-void SpeakEditionCalendar(QDateEdit* picker) {
-  const EditionLocale edition = EditionLocaleFor(GetLanguage());
-  picker->setLocale(edition.locale);
-  // Only a picker with a drop-down calendar has one.
-  if (QCalendarWidget* calendar = picker->calendarWidget()) SpeakCalendar(calendar, edition);
 }

@@ -4,7 +4,7 @@
 
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
-#include "forms/EditionLanguage.h"
+#include "forms/EditionCalendar.h"
 #include "forms/FormLook.h"
 #include "core/TraceLog.h"
 #include "core/UtilCommon.h"
@@ -48,9 +48,7 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const std::string& t
 QComboBox* MakeCombo(QWidget* parent, const char* name) { return Named(new QComboBox(parent), name, "ComboBox"); }
 
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name) {
-  auto* d = Named(new QDateEdit(parent), name, "DTPicker");
-  d->setCalendarPopup(true);
-  SpeakEditionCalendar(d);
+  auto* d = Named(NewDatePicker(parent, name), name, "DTPicker");
   d->setDisplayFormat(QString::fromStdString(GetCommonPickerDateFormat().empty() ? "yyyy/MM/dd"
                                                                                   : GetCommonPickerDateFormat()));
   return d;

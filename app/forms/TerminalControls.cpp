@@ -8,7 +8,7 @@
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/UtilCommon.h"
-#include "forms/EditionLanguage.h"
+#include "forms/EditionCalendar.h"
 #include "forms/FormLook.h"
 #include "forms/HeaderNameLabel.h"
 #include "forms/PictureButton.h"
@@ -119,14 +119,6 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* kind = "Label") 
   return label;
 }
 
-QDateEdit* NewPicker(QWidget* parent, const char* name) {
-  auto* picker = new QDateEdit(parent);
-  picker->setObjectName(name);
-  picker->setCalendarPopup(true);
-  SpeakEditionCalendar(picker);
-  return picker;
-}
-
 void SetDesignedSize(QWidget* w, int widthTwips, int heightTwips) {
   w->resize(platform::TwipsToPixels(widthTwips), platform::TwipsToPixels(heightTwips));
 }
@@ -187,12 +179,12 @@ TerminalControls MakeTerminalControls(QWidget* window) {
   c.picPeriodArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   c.lblDispChartRange = NewLabel(c.picPeriodArea, "lblDispChartRange");
   c.lblDispChartOneday = NewLabel(c.picPeriodArea, "lblDispChartOneday");
-  c.dtDateStart = NewPicker(c.picPeriodArea, "dtDateStart");
+  c.dtDateStart = NewDatePicker(c.picPeriodArea, "dtDateStart");
   c.lblKara = NewLabel(c.picPeriodArea, "lblKara");
   c.lblKara->setAlignment(Qt::AlignCenter);
-  c.dtDateEnd = NewPicker(c.picPeriodArea, "dtDateEnd");
-  c.dateChartFrom = NewPicker(area, "dateChartFrom");
-  c.dateChartTo = NewPicker(area, "dateChartTo");
+  c.dtDateEnd = NewDatePicker(c.picPeriodArea, "dtDateEnd");
+  c.dateChartFrom = NewDatePicker(area, "dateChartFrom");
+  c.dateChartTo = NewDatePicker(area, "dateChartTo");
   c.dateChartFrom->hide();
   c.dateChartTo->hide();
 

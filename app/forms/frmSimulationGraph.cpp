@@ -9,6 +9,7 @@
 
 #include "forms/FormLook.h"
 #include "forms/SimulationControls.h"
+#include "forms/WindowPlacement.h"
 #include "gdi/SurfaceWidget.h"
 
 using namespace simforms;
@@ -108,10 +109,7 @@ frmSimulationGraph::frmSimulationGraph(const PlanSummaryInputs& dialog, QWidget*
   connect(cmdBack, &QPushButton::clicked, this, [this] { reject(); });
 
   step_.Load();
-  if (mainWindow) {
-    const QRect m = mainWindow->geometry();
-    move(m.left() + (m.width() - dialogSize.width()) / 2, m.top() + (m.height() - dialogSize.height()) / 2);
-  }
+  if (mainWindow) move(CentredPlace(mainWindow->geometry(), dialogSize));
 }
 
 void frmSimulationGraph::Refresh() {

@@ -21,6 +21,7 @@
 #include "db/QVCommon_Records.h"
 #include "forms/FormLook.h"
 #include "forms/SimulationControls.h"
+#include "forms/WindowPlacement.h"
 #include "forms/frmSimulationGraph.h"
 #include "gdi/SurfaceWidget.h"
 #include "widgets/ModalDialogs.h"
@@ -163,10 +164,7 @@ frmSimulationWeight::frmSimulationWeight(QWidget* mainWindow)
       step_(*this, GetCurrentUserID()) {
   MakeControls();
   base_.Place(kSimulationWeightGeometry);
-  if (mainWindow) {
-    const QRect m = mainWindow->geometry();
-    move(m.left() + (m.width() - width()) / 2, m.top() + (m.height() - height()) / 2);
-  }
+  CentreOverOwner(*this, mainWindow);
   base_.ApplyCommonLook();
   SetCaption();
   Connect();

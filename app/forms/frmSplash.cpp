@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "forms/WindowPlacement.h"
 #include "mainwin/SplashHold.h"
 
 frmSplash::frmSplash(QWidget* parent)
@@ -12,6 +13,7 @@ frmSplash::frmSplash(QWidget* parent)
   imgBG->setProperty("controlKind", "Image");
   imgBG->setScaledContents(true);
   base_.Place(kSplashGeometry);
+  CentreOnScreen(*this);
   base_.ApplyCommonLook();
   base_.SetPicture(imgBG, "IMAGE_BACK");
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The splash window of the first start-up: one picture filling the window.
-// Closing it holds the start-up until it has been up for its time.
+// The splash window of the first start-up: one picture filling the window,
+// in the middle of the screen. Closing it holds the start-up until it has
+// been up for its time.
 #include <QWidget>
 
 #include "forms/FormBase.h"

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
@@ -258,9 +257,8 @@ void frmTerminal::StartSubclass() { ::StartSubclass(this); }
 void frmTerminal::EndSubclass() { ::EndSubclass(this); }
 
 void frmTerminal::PlaceWindow(const WindowRectTwips& rect) {
-  QPoint origin;
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) origin = screen->availableGeometry().topLeft();
-  move(origin.x() + TwipsToPixels(rect.left), origin.y() + TwipsToPixels(rect.top));
+  const platform::ScreenPoint origin = platform::GetScreenInfo().WorkAreaOrigin();
+  move(origin.x + TwipsToPixels(rect.left), origin.y + TwipsToPixels(rect.top));
   resize(TwipsToPixels(rect.width), TwipsToPixels(rect.height));
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "forms/FormLook.h"
+#include "forms/WindowPlacement.h"
 #include "widgets/ModalDialogs.h"
 
 frmVersion::frmVersion(QWidget* parent)
@@ -11,6 +12,7 @@ frmVersion::frmVersion(QWidget* parent)
   imgBG->setProperty("controlKind", "Image");
   imgBG->setScaledContents(true);
   base_.Place(kVersionGeometry);
+  CentreOverOwner(*this, parent);
   base_.ApplyCommonLook();
   setWindowTitle(QString::fromStdString(base_.Text("CAPTION_TITLE")));
   SetIniPicture(this, "VB_COMMON", "FORM_ICON");

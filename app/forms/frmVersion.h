@@ -1,6 +1,7 @@
 #pragma once
 // The version window: one picture filling the window, its caption and icon
-// from the resource INI; shown modally, closed by the user.
+// from the resource INI; shown modally over the middle of the main window,
+// closed by the user.
 #include <QDialog>
 
 #include "forms/FormBase.h"

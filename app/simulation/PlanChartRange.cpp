@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kMonthWeeks = 5;
+constexpr int kMonthSpan = kMonthWeeks * 7 - 1;  // a page's last day after its first
 constexpr int kSixPeriods = 6;
 
 CalendarDate Clamp(CalendarDate d, CalendarDate lo, CalendarDate hi) { return std::max(lo, std::min(d, hi)); }
@@ -28,34 +29,67 @@ CalendarDate PeriodEnd(CalendarDate anchor, CalendarDate day, int n) {
   return end;
 }
 
+// The six-month page that starts at the lower bound: the six periods from
+// the one that holds lo.
+ChartRange SixPageFromLo(CalendarDate lo, CalendarDate hi, CalendarDate anchor) {
+  return {lo, Clamp(PeriodEnd(anchor, lo, 5), lo, hi)};
+}
+
+// The first range as the plan's own step lays it around the earlier of the
+// latest day and the plan end.
+ChartRange AroundLatest(PlanView view, CalendarDate lo, CalendarDate hi, const PlanChartDays& days) {
+  const CalendarDate d = days.latest;
+  ChartRange r;
+  if (view == PlanView::Month) {
+    std::int16_t weekStart = 0, weekEnd = 0;
+    GetSpanWeekdays(d, weekStart, weekEnd);
+    const CalendarDate e = MoveTo(std::min(d, days.planEnd), weekEnd, +1, 6);
+    r.to = Clamp(e + 14, lo, hi);
+    r.from = Clamp(e - 20, lo, r.to);
+    return r;
+  }
+  const CalendarDate x = std::min(d, days.planEnd);
+  r.to = Clamp(PeriodEnd(d, x, 2), lo, hi);
+  r.from = Clamp(PeriodStart(d, x, -3), lo, r.to);
+  return r;
+}
+
+// A range of one day, or one that ends before the plan starts, shows
+// nothing of the plan: the first view is then the plan's first page, the
+// one at which paging back stops: five weeks from lo (a week start), or six
+// periods. So is it without a measured day, around which no range can be
+// laid.
+ChartRange FirstRange(PlanView view, CalendarDate lo, CalendarDate hi, const PlanChartDays& days) {
+  if (days.measured) {
+    const ChartRange r = AroundLatest(view, lo, hi, days);
+    if (r.from != r.to && r.to >= days.planStart) return r;
+  }
+  return view == PlanView::Month ? ChartRange{lo, Clamp(lo + kMonthSpan, lo, hi)} : SixPageFromLo(lo, hi, days.latest);
+}
+
 }  // namespace
 
-PlanChartBounds AdjustBounds(CalendarDate planStart, CalendarDate planEnd, CalendarDate lastMeasured) {
+PlanChartBounds AdjustBounds(const PlanChartDays& days) {
   std::int16_t weekStart = 0, weekEnd = 0;
-  GetSpanWeekdays(lastMeasured, weekStart, weekEnd);
+  GetSpanWeekdays(days.latest, weekStart, weekEnd);
   PlanChartBounds b;
-  b.monthHi = MoveTo(planEnd, weekEnd, +1, 6) + 14;
-  b.monthLo = MoveTo(planStart, weekStart, -1, 6) - 14;
-  b.sixHi = PeriodEnd(lastMeasured, planEnd, 2);
-  b.sixLo = PeriodStart(lastMeasured, planStart, -3);
+  b.monthHi = MoveTo(days.planEnd, weekEnd, +1, 6) + 14;
+  b.monthLo = MoveTo(days.planStart, weekStart, -1, 6) - 14;
+  b.sixHi = PeriodEnd(days.latest, days.planEnd, 2);
+  b.sixLo = PeriodStart(days.latest, days.planStart, -3);
   return b;
 }
 
-ChartRange DisplayRange(PlanView view, const PlanChartBounds& bounds, CalendarDate planEnd, CalendarDate lastMeasured,
+ChartRange DisplayRange(PlanView view, const PlanChartBounds& bounds, const PlanChartDays& days,
                         const ChartRange& shown, int step) {
   const CalendarDate lo = bounds.Lo(view);
   const CalendarDate hi = bounds.Hi(view);
-  const CalendarDate d = lastMeasured;
+  const CalendarDate d = days.latest;
+  if (step == 0) return FirstRange(view, lo, hi, days);
   ChartRange r = shown;
   if (view == PlanView::Month) {
     std::int16_t weekStart = 0, weekEnd = 0;
     GetSpanWeekdays(d, weekStart, weekEnd);
-    if (step == 0) {
-      const CalendarDate e = MoveTo(std::min(d, planEnd), weekEnd, +1, 6);
-      r.to = Clamp(e + 14, lo, hi);
-      r.from = Clamp(e - 20, lo, r.to);
-      return r;
-    }
     CalendarDate t = shown.to;
     for (int i = 0; i < 8; ++i) {
       t = t + step;
@@ -73,16 +107,10 @@ ChartRange DisplayRange(PlanView view, const PlanChartBounds& bounds, CalendarDa
         f = f - 7;
       } else {
         r.from = lo;
-        r.to = Clamp(f + 34, lo, hi);
+        r.to = Clamp(f + kMonthSpan, lo, hi);
         break;
       }
     }
-    return r;
-  }
-  if (step == 0) {
-    const CalendarDate x = std::min(d, planEnd);
-    r.to = Clamp(PeriodEnd(d, x, 2), lo, hi);
-    r.from = Clamp(PeriodStart(d, x, -3), lo, r.to);
     return r;
   }
   r.to = Clamp(PeriodEnd(d, shown.to, step), lo, hi);
@@ -96,9 +124,7 @@ ChartRange DisplayRange(PlanView view, const PlanChartBounds& bounds, CalendarDa
       r.from = f;
       f = f - 28;
     } else {
-      r.from = lo;
-      r.to = Clamp(PeriodEnd(d, lo, 5), lo, hi);
-      break;
+      return SixPageFromLo(lo, hi, d);
     }
   }
   return r;

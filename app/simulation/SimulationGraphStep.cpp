@@ -34,10 +34,14 @@ void SimulationGraphStep::Load() {
   std::string first, last;
   GetDataRange(subject_.planUserId, first, last, kFalse);
   try {
-    planStart_ = CalendarDate::Parse(plan.DietStart);
-    planEnd_ = CalendarDate::Parse(plan.DietEnd);
-    lastMeasured_ = CalendarDate::Parse(last);
-    bounds_ = AdjustBounds(planStart_, planEnd_, lastMeasured_);
+    days_.planStart = CalendarDate::Parse(plan.DietStart);
+    days_.planEnd = CalendarDate::Parse(plan.DietEnd);
+    // A user never measured has the weeks of the day the summary shows as
+    // the latest.
+    days_.measured = !last.empty();
+    days_.latest = days_.measured ? CalendarDate::Parse(last)
+                                  : CalendarDate::FromYmd(dialog_.now.year(), dialog_.now.month(), dialog_.now.day());
+    bounds_ = AdjustBounds(days_);
     boundsKnown_ = true;
   } catch (const std::exception&) {
     WriteTraceLog("0", "AdjustData", "ERROR END");
@@ -62,7 +66,7 @@ void SimulationGraphStep::Page(PlanView view, int step) {
   form_.view = view;
   redraw_ = true;
   if (boundsKnown_) {
-    form_.range = DisplayRange(view, bounds_, planEnd_, lastMeasured_, form_.range, step);
+    form_.range = DisplayRange(view, bounds_, days_, form_.range, step);
   } else {
     WriteTraceLog("0", "GetDisplayRange", "ERROR END");
   }

@@ -66,7 +66,7 @@ class SimulationGraphStep {
   SimulationGraphForm form_;
   PlanChartBounds bounds_;
   bool boundsKnown_ = false;
-  CalendarDate planStart_, planEnd_, lastMeasured_;
+  PlanChartDays days_;
   bool redraw_ = false;
   std::string chartDataFile_;
   int pressWidth_ = 0, pressHeight_ = 0;

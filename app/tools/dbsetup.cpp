@@ -7,24 +7,23 @@
 #include <iostream>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "core/QVMessageDialog.h"
 #include "core/UtilCommon.h"
 #include "db/DBSetup.h"
 
 int main(int argc, char** argv) {
-  const std::string command = argc > 1 ? argv[1] : "";
+  const platform::cli::CommandLine line(argc, argv, "usage: dbsetup [--check]", {{"--check"}});
+  if (const auto exit = line.Exit()) return *exit;
+  if (!line.Operands().empty()) return line.Refuse("takes no file name");
   // The installed language's texts for what the database layer reports
   // (the key file, the open); without the file they name their keys.
   if (IsFileExist("ZOLT.res") != kFalse) LoadMessageResource();
-  if (command == "--check") {
+  if (line.Has("--check")) {
     std::string report;
     const bool ok = CheckInstalledDatabase(report);
     (ok ? std::cout : std::cerr) << report << "\n";
     return ok ? 0 : 1;
-  }
-  if (!command.empty() || argc > 2) {
-    std::cerr << "usage: dbsetup [--check]\n";
-    return 2;
   }
   std::string error;
   if (!InstallDefaultDatabase(error)) {

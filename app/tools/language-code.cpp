@@ -4,15 +4,15 @@
 // Prints the code of the language's set, "ja" or "en". Exit 0.
 #include <iostream>
 
+#include "cli/CommandLine.h"
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: language-code <config.cnf>\n";
-    return 2;
-  }
-  SetConfigPath(argv[1]);
+  const platform::cli::CommandLine line(argc, argv, "usage: language-code <config.cnf>", {});
+  if (const auto exit = line.Exit()) return *exit;
+  if (line.Operands().size() != 1) return line.Refuse("needs the settings file config.cnf, and nothing else");
+  SetConfigPath(line.Operands().front());
   std::cout << LanguageSetCode(Ini_GetLang()) << "\n";
   return 0;
 }

@@ -6,16 +6,18 @@
 #include <iostream>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "profile/ProfileUpgrade.h"
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::cerr << "usage: settings-upgrade <yours> <previously shipped> <newly shipped> <result>\n";
-    return 2;
-  }
-  const platform::ProfileUpgrade upgrade = platform::UpgradeProfile(argv[1], argv[2], argv[3], argv[4]);
+  const platform::cli::CommandLine line(
+      argc, argv, "usage: settings-upgrade <yours> <previously shipped> <newly shipped> <result>", {});
+  if (const auto exit = line.Exit()) return *exit;
+  const auto& files = line.Operands();
+  if (files.size() != 4) return line.Refuse("needs four files");
+  const platform::ProfileUpgrade upgrade = platform::UpgradeProfile(files[0], files[1], files[2], files[3]);
   if (!upgrade.written) {
-    std::cerr << "settings-upgrade: cannot write " << argv[4] << "\n";
+    std::cerr << "settings-upgrade: cannot write " << files[3] << "\n";
     return 1;
   }
   for (const auto& key : upgrade.kept) std::cout << key << "\n";

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "MarluneExports.h"
+#include "cli/CommandLine.h"
 #include "dynlib/BoundLibrary.h"
 #include "dynlib/SharedLibrary.h"
 #include "gdi/Gdi.h"
@@ -92,21 +93,19 @@ int RenderPng(Front& front, const std::string& file, const std::string& png, int
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string png, file;
+  using platform::cli::Takes;
+  const platform::cli::CommandLine line(
+      argc, argv, "usage: chartview [--png out.png] [--size WxH] [--workarea WxH] interface-file",
+      {{"--png", Takes::Value}, {"--size", Takes::Value}, {"--workarea", Takes::Value}});
+  if (const auto exit = line.Exit()) return *exit;
+  if (line.Operands().size() != 1) return line.Refuse("needs one interface file");
+  std::string png = line.Value("--png"), file = line.Operands().front();
   int w = 800, h = 500, areaW = 0, areaH = 0;
-  bool sizeRead = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--png" && i + 1 < argc) png = argv[++i];
-    else if (a == "--size" && i + 1 < argc) sizeRead = std::sscanf(argv[++i], "%dx%d", &w, &h) == 2 && sizeRead;
-    else if (a == "--workarea" && i + 1 < argc)
-      sizeRead = std::sscanf(argv[++i], "%dx%d", &areaW, &areaH) == 2 && sizeRead;
-    else file = a;
-  }
-  if (file.empty() || !sizeRead || w <= 0 || h <= 0 || areaW < 0 || areaH < 0) {
-    std::fprintf(stderr, "usage: chartview [--png out.png] [--size WxH] [--workarea WxH] interface-file\n");
-    return 2;
-  }
+  if (line.Has("--size") && std::sscanf(line.Value("--size").c_str(), "%dx%d", &w, &h) != 2)
+    return line.Refuse("--size is WIDTHxHEIGHT");
+  if (line.Has("--workarea") && std::sscanf(line.Value("--workarea").c_str(), "%dx%d", &areaW, &areaH) != 2)
+    return line.Refuse("--workarea is WIDTHxHEIGHT");
+  if (w <= 0 || h <= 0 || areaW < 0 || areaH < 0) return line.Refuse("a size is not positive");
   if (!png.empty() && areaW == 0) {
     areaW = w;
     areaH = h;

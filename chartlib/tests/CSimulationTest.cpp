@@ -1,5 +1,6 @@
 // Weight-plan chart on the recording back end: the weight scale against the
-// bar grid, the weight points' places, the plan line and the markers.
+// bar grid, the weight points' places, the plan line, the markers and when
+// the chart tells of no data.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -40,13 +41,18 @@ struct PlanChart {
     target = CreateRecordingDC(w, h, rec);
     sharedImage = QImage(w, h, QImage::Format_RGB32);
     shared = CreateImageDC(&sharedImage);
-    std::string file = "801\r\n20240429,20240602\r\n5,0,250\r\n";
-    for (int week = 0; week < 5; ++week)
-      file += "0,2024050" + std::to_string(week + 1) + ",2024050" + std::to_string(week + 1) +
-              ",0,0,0,0,0,0,300,0," + std::to_string(150 + 50 * week) + "\r\n";
-    tree.Write("temp/plan.txt", file);
+    Weeks({0, 0, 0, 0, 0});
     data = (tree.Root() / "temp/plan.txt").string();
     chart = std::make_unique<CSimulation>(nullptr, target, section, shared, nullptr, shared);
+  }
+  // Five weeks of the chart interface file with these day statuses (0 data,
+  // 2 no data).
+  void Weeks(const std::vector<int>& statuses) {
+    std::string file = "801\r\n20240429,20240602\r\n5,0,250\r\n";
+    for (int week = 0; week < 5; ++week)
+      file += std::to_string(statuses[week]) + ",2024050" + std::to_string(week + 1) + ",2024050" +
+              std::to_string(week + 1) + ",0,0,0,0,0,0,300,0," + std::to_string(150 + 50 * week) + "\r\n";
+    tree.Write("temp/plan.txt", file);
   }
   ~PlanChart() {
     chart.reset();
@@ -202,4 +208,38 @@ TEST(CSimulation, TheWeightLegendShowsBothMarkerColours) {
   ASSERT_EQ(markers.size(), 2u);
   EXPECT_EQ(markers[0].second, kUnder);
   EXPECT_EQ(markers[1].second, kOver);
+}
+
+// "NO DATA" stands on the plan chart only over a range with neither a
+// measured day nor any of the plan line (the plan starts after 20240501).
+TEST(CSimulation, NoDataOnlyWithoutMeasuredDaysAndWithoutThePlanLine) {
+  const std::vector<int> noDay = {2, 2, 2, 2, 2};
+  const std::vector<int> oneDay = {2, 2, 0, 2, 2};
+  const std::vector<WeightPoint> line = {{"20240508", "", "70.0"}, {"20240515", "", "69.0"}};
+  const std::vector<WeightPoint> beforeThePlan = {{"20240424", "", "70.5"}, {"20240501", "", "70.5"}};
+  const std::vector<WeightPoint> onePointInThePlan = {{"20240501", "", "70.5"}, {"20240508", "", "70.0"}};
+  const std::vector<WeightPoint> noPlanWeights = {{"20240508", "", ""}, {"20240515", "", ""}};
+  struct Case {
+    const char* name;
+    const std::vector<int>& statuses;
+    const std::vector<WeightPoint>& points;
+    bool message;
+  };
+  const Case cases[] = {
+      {"plan line, no measured day", noDay, line, false},
+      {"range before the plan", noDay, beforeThePlan, true},
+      {"one point inside the plan: no line yet", noDay, onePointInThePlan, true},
+      {"no plan weights", noDay, noPlanWeights, true},
+      {"a measured day before the plan", oneDay, beforeThePlan, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlanChart p("SOLEN_SIMULATION", 646, 400);
+    p.Weeks(c.statuses);
+    p.Weights("70.5", "65.0", c.points);
+    ASSERT_EQ(p.Draw(), 0);
+    EXPECT_EQ(p.PlanSegments().empty(), &c.points != &line);
+    EXPECT_EQ(!p.rec->FindText("NO DATA").empty(), c.message);
+    EXPECT_TRUE(p.rec->FindText("EXCLUDED").empty());
+  }
 }

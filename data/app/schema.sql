@@ -110,3 +110,7 @@ CREATE INDEX [IX_DAY_RECEIVE_SEQ] ON [DAY_MEASUREMENT] ([RECEIVE_ID], [SEQ_NUM])
 CREATE INDEX [IX_DAY_RECEIVE_PAGE] ON [DAY_MEASUREMENT] ([RECEIVE_ID], [PAGE]);
 CREATE INDEX [IX_BLOCK_RECEIVE_SEQ] ON [TIME_MEASUREMENT_BLOCK] ([RECEIVE_ID], [SEQ_NUM]);
 CREATE INDEX [IX_TIME_RECEIVE_SEQ] ON [TIME_MEASUREMENT] ([RECEIVE_ID], [SEQ_NUM]);
+
+-- The day indexes the program also adds to every database it opens that
+-- lacks them (db/DaySchema.cpp); the set-up puts them in for the marker.
+@DAY_INDEXES@

@@ -1,16 +1,20 @@
 // The text layer of every shipped help page (search, copy, pdftotext): it
 // holds what the page shows, as its Markdown source says it: every
 // character, each as itself (an ideograph, not the radical sign drawn alike).
+// And its document title, which a PDF viewer shows in its title bar, in the
+// page's own language.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "ShellCommand.h"
 #include "TempTree.h"
+#include "profile/ProfileFile.h"
 
 namespace {
 
@@ -19,6 +23,7 @@ namespace fs = std::filesystem;
 struct HelpPage {
   fs::path source;  // helpdocs/lang/<code>/<name>.md
   fs::path pdf;     // its page in the staged tree
+  std::string code;
 };
 
 // Each language's pages, and the Japanese ones again as the default pages.
@@ -29,8 +34,8 @@ std::vector<HelpPage> ShippedPages() {
       if (md.path().extension() != ".md") continue;
       const fs::path name = fs::path(md.path().stem()).replace_extension(".pdf");
       const std::string code = lang.path().filename().string();
-      pages.push_back({md.path(), vt::test::StageDir() / "help/lang" / code / name});
-      if (code == "ja") pages.push_back({md.path(), vt::test::StageDir() / "help" / name});
+      pages.push_back({md.path(), vt::test::StageDir() / "help/lang" / code / name, code});
+      if (code == "ja") pages.push_back({md.path(), vt::test::StageDir() / "help" / name, code});
     }
   return pages;
 }
@@ -98,5 +103,30 @@ TEST(HelpPages, TextLayerHoldsEveryCharacterOfTheSourceInOrder) {
     const QString text = QString::fromUtf8(extracted.output);
     EXPECT_EQ(Numbers(text), Numbers(source));
     EXPECT_TRUE(Printed(text) == Printed(source)) << FirstDifference(Printed(source), Printed(text));
+  }
+}
+
+// The title is the page's title in its language's resource INI, and it is
+// written in that language: a Japanese page's title has Japanese words, an
+// English page's title none.
+TEST(HelpPages, EachPageIsTitledInItsOwnLanguage) {
+  const std::map<std::string, fs::path> resources = {
+      {"ja", vt::test::SourceDir() / "data/conf/resource.ini"},
+      {"en", vt::test::SourceDir() / "data/app/lang/en/resource.ini"}};
+  const QRegularExpression japanese(QStringLiteral("[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]"));
+  for (const HelpPage& page : ShippedPages()) {
+    SCOPED_TRACE(page.pdf.string());
+    const auto info = vt::test::RunShellCommand("pdfinfo -enc UTF-8 " + vt::test::ShellQuoted(page.pdf.string()) +
+                                                " 2>&1");
+    ASSERT_EQ(info.status, 0) << info.output;
+    const QRegularExpressionMatch title =
+        QRegularExpression(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(info.output));
+    ASSERT_TRUE(title.hasMatch()) << info.output;
+    const std::string expected = platform::ProfileGetString(resources.at(page.code).string(), "HELP",
+                                                            "TITLE_" + page.source.stem().string(), "", 1024);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(title.captured(1).toStdString(), expected);
+    EXPECT_EQ(title.captured(1).contains(japanese), page.code == "ja");
   }
 }

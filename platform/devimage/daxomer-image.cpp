@@ -7,56 +7,64 @@
 #include <sstream>
 
 #include "DeviceImage.h"
+#include "cli/CommandLine.h"
 
 namespace {
 
-int Usage() {
-  std::cerr << "usage: daxomer-image OUT.img [key=value ...] [--describe FILE]\n"
-               "       daxomer-image --samples DIR\n"
-               "keys: kind (KR, VERO_NORMAL, VERO_METS, VERO_TQ, VERO_ZN), lang (JPN, ENG), cpu, id,\n"
-               "      version, start (yyyy-mm-dd), days, slot, wrap, lock, seed, clock (hh:mm), gender,\n"
-               "      age, height, weight, unit, erase, badbcd, badevents (day numbers from 1),\n"
-               "      unknownversion, badlogic\n";
-  return 2;
+const char* kUsage =
+    "usage: daxomer-image OUT.img [key=value ...] [--describe FILE]\n"
+    "       daxomer-image --samples DIR\n"
+    "The settings of FILE (key=value lines, # for a comment) come first, those\n"
+    "given on the command line over them.\n"
+    "keys: kind (KR, VERO_NORMAL, VERO_METS, VERO_TQ, VERO_ZN), lang (JPN, ENG), cpu, id,\n"
+    "      version, start (yyyy-mm-dd), days, slot, wrap, lock, seed, clock (hh:mm), gender,\n"
+    "      age, height, weight, unit (0 metric, 1 pounds and feet), erase, badbcd, badevents\n"
+    "      (day numbers from 1), unknownversion, badlogic\n";
+
+int WriteSamples(const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  for (const auto& sample : devimage::SampleDescriptions()) {
+    const auto path = (std::filesystem::path(dir) / (sample.name + ".img")).string();
+    if (!devimage::WriteImageFile(path, devimage::BuildImage(sample.description).memory)) {
+      std::cerr << "cannot write " << path << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+devimage::Description ReadDescription(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::invalid_argument("cannot read " + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return devimage::ParseDescription(text.str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
-  const std::string first = argv[1];
+  using platform::cli::Takes;
+  const platform::cli::CommandLine line(argc, argv, kUsage,
+                                        {{"--samples", Takes::Value}, {"--describe", Takes::Value}});
+  if (const auto exit = line.Exit()) return *exit;
+  const auto& operands = line.Operands();
   try {
-    if (first == "--samples") {
-      if (argc != 3) return Usage();
-      std::filesystem::create_directories(argv[2]);
-      for (const auto& sample : devimage::SampleDescriptions()) {
-        const auto path = (std::filesystem::path(argv[2]) / (sample.name + ".img")).string();
-        if (!devimage::WriteImageFile(path, devimage::BuildImage(sample.description).memory)) {
-          std::cerr << "cannot write " << path << "\n";
-          return 1;
-        }
-      }
-      return 0;
+    if (line.Has("--samples")) {
+      if (!operands.empty() || line.Has("--describe")) return line.Refuse("--samples takes nothing else");
+      return WriteSamples(line.Value("--samples"));
     }
+    if (operands.empty()) return line.Refuse("no image file named");
+    const std::string& out = operands.front();
     devimage::Description d;
-    for (int i = 2; i < argc; ++i) {
-      const std::string arg = argv[i];
-      if (arg == "--describe" && i + 1 < argc) {
-        std::ifstream in(argv[++i]);
-        if (!in) throw std::invalid_argument(std::string("cannot read ") + argv[i]);
-        std::stringstream text;
-        text << in.rdbuf();
-        d = devimage::ParseDescription(text.str());
-      } else {
-        devimage::ApplySetting(d, arg);
-      }
-    }
+    if (line.Has("--describe")) d = ReadDescription(line.Value("--describe"));
+    for (std::size_t i = 1; i < operands.size(); ++i) devimage::ApplySetting(d, operands[i]);
     const auto built = devimage::BuildImage(d);
-    if (!devimage::WriteImageFile(first, built.memory)) {
-      std::cerr << "cannot write " << first << "\n";
+    if (!devimage::WriteImageFile(out, built.memory)) {
+      std::cerr << "cannot write " << out << "\n";
       return 1;
     }
-    std::cout << first << ": " << built.days.size() << " days, slots " << built.management.pageStart << " to "
+    std::cout << out << ": " << built.days.size() << " days, slots " << built.management.pageStart << " to "
               << built.management.pageNow << "\n";
     return 0;
   } catch (const std::exception& e) {

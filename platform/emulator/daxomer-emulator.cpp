@@ -12,6 +12,7 @@
 
 #include "DaxomerDevice.h"
 #include "EmulatorServer.h"
+#include "cli/CommandLine.h"
 #include "usbdev/EmulatorWire.h"
 
 namespace {
@@ -22,7 +23,7 @@ std::atomic<bool> g_release{false};
 void OnSignal(int) { g_stop = true; }
 void OnRelease(int) { g_release = true; }
 
-const char* kUsage =
+const std::string kUsage =
     "usage: daxomer-emulator [--image FILE] [--name NAME] [--dir DIR] [--log FILE|-]\n"
     "                        [--fault FAULT]... [--vendor-id N] [--product-id N] [--release N]\n"
     "  --image   device memory, verbatim (block b = bytes b*248..b*248+247; past the end 0xFF)\n"
@@ -37,40 +38,38 @@ const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string image, name = "daxomer", dir = platform::usbdev::wire::DeviceSocketDir(), logPath;
+  using platform::cli::Takes;
+  const platform::cli::CommandLine line(argc, argv, kUsage + emulator::FaultHelp(),
+                                        {{"--image", Takes::Value},
+                                         {"--name", Takes::Value},
+                                         {"--dir", Takes::Value},
+                                         {"--log", Takes::ValueOrDash},
+                                         {"--fault", Takes::Value},
+                                         {"--vendor-id", Takes::Value},
+                                         {"--product-id", Takes::Value},
+                                         {"--release", Takes::Value}});
+  if (const auto exit = line.Exit()) return *exit;
+  if (!line.Operands().empty()) return line.Refuse("unexpected argument " + line.Operands().front());
+  const std::string image = line.Value("--image");
+  const std::string name = line.Value("--name", "daxomer");
+  const std::string dir = line.Value("--dir", platform::usbdev::wire::DeviceSocketDir());
+  const std::string logPath = line.Value("--log");
+  auto number = [&](const char* option, uint16_t fallback) {
+    return line.Has(option) ? static_cast<uint16_t>(std::strtoul(line.Value(option).c_str(), nullptr, 0)) : fallback;
+  };
   emulator::DeviceIdentity identity;
+  identity.vendorId = number("--vendor-id", identity.vendorId);
+  identity.productId = number("--product-id", identity.productId);
+  identity.release = number("--release", identity.release);
   std::vector<emulator::Fault> faults;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::cerr << a << " needs a value\n" << kUsage;
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    if (a == "--image") image = value();
-    else if (a == "--name") name = value();
-    else if (a == "--dir") dir = value();
-    else if (a == "--log") logPath = value();
-    else if (a == "--vendor-id") identity.vendorId = static_cast<uint16_t>(std::strtoul(value().c_str(), nullptr, 0));
-    else if (a == "--product-id") identity.productId = static_cast<uint16_t>(std::strtoul(value().c_str(), nullptr, 0));
-    else if (a == "--release") identity.release = static_cast<uint16_t>(std::strtoul(value().c_str(), nullptr, 0));
-    else if (a == "--fault") {
-      std::string error;
-      auto f = emulator::ParseFault(value(), &error);
-      if (!f) {
-        std::cerr << error << "\n";
-        return 2;
-      }
-      faults.push_back(*f);
-    } else if (a == "--help" || a == "-h") {
-      std::cout << kUsage << emulator::FaultHelp() << "\n";
-      return 0;
-    } else {
-      std::cerr << "unknown option " << a << "\n" << kUsage;
+  for (const auto& text : line.Values("--fault")) {
+    std::string error;
+    auto f = emulator::ParseFault(text, &error);
+    if (!f) {
+      std::cerr << error << "\n";
       return 2;
     }
+    faults.push_back(*f);
   }
 
   std::vector<uint8_t> memory;

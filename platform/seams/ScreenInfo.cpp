@@ -17,6 +17,14 @@ class RealScreenInfo : public ScreenInfo {
       return {s->availableGeometry().width(), s->availableGeometry().height()};
     return {1280, 1024};
   }
+  ScreenPoint ScreenOrigin() override {
+    if (auto* s = QGuiApplication::primaryScreen()) return {s->geometry().x(), s->geometry().y()};
+    return {};
+  }
+  ScreenPoint WorkAreaOrigin() override {
+    if (auto* s = QGuiApplication::primaryScreen()) return {s->availableGeometry().x(), s->availableGeometry().y()};
+    return {};
+  }
 };
 
 RealScreenInfo g_real;

@@ -3,10 +3,44 @@
 # plugs in the device emulator with a sample device, in the background, and
 # writes its process id to log/device-emulator.pid: scripts/run stops it when
 # the program ends (by hand: kill $(cat <installation>/log/device-emulator.pid)).
+# The device it plays: VANTREL_SAMPLE_DEVICE names a sample of the
+# installation's samples/ (its file name without .img: the build's samples,
+# and images of the user's own kept there), or, with a "/" in it, a device
+# image file by its path (relative to the current folder). Unset, a sample of
+# the installation's language. A name or path that finds no image stops the
+# set-up with one line, before anything is started.
+# Usage: device-emulator.sh <installation dir>
 set -euo pipefail
 STAGE="$1"
 EMULATOR="$STAGE/app/daxomer-emulator"
 [ -x "$EMULATOR" ] || exit 0
+
+# The default: a VERO model of the installation's language, the only one its
+# edition accepts besides the KR of that language.
+. "$(dirname "$0")/edition.bash"
+case "$(edition_code "$STAGE")" in
+  en) SAMPLE=vero-normal-eng ;;
+  *) SAMPLE=vero-normal-jpn ;;
+esac
+CHOICE="${VANTREL_SAMPLE_DEVICE:-$SAMPLE}"
+case "$CHOICE" in
+  */*)
+    IMAGE="$(realpath -m -- "$CHOICE")"
+    if [ ! -f "$IMAGE" ] || [ ! -r "$IMAGE" ]; then
+      echo "device-emulator.sh: no device image to read at $IMAGE (VANTREL_SAMPLE_DEVICE=$CHOICE); nothing was started." >&2
+      exit 1
+    fi ;;
+  *)
+    IMAGE="$STAGE/samples/$CHOICE.img"
+    if [ ! -f "$IMAGE" ]; then
+      listed=""
+      for file in "$STAGE"/samples/*.img; do
+        if [ -f "$file" ]; then listed+="${listed:+, }$(basename "$file" .img)"; fi
+      done
+      echo "device-emulator.sh: no sample device \"$CHOICE\"; the samples are ${listed:-none} (or give an image file by its path, e.g. ./my.img); nothing was started." >&2
+      exit 1
+    fi ;;
+esac
 
 # A real device: the identifiers of conf/usbdevice.ini, when filled in.
 ids() { sed -n "s/^$1=0x\([0-9A-Fa-f]*\).*/\1/p" "$STAGE/conf/usbdevice.ini" 2>/dev/null | head -1; }
@@ -39,18 +73,7 @@ for path in glob.glob(sys.argv[1] + "/*.sock"):
 sys.exit(1)
 PY
 
-# A sample image of the build (stage/samples: kr-jpn, vero-normal-jpn,
-# vero-mets-jpn, vero-tq, vero-zn, vero-normal-eng, vero-mets-eng): by
-# default a VERO model of the installation's language, the only one its
-# edition accepts besides the KR of that language.
-. "$(dirname "$0")/edition.bash"
-case "$(edition_code "$STAGE")" in
-  en) SAMPLE=vero-normal-eng ;;
-  *) SAMPLE=vero-normal-jpn ;;
-esac
-IMAGE="$STAGE/samples/${VANTREL_SAMPLE_DEVICE:-$SAMPLE}.img"
-ARGS=(--dir "$DIR" --name sample --log "$STAGE/log/device-emulator.log")
-[ -s "$IMAGE" ] && ARGS+=(--image "$IMAGE")
+ARGS=(--image "$IMAGE" --dir "$DIR" --name sample --log "$STAGE/log/device-emulator.log")
 ERRORS="$STAGE/log/device-emulator.err"
 setsid nohup "$EMULATOR" "${ARGS[@]}" >/dev/null 2>"$ERRORS" &
 pid=$!
@@ -66,4 +89,4 @@ if ! kill -0 "$pid" 2>/dev/null; then
   exit 0
 fi
 echo "$pid" > "$STAGE/log/device-emulator.pid"
-echo "No Daxomer plugged in: the device emulator plays a sample device (pid $pid, $DIR); it ends with the program (by hand: kill $pid)."
+echo "No Daxomer plugged in: the device emulator plays a sample device, $IMAGE (pid $pid, $DIR); it ends with the program (by hand: kill $pid)."

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Tavo_usb.h"
+#include "cli/CommandLine.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ const char* Meaning(int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: daxomer-csv OUT.csv\n");
-    return 2;
-  }
-  const int code = Tavo_SaveCSV(argv[1], 0);
-  std::fprintf(code == 0 ? stdout : stderr, "%s: %s (%d)\n", argv[1], Meaning(code), code);
+  const platform::cli::CommandLine line(argc, argv, "usage: daxomer-csv OUT.csv", {});
+  if (const auto exit = line.Exit()) return *exit;
+  if (line.Operands().size() != 1) return line.Refuse("needs one file name: the CSV file to write");
+  const char* out = line.Operands().front().c_str();
+  const int code = Tavo_SaveCSV(out, 0);
+  std::fprintf(code == 0 ? stdout : stderr, "%s: %s (%d)\n", out, Meaning(code), code);
   return code == 0 ? 0 : 1;
 }

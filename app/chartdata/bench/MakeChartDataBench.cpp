@@ -1,10 +1,12 @@
 // A six-month chart by 28-day periods for a user with ten years of stored
-// days: the chart data (database read and files), and the whole chart switch
-// (chart data, then the picture drawn through the front-end library at
-// 1280 x 1024). Each is paired in the same run with its peer: the same rows
-// read through the raw engine interface, plus for the switch the same chart
-// drawn with plain QPainter.
+// days: the chart data (database read and files) in each edition, the
+// chart's unit lookup alone, and the whole chart switch (chart data, then
+// the picture drawn through the front-end library at 1280 x 1024). Each is
+// paired in the same run with its peer: the same rows read through the raw
+// engine interface, for the unit lookup one row read by its index, plus for
+// the switch the same chart drawn with plain QPainter.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <unistd.h>
 
@@ -13,13 +15,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "testsupport/chartdata/ChartDayFixtures.h"
 #include "testsupport/chartdata/ChartDbFixture.h"
+#include "testsupport/core/LanguageSet.h"
 #include "ChartFileDays.h"
 #include "PairedBenchmark.h"
 #include "PlainBarChart.h"
 #include "RawChartRead.h"
+#include "chartdata/GraphDataUnit.h"
 #include "chartdata/GraphMakeSolen.h"
 #include "chartdata/QVChartDataCalc.h"
 #include "core/IniFileAccess.h"
@@ -65,24 +70,31 @@ class BenchTree {
   fs::path root_, previous_;
 };
 
-// The user of the benchmarks with ten years of days (a download every 30
-// days), the chart period set to the last six months.
-const chartfix::StoredUser& TenYearUser() {
-  static const chartfix::StoredUser user = [] {
+// A user of the benchmarks with ten years of days (a download every 30
+// days), the chart period set to the last six months: the Japanese
+// edition's user measures in metric units, the English edition's in pounds
+// and miles.
+const chartfix::StoredUser& TenYearUser(bool imperial = false) {
+  const auto make = [](const char* userId, bool pounds) {
     chartfix::StoredUser u;
+    u.userId = userId;
     chartfix::InsertUser(u);
     chartfix::InsertPlan(u.userId, chartfix::Plan("20250101", "20250601", "80", "74"));
     std::vector<ChartDayRecord> days;
     int n = 0;
     for (CalendarDate d = CalendarDate::Parse("2016/01/01"); d <= CalendarDate::Parse("2025/12/31"); d = d + 1, ++n) {
       char receiveId[16];
-      std::snprintf(receiveId, sizeof receiveId, "R%09d", 1 + n / 30);
-      days.push_back(chartfix::StoredDay(d.ToSlashYmd(), 3000 + (d.days * 389) % 11000, receiveId, 1 + n % 30));
+      std::snprintf(receiveId, sizeof receiveId, "R%09d", (pounds ? 1000 : 1) + n / 30);
+      const int steps = 3000 + (d.days * 389) % 11000;
+      days.push_back(pounds ? chartfix::ImperialStoredDay(d.ToSlashYmd(), steps, receiveId, 1 + n % 30)
+                            : chartfix::StoredDay(d.ToSlashYmd(), steps, receiveId, 1 + n % 30));
     }
     chartfix::InsertDays(u.userId, days);
     return u;
-  }();
-  return user;
+  };
+  static const chartfix::StoredUser metric = make("U000000001", false);
+  static const chartfix::StoredUser pounds = make("U000000002", true);
+  return imperial ? pounds : metric;
 }
 
 // One tree for the whole run: the benchmarks share its database.
@@ -101,11 +113,14 @@ struct ChartFiles {
   }
 };
 
-void BM_SixMonthStepChartOfTenYears(benchmark::State& state) {
+// The chart data of the ten-year user of the edition `language` ("0"
+// Japanese, "1" English).
+void SixMonthStepChart(benchmark::State& state, const std::string& language) {
   Tree();
   platform::ScopedScriptedBoxes boxes;
+  vt::test::UseLanguageSet(language);
   LoadMessageResource();
-  const chartfix::StoredUser& user = TenYearUser();
+  const chartfix::StoredUser& user = TenYearUser(language == "1");
   SetCurrentUser(user.userId, "");
   SetChartPeriod("2025/07/05", "2025/12/31");
   vt::bench::RawChartRead raw(DBConnection(), kChartDataQuery, user.userId, "20250705", "20251231");
@@ -117,8 +132,41 @@ void BM_SixMonthStepChartOfTenYears(benchmark::State& state) {
         return files.Make() ? vt::bench::ChartFileDays(platform::NativePath(files.interfaceFile)) : 0;
       },
       [&] { return raw(); }, [&] { files.Remove(); });
+  vt::test::UseLanguageSet("0");
 }
+
+void BM_SixMonthStepChartOfTenYears(benchmark::State& state) { SixMonthStepChart(state, "0"); }
 BENCHMARK(BM_SixMonthStepChartOfTenYears)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_SixMonthStepChartOfTenYearsEnglish(benchmark::State& state) { SixMonthStepChart(state, "1"); }
+BENCHMARK(BM_SixMonthStepChartOfTenYearsEnglish)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The chart's unit lookup alone for the imperial ten-year user, paired with
+// the unit of the user's last day read by its download and slot through the
+// raw engine interface.
+void BM_UnitLookupOfTenYears(benchmark::State& state) {
+  Tree();
+  platform::ScopedScriptedBoxes boxes;
+  const chartfix::StoredUser& user = TenYearUser(true);
+  sqlite3_stmt* byIndex = nullptr;
+  sqlite3_prepare_v2(DBConnection(),
+                     "SELECT [SELECT_UNIT] FROM [DAY_MEASUREMENT] WHERE [RECEIVE_ID] = ? AND [SEQ_NUM] = ?", -1,
+                     &byIndex, nullptr);
+  vt::bench::RunPaired(
+      state, "units",
+      [&]() -> std::size_t { return GetUnitFlag(1, user.userId, "2025/12/31") == 1 ? 1 : 0; },
+      [&]() -> std::size_t {
+        sqlite3_bind_text(byIndex, 1, "R000001121", -1, SQLITE_STATIC);
+        sqlite3_bind_text(byIndex, 2, "23", -1, SQLITE_STATIC);
+        std::size_t units = 0;
+        while (sqlite3_step(byIndex) == SQLITE_ROW)
+          if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(byIndex, 0))) == "1") ++units;
+        sqlite3_reset(byIndex);
+        return units;
+      });
+  sqlite3_finalize(byIndex);
+}
+BENCHMARK(BM_UnitLookupOfTenYears)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A window surface the front end draws into, 1280 x 1024.
 struct SwitchWindow {

@@ -4,7 +4,7 @@
 
 // Each language code gives the edition's names of months and weekdays,
 // whatever the process locale, and calendars that start their rows on
-// Monday, the first row of the 24-hour chart's week.
+// Sunday, as the desktop calendars of both languages do.
 TEST(EditionLocaleTest, EachLanguageCodeSpeaksItsEditionsLanguage) {
   struct Case {
     const char* code;
@@ -20,7 +20,7 @@ TEST(EditionLocaleTest, EachLanguageCodeSpeaksItsEditionsLanguage) {
     const EditionLocale edition = EditionLocaleFor(c.code);
     EXPECT_EQ(edition.locale.standaloneMonthName(3).toStdString(), c.march);
     EXPECT_EQ(edition.locale.dayName(Qt::Monday, QLocale::ShortFormat).toStdString(), c.monday);
-    EXPECT_EQ(edition.firstWeekday, Qt::Monday);
+    EXPECT_EQ(edition.firstWeekday, Qt::Sunday);
     EXPECT_EQ(edition.qtTranslation, c.translation);
   }
 }

@@ -2,8 +2,8 @@
 // first shown main window, the splash's hold excluded (a clock that does not
 // wait), paired with a raw sqlite3 open and read of the same database; and
 // one chart switch of the chart view over six months (database, chart
-// files, drawn picture), paired with a raw read of those days drawn as bars
-// with a plain QPainter.
+// files, drawn picture) in each edition, paired with a raw read of those
+// days drawn as bars with a plain QPainter.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,12 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include <unistd.h>
 #include "ChartFileDays.h"
 #include "PairedBenchmark.h"
 #include "testsupport/chartdata/ChartDayFixtures.h"
 #include "testsupport/chartdata/ChartDbFixture.h"
+#include "testsupport/core/LanguageSet.h"
 
 #include <filesystem>
 #include "chartdata/GraphMakeSolen.h"
@@ -45,8 +47,11 @@ namespace {
 
 constexpr int kUsers = 20;
 // The user the start-up opens the chart view of (LAST_USER_ID), whose six
-// months the chart switch draws.
+// months the Japanese edition's chart switch draws.
 constexpr const char* kLastUser = "U000000007";
+// The user whose monitor counts in pounds and miles, whose six months the
+// English edition's chart switch draws.
+constexpr int kImperialUser = 8;
 
 // The installed tree with its database, filled once for the whole run.
 struct LargeInstallation {
@@ -74,7 +79,9 @@ struct LargeInstallation {
       for (CalendarDate d = CalendarDate::Parse("2016/01/01"); d <= CalendarDate::Parse("2025/12/31"); d = d + 1, ++n) {
         char receiveId[16];
         std::snprintf(receiveId, sizeof receiveId, "R%09d", u * 1000 + n / 30);
-        days.push_back(chartfix::StoredDay(d.ToSlashYmd(), 3000 + (d.days * 389) % 11000, receiveId, 1 + n % 30));
+        const int steps = 3000 + (d.days * 389) % 11000;
+        days.push_back(u == kImperialUser ? chartfix::ImperialStoredDay(d.ToSlashYmd(), steps, receiveId, 1 + n % 30)
+                                          : chartfix::StoredDay(d.ToSlashYmd(), steps, receiveId, 1 + n % 30));
       }
       chartfix::InsertDays(user.userId, days);
     }
@@ -201,20 +208,31 @@ std::string Ymd(const std::string& slashDate) {
   return ymd;
 }
 
-// Six months of user 7 by 28-day periods, switching between two chart
-// kinds: each switch makes the chart files anew and draws them. Paired with
-// the same days read raw and drawn as plain bars.
-void BM_ChartSwitchSixMonths(benchmark::State& state) {
+// Puts the chart settings of the edition `language` ("0" Japanese, "1"
+// English) into the installation, as an installation of it has them.
+void UseEdition(const std::string& language) {
+  namespace fs = std::filesystem;
+  vt::test::UseLanguageSet(language);
+  fs::copy_file(fs::path(VT_SOURCE_DIR) / "data" / "conf" / (language == "1" ? "graph_en.cnf" : "graph.cnf"),
+                Installation().root / "conf" / "graph.cnf", fs::copy_options::overwrite_existing);
+}
+
+// Six months of `userId` by 28-day periods in the edition `language`,
+// switching between two chart kinds: each switch makes the chart files anew
+// and draws them. Paired with the same days read raw and drawn as plain
+// bars.
+void ChartSwitchSixMonths(benchmark::State& state, const char* userId, const std::string& language) {
   Installation();
   ResetForAFreshStart();
   platform::ScopedScriptedBoxes boxes;
   Ini_InitConfigPath();
+  UseEdition(language);
   std::string path, password;
   if (QVDB_Open(path, password) != 0) std::abort();
   LoadMessageResource();
   GraphMakeSolen::ChartPrepareSolen(Ini_GetChartIniPath());
   SetScreenState("S_JOB");
-  SetCurrentUser(kLastUser, "");
+  SetCurrentUser(userId, "");
   RecordingChartView view;
   view.range = {"2025/12/25", "2025/12/31"};
   TerminalChart chart(view);
@@ -231,10 +249,22 @@ void BM_ChartSwitchSixMonths(benchmark::State& state) {
         if (!boxes->Keys().empty() || chart.InterfaceFile().empty()) return 0;
         return vt::bench::ChartFileDays(platform::NativePath(chart.InterfaceFile()));
       },
-      [&] { return peer(kLastUser, Ymd(view.ChartFromDate()), Ymd(view.ChartToDate())); });
+      [&] { return peer(userId, Ymd(view.ChartFromDate()), Ymd(view.ChartToDate())); });
   chart.ClearChartCache();
+  UseEdition("0");
   ResetForAFreshStart();
 }
+
+// The Japanese edition's chart switch of user 7, a metric user.
+void BM_ChartSwitchSixMonths(benchmark::State& state) { ChartSwitchSixMonths(state, kLastUser, "0"); }
 BENCHMARK(BM_ChartSwitchSixMonths)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The English edition's chart switch of the imperial user.
+void BM_ChartSwitchSixMonthsEnglish(benchmark::State& state) {
+  char userId[16];
+  std::snprintf(userId, sizeof userId, "U%09d", kImperialUser);
+  ChartSwitchSixMonths(state, userId, "1");
+}
+BENCHMARK(BM_ChartSwitchSixMonthsEnglish)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/QVCommon.h"
 #include "core/QVIniAccess.h"
 #include "core/QVMessageDialog.h"
+#include "forms/EditionLanguage.h"
 #include "forms/frmPrinterSetup.h"
 #include "print/Printers.h"
 #include "seams/MessageBoxes.h"
@@ -81,4 +82,48 @@ TEST(PrinterSetupOnCups, OpensWithAPrinterAndPaperChosenAndOkPrintsWithThem) {
   ResetSharedStateForTests();
   GraphMakeSolen::PrintPrinterName.clear();
   GraphMakeSolen::PrintPaperSize = 0;
+}
+
+// The queue's driver offers some sizes twice under one name in Qt's words of
+// either language ("C5 封筒", "Envelope C5"): the list shows every name it
+// offers, each once, in the order the driver gives them.
+TEST(PrinterSetupOnCups, ThePaperListNamesEachPaperOfTheQueueOnceInEitherLanguage) {
+  const std::string skip = QueueSetting("VT_PRINT_SKIP");
+  if (!skip.empty()) GTEST_SKIP() << "CUPS cannot run here: " << skip;
+  const std::string queue = QueueSetting("VT_PRINT_QUEUE");
+  ASSERT_FALSE(queue.empty()) << "no print-queue.env: run the PrintQueueSetup test (ctest -R Print)";
+  vt::test::TempTree tree;
+  ResetSharedStateForTests();
+  ASSERT_EQ(Ini_InitConfigPath(), kTrue);
+  SetRememberedPrinterName(queue);
+  for (const char* language : {"0", "1"}) {
+    SCOPED_TRACE(language);
+    SetLanguage(language);
+    SpeakEditionLanguage(language);
+    const std::vector<print::Paper> offered = print::PrinterPapers(queue);
+    std::vector<std::string> firstOfEachName;
+    for (const print::Paper& p : offered)
+      if (std::find(firstOfEachName.begin(), firstOfEachName.end(), p.name) == firstOfEachName.end())
+        firstOfEachName.push_back(p.name);
+    ASSERT_GT(firstOfEachName.size(), 1u);
+    ASSERT_LT(firstOfEachName.size(), offered.size()) << "the queue's driver offers no name twice any more";
+
+    struct : PrinterSetupView {
+      void ShowCaptions(const PrinterSetupCaptions&) override {}
+      void ShowPrinters(const std::vector<std::string>&, int) override {}
+      void ShowPapers(const std::vector<print::Paper>&, int) override {}
+      void SetBusy(bool) override {}
+      void EnableOk(bool) override {}
+      void CloseWindow() override {}
+      void Tell(const Notice&) override {}
+    } view;
+    SystemPrinterCatalog catalog;
+    PrinterSetupModel model(view, catalog);
+    model.Load();
+    ASSERT_EQ(model.Printers().at(model.ChosenPrinter()), queue);
+    std::vector<std::string> listed;
+    for (const print::Paper& p : model.Papers()) listed.push_back(p.name);
+    EXPECT_EQ(listed, firstOfEachName);
+  }
+  ResetSharedStateForTests();
 }

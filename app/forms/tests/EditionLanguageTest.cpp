@@ -9,13 +9,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QLayout>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 
 #include "TempTree.h"
 #include "core/QVFormCommonSln.h"
 #include "core/TraceLog.h"
+#include "forms/EditionCalendar.h"
 #include "forms/EditionLanguage.h"
 #include "seams/MessageBoxes.h"
 #include "testsupport/core/LanguageSet.h"
@@ -37,6 +41,24 @@ std::vector<std::string> QuestionButtonTexts() {
   });
   platform::GetMessageBoxes().Show({.title = "t", .text = "x", .buttons = platform::BoxButtons::YesNo});
   return texts;
+}
+
+// What a calendar's header shows, as laid out on screen.
+struct Header {
+  std::string year, month;
+  bool yearFirst = false;
+  bool operator==(const Header&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Header& h) {
+  return out << (h.yearFirst ? h.year + " " + h.month : h.month + " " + h.year);
+}
+
+Header HeaderOf(QCalendarWidget* calendar) {
+  calendar->window()->show();  // the picker's drop-down, as it opens
+  calendar->findChild<QWidget*>("qt_calendar_navigationbar")->layout()->activate();
+  const auto* year = calendar->findChild<QToolButton*>("qt_calendar_yearbutton");
+  const auto* month = calendar->findChild<QToolButton*>("qt_calendar_monthbutton");
+  return {year->text().toStdString(), month->text().toStdString(), year->x() < month->x()};
 }
 
 std::string FirstContextMenuText() {
@@ -74,7 +96,7 @@ TEST(EditionLanguageTest, BoxButtonsCalendarsAndQtTextsSpeakTheEditionWithOrWith
     picker.setCalendarPopup(true);
     SpeakEditionCalendar(&picker);
     EXPECT_EQ(picker.calendarWidget()->locale().standaloneMonthName(3).toStdString(), c.march);
-    EXPECT_EQ(picker.calendarWidget()->firstDayOfWeek(), Qt::Monday);
+    EXPECT_EQ(picker.calendarWidget()->firstDayOfWeek(), Qt::Sunday);
     EXPECT_EQ(FirstContextMenuText().substr(0, std::string(c.undo).size()), c.undo);
   }
   EXPECT_NE(db.Tree().Read("log/trace.log").find("Qt translation qtbase_ja not found"), std::string::npos);
@@ -91,5 +113,41 @@ TEST(EditionLanguageTest, PickersMadeBeforeTheLanguageFollowIt) {
   vt::test::UseLanguageSet("1");
   SpeakEditionLanguage("1");
   EXPECT_EQ(picker.calendarWidget()->locale().standaloneMonthName(3).toStdString(), "March");
-  EXPECT_EQ(picker.calendarWidget()->firstDayOfWeek(), Qt::Monday);
+  EXPECT_EQ(picker.calendarWidget()->firstDayOfWeek(), Qt::Sunday);
+  picker.calendarWidget()->setCurrentPage(2026, 12);
+  EXPECT_EQ(HeaderOf(picker.calendarWidget()), (Header{"2026", "December", false}));
+}
+
+// A calendar's header names the year and the month in the edition's order
+// and words, on the page it opens on, on a page turned to and after the
+// user typed a year (Qt writes the bare number each time).
+TEST(EditionLanguageTest, CalendarHeadersNameTheYearAndMonthInTheEditionsOrderAndWords) {
+  vt::test::InstalledDatabase db(false);
+  const struct {
+    const char* code;
+    Header opened, turned, typed;
+  } cases[] = {
+      {"0", {"2026年", "12月", true}, {"2027年", "1月", true}, {"2030年", "1月", true}},
+      {"1", {"2026", "December", false}, {"2027", "January", false}, {"2030", "January", false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    vt::test::UseLanguageSet(c.code);
+    SpeakEditionLanguage(c.code);
+    std::unique_ptr<QDateEdit> picker(NewDatePicker(nullptr, "dtDateEnd"));
+    picker->setDate(QDate(2026, 12, 18));
+    QCalendarWidget* calendar = picker->calendarWidget();
+    calendar->setSelectedDate(QDate(2026, 12, 18));
+    EXPECT_EQ(HeaderOf(calendar), c.opened);
+    calendar->showNextMonth();
+    EXPECT_EQ(HeaderOf(calendar), c.turned);
+    calendar->findChild<QToolButton*>("qt_calendar_yearbutton")->click();
+    auto* yearEdit = calendar->findChild<QSpinBox*>("qt_calendar_yearedit");
+    ASSERT_TRUE(yearEdit->isVisible());
+    yearEdit->setValue(2030);
+    emit yearEdit->editingFinished();
+    EXPECT_EQ(HeaderOf(calendar), c.typed);
+    EXPECT_EQ(calendar->yearShown(), 2030);
+    EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Sunday);
+  }
 }

@@ -25,11 +25,11 @@ namespace {
 struct TableCatalog : PrinterCatalog {
   std::vector<std::string> names{"Office", "Lab"};
   std::string defaultName = "Office";
-  std::vector<print::Paper> PaperList() const { return {{"Letter", 1}, {"Legal", 5}, {"A4", 9}}; }
+  std::vector<print::Paper> officePapers{{"Letter", 1}, {"Legal", 5}, {"A4", 9}};
   std::vector<std::string> PrinterNames() const override { return names; }
   std::string DefaultPrinterName() const override { return defaultName; }
   std::vector<print::Paper> Papers(const std::string& printer) const override {
-    return printer == "Lab" ? std::vector<print::Paper>{{"A4", 9}, {"A3", 8}} : PaperList();
+    return printer == "Lab" ? std::vector<print::Paper>{{"A4", 9}, {"A3", 8}} : officePapers;
   }
 };
 
@@ -97,6 +97,41 @@ TEST_F(PrinterSetup, PaperFollowsTheSettingElseTheLanguage) {
     EXPECT_EQ(view.busy, 0);
   }
   EXPECT_EQ(view.captions.title, "印刷の設定");
+}
+
+// A driver may offer two sizes under one name: the list shows each name
+// once, the first paper of the name kept where the driver put it, and the
+// language's paper is chosen among what is shown.
+TEST_F(PrinterSetup, ThePaperListNamesEachPaperOnce) {
+  using Papers = std::vector<std::pair<std::string, int>>;
+  const struct {
+    const char* language;
+    std::vector<print::Paper> offered;
+    Papers listed;
+    int chosen;
+  } cases[] = {
+      {"0",
+       {{"C5 封筒", 28}, {"C5 封筒", 28}, {"タブロイド / ANSI B", 3}, {"タブロイド / ANSI B", 4}, {"A4", 9}},
+       {{"C5 封筒", 28}, {"タブロイド / ANSI B", 3}, {"A4", 9}},
+       2},
+      {"1",
+       {{"Tabloid / ANSI B", 3}, {"Envelope C5", 28}, {"Tabloid / ANSI B", 4}, {"Envelope C5", 28}, {"Letter", 1}},
+       {{"Tabloid / ANSI B", 3}, {"Envelope C5", 28}, {"Letter", 1}},
+       2},
+      {"1", {{"A4", 9}, {"Letter", 1}}, {{"A4", 9}, {"Letter", 1}}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language + (" " + c.offered.front().name));
+    vt::test::UseLanguageSet(c.language);
+    catalog.officePapers = c.offered;
+    PrinterSetupModel model(view, catalog);
+    model.Load();
+    Papers listed;
+    for (const print::Paper& p : model.Papers()) listed.emplace_back(p.name, p.code);
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(model.ChosenPaper(), c.chosen);
+    EXPECT_EQ(view.shownPaper, c.chosen);
+  }
 }
 
 TEST_F(PrinterSetup, OkHandsTheChoiceOverAndTheRememberedPrinterWinsNextTime) {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include <filesystem>
+#include <functional>
 
 #include "ReferencePicture.h"
 #include "TempTree.h"
@@ -53,10 +54,10 @@ class SimulationWindowsTest : public simtest::SimulationTest {
     gdi::SetWorkAreaOverride(nullptr);
     SimulationTest::TearDown();
   }
-  // Days from 2012/03/01 to 2012/03/29, with activity that varies.
-  void StoreMarch(bool pounds) {
+  // Days from 2012/03/01 to 2012/03/`lastDay`, with activity that varies.
+  void StoreMarch(bool pounds, int lastDay = 29) {
     std::vector<ChartDayRecord> days;
-    for (int d = 1; d <= 29; ++d) {
+    for (int d = 1; d <= lastDay; ++d) {
       char ymd[9];
       std::snprintf(ymd, sizeof ymd, "201203%02d", d);
       ChartDayRecord r = pounds ? PoundDay(ymd) : MetricDay(ymd, std::to_string(180 + 7 * d));
@@ -75,8 +76,11 @@ class SimulationWindowsTest : public simtest::SimulationTest {
     QApplication::sendEvent(box, &out);
   }
 
-  void OpenPlanChart(const std::string& language);
+  // Saves the plan the dialog proposes over the March days up to
+  // `lastDay` and runs `check` on its chart window, all in the language.
+  void OpenPlanChart(const std::string& language, int lastDay, const std::function<void(frmSimulationGraph&)>& check);
   void CheckChartWindow(frmSimulationGraph& chart, bool english);
+  void CheckFirstPageAfterABreak(frmSimulationGraph& chart, bool english);
 
   QWidget mainWindow;
 };
@@ -149,16 +153,29 @@ TEST_F(SimulationWindowsTest, MissingBackgroundIsTracedAndTheDialogOpens) {
 
 // The saved plan's chart window in each language: its captions from the
 // language's resource INI, its chart from the language's chart settings.
-TEST_F(SimulationWindowsTest, SavedPlanChartWindowInEnglish) { OpenPlanChart("1"); }
-TEST_F(SimulationWindowsTest, SavedPlanChartWindowInJapanese) { OpenPlanChart("0"); }
+TEST_F(SimulationWindowsTest, SavedPlanChartWindowInEnglish) {
+  OpenPlanChart("1", 29, [this](frmSimulationGraph& chart) { CheckChartWindow(chart, true); });
+}
+TEST_F(SimulationWindowsTest, SavedPlanChartWindowInJapanese) {
+  OpenPlanChart("0", 29, [this](frmSimulationGraph& chart) { CheckChartWindow(chart, false); });
+}
 
-void SimulationWindowsTest::OpenPlanChart(const std::string& language) {
+// A plan made three weeks after the last download (Monday 03/12) opens on
+// its first five weeks with its line, in both languages.
+TEST_F(SimulationWindowsTest, PlanThreeWeeksAfterTheLastDownloadInEnglish) {
+  OpenPlanChart("1", 12, [this](frmSimulationGraph& chart) { CheckFirstPageAfterABreak(chart, true); });
+}
+TEST_F(SimulationWindowsTest, PlanThreeWeeksAfterTheLastDownloadInJapanese) {
+  OpenPlanChart("0", 12, [this](frmSimulationGraph& chart) { CheckFirstPageAfterABreak(chart, false); });
+}
+
+void SimulationWindowsTest::OpenPlanChart(const std::string& language, int lastDay,
+                                          const std::function<void(frmSimulationGraph&)>& check) {
   vt::test::UseLanguageSet(language);
-  const bool english = language == "1";
-  if (english)
+  if (language == "1")
     std::filesystem::copy_file(db.Tree().Conf() / "graph_en.cnf", db.Tree().Conf() / "graph.cnf",
                                std::filesystem::copy_options::overwrite_existing);
-  StoreMarch(false);
+  StoreMarch(false, lastDay);
   // A picture left from an earlier chart never stands in for a new one.
   const auto stale = db.Tree().Root() / "temp" / "simulation.bmp";
   vt::test::WriteFile(stale, "stale");
@@ -173,7 +190,7 @@ void SimulationWindowsTest::OpenPlanChart(const std::string& language) {
     auto* chart = dynamic_cast<frmSimulationGraph*>(&window);
     ASSERT_NE(chart, nullptr);
     shown = true;
-    CheckChartWindow(*chart, english);
+    check(*chart);
     chart->reject();
   });
   Find<QPushButton>(dialog, "btnGraph")->click();
@@ -223,6 +240,21 @@ void SimulationWindowsTest::CheckChartWindow(frmSimulationGraph& chart, bool eng
   EXPECT_NE(vt::test::ReadFile(db.Tree().Root() / "log" / "trace.log").find("CreateGraphBMPSolen: 220"),
             std::string::npos);
   std::filesystem::remove_all(bitmap);
+}
+
+void SimulationWindowsTest::CheckFirstPageAfterABreak(frmSimulationGraph& chart, bool english) {
+  EXPECT_EQ(Find<QLabel>(chart, "txtNow")->text(), "2012/03/12");
+  EXPECT_EQ(Find<QLabel>(chart, "lblDateRange")->text().toStdString(),
+            english ? "From  2012/03/13  To  2012/04/16" : "期間  2012/03/13  ～  2012/04/16");
+  EXPECT_FALSE(Find<QPushButton>(chart, "cmdPrevious")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>(chart, "cmdNext")->isEnabled());
+  vt::test::ExpectMatchesReference(vt::test::WindowPicture(chart),
+                                   vt::test::FormsReference(english ? "simulation-graph-three-weeks-en.png"
+                                                                    : "simulation-graph-three-weeks-ja.png"));
+  // The six-month view around the last download already reaches the plan.
+  Find<QRadioButton>(chart, "optDays_3")->click();
+  EXPECT_EQ(Find<QLabel>(chart, "lblDateRange")->text().toStdString(),
+            english ? "From  2011/12/20  To  2012/05/07" : "期間  2011/12/20  ～  2012/05/07");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <filesystem>
+#include <ostream>
 
 #include "ReferencePicture.h"
 #include "batch/CsvImport.h"
@@ -18,6 +19,11 @@
 #include "widgets/ModalDialogs.h"
 
 namespace fs = std::filesystem;
+
+// Rectangles in failure messages as width x height + left + top.
+static void PrintTo(const QRect& r, std::ostream* out) {
+  *out << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
+}
 
 namespace {
 
@@ -103,6 +109,44 @@ TEST_F(SmallWindowsTest, ThePictureFillsEitherWindowAtAnySize) {
     window->hide();
   }
   EXPECT_EQ(splash.size(), QSize(333, 211));
+}
+
+// The splash (480 x 300) stands in the middle of the screen windows appear
+// on, wherever that screen lies on the desktop; the version window
+// (400 x 270) in the middle of the main window, wherever that is.
+TEST_F(SmallWindowsTest, TheSplashIsCentredOnItsScreenAndTheVersionWindowOverTheMainWindow) {
+  const struct {
+    platform::ScreenPoint origin;
+    platform::ScreenSize size;
+    QPoint splash;
+  } screens[] = {
+      {{0, 0}, {1280, 1024}, {400, 362}},
+      {{1920, 0}, {1024, 768}, {2192, 234}},  // a second screen right of the first
+      {{0, -600}, {800, 600}, {160, -450}},   // one above it
+  };
+  for (const auto& s : screens) {
+    SCOPED_TRACE(testing::Message() << s.origin.x << "," << s.origin.y);
+    screen_ = platform::FixedScreenInfo{s.size, s.size, s.origin, s.origin};
+    frmSplash splash;
+    splash.show();
+    EXPECT_EQ(splash.geometry(), QRect(s.splash, QSize(480, 300)));
+    splash.hide();
+  }
+
+  screen_ = platform::FixedScreenInfo{{1280, 1024}, {1280, 984}};
+  for (const QRect& place : {QRect(0, 0, 1280, 984), QRect(2000, 100, 800, 600)}) {
+    QWidget main;
+    main.setGeometry(place);
+    main.show();
+    QRect shown;
+    platform::ScopedModalHook hook([&](QDialog& dialog) {
+      shown = dialog.geometry();
+      dialog.close();
+    });
+    ShowVersionWindow(&main);
+    EXPECT_EQ(shown.size(), QSize(400, 270));
+    EXPECT_EQ(shown.center(), main.geometry().center()) << "main window at " << testing::PrintToString(main.geometry());
+  }
 }
 
 TEST_F(SmallWindowsTest, TheSplashHoldsForMoreThanThreeSecondsOnTheMonotonicClock) {
