@@ -6,10 +6,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/TraceLog.h"
+
+namespace {
+// How long a window the screen does not show (one fully covered, say) holds
+// back its step: the download runs even when nobody can see it.
+constexpr int kScreenWaitMs = 1000;
+}  // namespace
 
 RecvDialogBase::RecvDialogBase(const char* formName, const char* section, QWidget* parent)
     : QDialog(parent), formName_(formName), section_(section) {
@@ -64,14 +71,28 @@ void RecvDialogBase::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (started_) return;
   started_ = true;
-  // The step runs once the window is up, from the dialog's own event loop.
-  QTimer::singleShot(0, this, [this] {
-    if (unloaded_) return;  // closed before it ever ran
-    stepRan_ = true;
-    running_ = true;
-    RunStep();
-    running_ = false;
-  });
+  // The step's device waits block this thread, so it starts only once the
+  // window's picture and texts are on the screen: after the window's first
+  // exposure, which paints it.
+  windowHandle()->installEventFilter(this);
+  QTimer::singleShot(kScreenWaitMs, this, [this] { StartStep(); });
+}
+
+bool RecvDialogBase::eventFilter(QObject* watched, QEvent* event) {
+  // The exposure reaches this filter before the window paints itself for
+  // it; the step is queued behind that paint.
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+    QTimer::singleShot(0, this, [this] { StartStep(); });
+  return QDialog::eventFilter(watched, event);
+}
+
+void RecvDialogBase::StartStep() {
+  if (stepRan_ || unloaded_) return;  // it runs once, and never after the window closed
+  windowHandle()->removeEventFilter(this);
+  stepRan_ = true;
+  running_ = true;
+  RunStep();
+  running_ = false;
 }
 
 void RecvDialogBase::reject() {

@@ -1,8 +1,8 @@
 #pragma once
 // What the two download dialogs share: the status label, the progress bar
 // and the cancel button, a window without a close box, a step that starts
-// when the window is first shown, and a cancel flag that the button, Escape
-// and the window manager's close all set while the step runs.
+// once the window is first on the screen, and a cancel flag that the button,
+// Escape and the window manager's close all set while the step runs.
 #include <QDialog>
 #include <string>
 
@@ -39,6 +39,7 @@ class RecvDialogBase : public QDialog, public RecvStepView {
   std::string Text(const char* key) const;  // a key of the window's section
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QLabel* lblTransferStatus = nullptr;
   QProgressBar* progressTransfer = nullptr;
@@ -46,6 +47,7 @@ class RecvDialogBase : public QDialog, public RecvStepView {
 
  private:
   void OnCancelClicked();
+  void StartStep();
 
   const char* formName_;
   const char* section_;

@@ -39,6 +39,14 @@ void DaxomerDevice::AddFault(const Fault& fault) {
   faults_.push_back(fault);
 }
 
+void DaxomerDevice::Release() {
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    ++releases_;
+  }
+  released_.notify_all();
+}
+
 void DaxomerDevice::SetLogSink(std::function<void(const std::string&)> sink) {
   std::lock_guard<std::mutex> lock(mu_);
   sink_ = std::move(sink);
@@ -97,7 +105,7 @@ EndpointReply DaxomerDevice::Deadly(Fault* f) {
 }
 
 EndpointReply DaxomerDevice::Control(uint32_t code, const std::vector<uint8_t>& input, uint32_t outLength) {
-  std::lock_guard<std::mutex> lock(mu_);
+  std::unique_lock<std::mutex> lock(mu_);
   if (dead_) return Reply::NoAnswer();
   switch (code) {
     case ud::kIoctlIsReady: {
@@ -106,6 +114,12 @@ EndpointReply DaxomerDevice::Control(uint32_t code, const std::vector<uint8_t>& 
     }
     case ud::kIoctlGetDescriptor: {
       if (input.size() != 4 || outLength < 18) return Reply::Failed();
+      // The host's open reads the descriptor: a held open answers only once
+      // the device is released (the lock is free meanwhile).
+      if (Take({FaultKind::HoldOpen}, 0, 0)) {
+        const int ticket = releases_;
+        released_.wait(lock, [&] { return releases_ != ticket; });
+      }
       const DeviceIdentity& id = identity_;
       return Reply::Ok({18, 1, 0x10, 0x01, id.deviceClass, id.deviceSubClass, 0, 64,
                         static_cast<uint8_t>(id.vendorId), static_cast<uint8_t>(id.vendorId >> 8),

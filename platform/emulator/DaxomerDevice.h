@@ -3,6 +3,7 @@
 // protocol, a log of the vendor requests it received and the faults it was
 // told to make. Used by the emulator program and, in process, by tests.
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -38,6 +39,8 @@ class DaxomerDevice : public platform::usbdev::DeviceEndpoint {
   static bool LoadImage(const std::string& path, std::vector<uint8_t>& memory);
 
   void AddFault(const Fault& fault);
+  // Lets every open that a hold-open fault holds go on.
+  void Release();
   // Receives every log line as it is made ("S", "R12", "! bad-checksum ...").
   void SetLogSink(std::function<void(const std::string&)> sink);
   std::vector<std::string> Log() const;
@@ -59,6 +62,8 @@ class DaxomerDevice : public platform::usbdev::DeviceEndpoint {
   Reply Deadly(Fault* f);
 
   mutable std::mutex mu_;
+  std::condition_variable released_;
+  int releases_ = 0;  // how often the device was released
   std::vector<uint8_t> memory_;
   DeviceIdentity identity_;
   std::vector<Fault> faults_;

@@ -67,8 +67,9 @@ void EmulatorServer::Unplug() {
   }
 }
 
-void EmulatorServer::Run(const std::atomic<bool>& stop) {
+void EmulatorServer::Run(const std::atomic<bool>& stop, std::atomic<bool>& release) {
   while (!stop && !unplugged_) {
+    if (release.exchange(false)) device_.Release();
     pollfd p{listenFd_, POLLIN, 0};
     if (::poll(&p, 1, 100) <= 0) continue;
     const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -80,6 +81,7 @@ void EmulatorServer::Run(const std::atomic<bool>& stop) {
     }
   }
   Unplug();
+  device_.Release();  // no open stays held by a device that is gone
 }
 
 void EmulatorServer::Serve(int fd) {

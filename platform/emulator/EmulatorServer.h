@@ -16,8 +16,9 @@ class EmulatorServer {
   ~EmulatorServer();
   // Creates the folder and the socket; false with a message on failure.
   bool Plug(std::string* error);
-  // Serves until stop is set or the device unplugs itself.
-  void Run(const std::atomic<bool>& stop);
+  // Serves until stop is set or the device unplugs itself; whenever
+  // `release` is raised it is lowered and the device released.
+  void Run(const std::atomic<bool>& stop, std::atomic<bool>& release);
 
  private:
   void Serve(int fd);

@@ -16,7 +16,7 @@ constexpr Named kNames[] = {
     {FaultKind::RepeatSequence, "repeat-sequence"}, {FaultKind::ShortRead, "short-read"},
     {FaultKind::EmptyRead, "empty-read"},     {FaultKind::Reorder, "reorder"},
     {FaultKind::Slow, "slow"},                {FaultKind::Stop, "stop"},
-    {FaultKind::Unplug, "unplug"},
+    {FaultKind::Unplug, "unplug"},           {FaultKind::HoldOpen, "hold-open"},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ enum class FaultKind {
   Slow,            // the packet is answered after `ms` milliseconds
   Stop,            // from here on the device answers nothing at all
   Unplug,          // the device goes away here
+  HoldOpen,        // the device's open (its descriptor read) waits until the device is released
 };
 
 struct Fault {

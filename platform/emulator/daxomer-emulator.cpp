@@ -1,6 +1,6 @@
 // daxomer-emulator: plays a Daxomer from a memory-image file. Starting it
 // plugs the device in (a socket in the device folder), stopping it
-// (SIGTERM, SIGINT) unplugs it.
+// (SIGTERM, SIGINT) unplugs it; SIGUSR1 releases the opens it holds.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +18,10 @@
 namespace {
 
 std::atomic<bool> g_stop{false};
+std::atomic<bool> g_release{false};
 
 void OnSignal(int) { g_stop = true; }
+void OnRelease(int) { g_release = true; }
 
 const std::string kUsage =
     "usage: daxomer-emulator [--image FILE] [--name NAME] [--dir DIR] [--log FILE|-]\n"
@@ -30,7 +32,8 @@ const std::string kUsage =
     "            or /tmp/vantrel-devices-<uid>)\n"
     "  --log     request log, one line per vendor request (S, R<block>, W<block>, E, C)\n"
     "            and per fault made (\"! kind block=B packet=P\"); - for stdout\n"
-    "  --fault   KIND[:block=B][:packet=P][:request=X][:after=N][:times=N][:ms=D][:value=V]\n";
+    "  --fault   KIND[:block=B][:packet=P][:request=X][:after=N][:times=N][:ms=D][:value=V]\n"
+    "            (hold-open: the open waits until the emulator gets SIGUSR1)\n";
 
 }  // namespace
 
@@ -98,6 +101,7 @@ int main(int argc, char** argv) {
 
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGINT, OnSignal);
+  std::signal(SIGUSR1, OnRelease);
   std::signal(SIGPIPE, SIG_IGN);
   emulator::EmulatorServer server(device, dir + "/" + name + platform::usbdev::wire::kSocketSuffix);
   std::string error;
@@ -105,6 +109,6 @@ int main(int argc, char** argv) {
     std::cerr << error << "\n";
     return 1;
   }
-  server.Run(g_stop);
+  server.Run(g_stop, g_release);
   return 0;
 }

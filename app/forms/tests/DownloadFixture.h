@@ -70,6 +70,13 @@ class DownloadTest : public ::testing::Test {
     platform::SetClock(nullptr);
   }
 
+  // No device is plugged in: the emulator's back end over an empty folder.
+  void PlugNothing() {
+    setenv("VANTREL_LIB_DIR", (vt::test::StageDir() / "app").c_str(), 1);
+    setenv("VANTREL_DEVICE_DIR", noDevices_.Path().c_str(), 1);
+    setenv("VANTREL_USB_BACKENDS", "emulator", 1);
+  }
+
   void Config(const std::string& section, const std::string& key, const std::string& value) {
     WriteIniString(GetConfigPath(), section, key, value);
   }
@@ -134,6 +141,7 @@ class DownloadTest : public ::testing::Test {
   platform::ScriptedMessageBoxes boxes_;
   std::unique_ptr<InstalledDatabase> db_;
   std::vector<std::string> dialogsShown_;
+  vt::test::TempDir noDevices_;
 };
 
 }  // namespace vt::test

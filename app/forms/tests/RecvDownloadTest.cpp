@@ -2,9 +2,11 @@
 // dialogs into a real database: every model, a follow-up download, and the
 // ways a download can break off.
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "DownloadFixture.h"
 #include "device/DXCommon.h"
+#include "forms/frmRecvManagement.h"
 
 using devimage::Kind;
 using vt::test::DownloadTest;
@@ -221,6 +223,16 @@ TEST_F(RecvDownload, EscapeWhileReadingIsACancelAndClosingBeforeTheStepRollsBack
   }
 }
 
+TEST_F(RecvDownload, AWindowTheScreenNeverShowsStillRunsItsStep) {
+  PlugNothing();
+  frmRecvManagement dialog;
+  dialog.setAttribute(Qt::WA_DontShowOnScreen);
+  // Were the step never to run, the window would be closed unanswered.
+  QTimer::singleShot(20000, &dialog, [&dialog] { dialog.reject(); });
+  platform::RunModal(dialog);
+  EXPECT_EQ(boxes_.Keys(), (std::vector<std::string>{"COMN-I-0001", "COMN-C-0001"}));
+}
+
 TEST_F(RecvDownload, DayInProgressWithoutItsWeightIsSkippedAndLeavesTheProfileAlone) {
   RegisterUser(kUser, "DX0001");
   auto image = devimage::BuildImage(Device(Kind::VeroNormal, 5));
@@ -268,13 +280,10 @@ TEST_P(ManagementEnd, EndsWithItsMessageAndNothingStored) {
                                                           : -1;
   if (badBlock >= 0) faults.push_back("bad-checksum:block=" + std::to_string(badBlock));
   std::unique_ptr<PluggedDevice> device;
-  vt::test::TempDir noDevices;
   if (c.plugged) {
     device = std::make_unique<PluggedDevice>(devimage::BuildImage(d).memory, faults);
   } else {
-    setenv("VANTREL_LIB_DIR", (vt::test::StageDir() / "app").c_str(), 1);
-    setenv("VANTREL_DEVICE_DIR", noDevices.Path().c_str(), 1);
-    setenv("VANTREL_USB_BACKENDS", "emulator", 1);
+    PlugNothing();
   }
 
   EXPECT_EQ(Download([&](QDialog& dialog) {

@@ -43,8 +43,24 @@ PluggedDevice::~PluggedDevice() {
 
 std::vector<std::string> PluggedDevice::Requests() const {
   std::vector<std::string> out;
-  std::istringstream in(vt::test::ReadFile(dir_ / "requests.log"));
-  for (std::string line; std::getline(in, line);)
+  for (const std::string& line : LogLines())
     if (!line.empty() && line[0] != '!') out.push_back(line);
+  return out;
+}
+
+int PluggedDevice::HeldOpens() const {
+  int held = 0;
+  for (const std::string& line : LogLines()) held += line.rfind("! hold-open", 0) == 0;
+  return held;
+}
+
+void PluggedDevice::Release() const {
+  if (pid_ > 0) kill(pid_, SIGUSR1);
+}
+
+std::vector<std::string> PluggedDevice::LogLines() const {
+  std::vector<std::string> out;
+  std::istringstream in(vt::test::ReadFile(dir_ / "requests.log"));
+  for (std::string line; std::getline(in, line);) out.push_back(line);
   return out;
 }

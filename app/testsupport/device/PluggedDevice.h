@@ -20,8 +20,14 @@ class PluggedDevice {
   bool Plugged() const { return pid_ > 0; }
   // The vendor requests the device has seen ("S", "R9", "E", ...).
   std::vector<std::string> Requests() const;
+  // Opens a "hold-open" fault has held so far.
+  int HeldOpens() const;
+  // Lets the held opens go on.
+  void Release() const;
 
  private:
+  std::vector<std::string> LogLines() const;
+
   vt::test::TempDir dir_;
   pid_t pid_ = -1;
 };

@@ -3,8 +3,11 @@
 // packets of a block, the request log and the faults.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <thread>
 
 #include "DaxomerDevice.h"
 #include "usbdev/DeviceServices.h"
@@ -131,6 +134,28 @@ TEST_F(InProcess, PacketFaultsAndUnplug) {
   EXPECT_EQ(log.back(), "! unplug block=1 packet=2");
 }
 
+TEST_F(InProcess, AHeldOpenIsAnsweredOnlyOnceTheDeviceIsReleased) {
+  // The first open passes, the second is held, the third passes again.
+  auto device = Plug("h", {"hold-open:after=1:times=1"});
+  const ud::DeviceHandle h = ud::OpenDeviceFile("mem:h");
+  auto readDescriptor = [h] {
+    uint8_t descriptor[18] = {};
+    const uint8_t in[4] = {1, 0, 0, 0};
+    uint32_t got = 0;
+    return ud::DeviceIoControl(h, ud::kIoctlGetDescriptor, in, 4, descriptor, 18, &got) && got == 18;
+  };
+  device->Release();  // a release before the hold does not let it pass
+  EXPECT_TRUE(readDescriptor());
+  auto held = std::async(std::launch::async, readDescriptor);
+  while (device->Log().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(device->Log(), (std::vector<std::string>{"! hold-open"}));
+  EXPECT_EQ(held.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  device->Release();
+  EXPECT_TRUE(held.get());
+  EXPECT_TRUE(readDescriptor());
+  EXPECT_EQ(device->Log().size(), 1u);
+}
+
 TEST(FaultPlan, Parsing) {
   struct Case {
     const char* text;
@@ -138,7 +163,7 @@ TEST(FaultPlan, Parsing) {
   } cases[] = {
       {"bad-checksum", true},  {"refuse:request=S:times=2", true}, {"slow:ms=200:block=3", true},
       {"stop:block=2:packet=4", true}, {"unplug", true},         {"nonsense", false},
-      {"slow:ms=abc", false},  {"bad-checksum:packet=5", false},   {"refuse:colour=red", false},
+      {"hold-open:after=1", true}, {"slow:ms=abc", false},  {"bad-checksum:packet=5", false},   {"refuse:colour=red", false},
   };
   for (const auto& c : cases) {
     std::string error;
