@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gdi/Gdi.h"
 #include "gdi/Recorder.h"
@@ -283,4 +287,85 @@ TEST(Gdi, SurfaceRepaintsOnlyWhenDrawnOutsideItsPaint) {
   SetWorkAreaOverride(nullptr);
   UnregisterSurface(wnd);
   EXPECT_FALSE(IsWindow(wnd));
+}
+
+// Every call taking a window handle answers the handle of a destroyed window,
+// and one that was never registered, exactly as it answers a null handle: no
+// callback of the window runs and nothing is read through the handle (the
+// address-sanitizer suite sees any such read).
+TEST(Gdi, GoneOrForeignWindowHandleIsRefusedLikeANullOne) {
+  int callbacks = 0;
+  VtSurfaceCallbacks cb;
+  cb.user = &callbacks;
+  cb.clientSize = [](void* u, int* w, int* h) {
+    ++*static_cast<int*>(u);
+    *w = 64;
+    *h = 32;
+  };
+  cb.screenOrigin = [](void* u, int* x, int* y) {
+    ++*static_cast<int*>(u);
+    *x = *y = 5;
+  };
+  cb.invalidate = [](void* u) { ++*static_cast<int*>(u); };
+  cb.workArea = [](void* u, int* l, int* t, int* r, int* b) {
+    ++*static_cast<int*>(u);
+    *l = *t = 1;
+    *r = *b = 2;
+  };
+
+  auto text = [](const RECT& rc) {
+    return std::to_string(rc.left) + "," + std::to_string(rc.top) + "," + std::to_string(rc.right) + "," +
+           std::to_string(rc.bottom);
+  };
+  QImage scratch(4, 4, QImage::Format_RGB32);
+  const std::vector<std::pair<const char*, std::function<std::string(HWND)>>> calls = {
+      {"IsWindow", [](HWND w) { return std::to_string(IsWindow(w)); }},
+      {"GetClientRect", [&](HWND w) {
+         RECT rc{7, 7, 7, 7};
+         return std::to_string(GetClientRect(w, &rc)) + " " + text(rc);
+       }},
+      {"GetWindowRect", [&](HWND w) {
+         RECT rc{7, 7, 7, 7};
+         return std::to_string(GetWindowRect(w, &rc)) + " " + text(rc);
+       }},
+      {"ScreenToClient", [](HWND w) {
+         POINT pt{30, 40};
+         return std::to_string(ScreenToClient(w, &pt)) + " " + std::to_string(pt.x) + "," + std::to_string(pt.y);
+       }},
+      {"GetWorkArea", [&](HWND w) { return text(GetWorkArea(w)); }},
+      {"GetDC", [](HWND w) { return std::to_string(GetDC(w) != nullptr); }},
+      {"ReleaseDC", [&](HWND w) { return std::to_string(ReleaseDC(w, CreateImageDC(&scratch))); }},
+      {"SurfaceImage", [](HWND w) { return std::to_string(SurfaceImage(w) != nullptr); }},
+      {"SurfacePaint", [](HWND w) {
+         BeginSurfacePaint(w);
+         EndSurfacePaint(w);
+         return std::string("done");
+       }},
+      {"UnregisterSurface", [](HWND w) {
+         UnregisterSurface(w);
+         return std::string("done");
+       }},
+  };
+
+  HWND gone = RegisterSurface(cb);
+  ASSERT_TRUE(IsWindow(gone));
+  HDC outliving = GetDC(gone);
+  UnregisterSurface(gone);
+  VtSurface foreign;  // well formed, but never registered
+  foreign.callbacks = cb;
+  callbacks = 0;
+  for (const auto& [name, call] : calls) {
+    SCOPED_TRACE(name);
+    const std::string asNull = call(nullptr);
+    EXPECT_EQ(call(gone), asNull);
+    EXPECT_EQ(call(&foreign), asNull);
+  }
+  EXPECT_EQ(callbacks, 0);
+
+  // A window context that outlives its window draws nothing and reads nothing.
+  const RECT all{0, 0, 64, 32};
+  FillRect(outliving, &all, GetStockObject(BLACK_BRUSH));
+  EXPECT_EQ(GetPixel(outliving, 0, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(ReleaseDC(gone, outliving), 1);
+  EXPECT_EQ(callbacks, 0);
 }
