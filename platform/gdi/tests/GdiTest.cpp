@@ -21,7 +21,16 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
+// The pens, brushes and fonts a context was given, deleted after it.
+struct Tools {
+  std::vector<HGDIOBJ> made;
+  ~Tools() {
+    for (HGDIOBJ obj : made) DeleteObject(obj);
+  }
+};
+
 struct Canvas {
+  Tools tools;
   QImage image{120, 120, QImage::Format_RGB32};
   HDC dc;
   Canvas() {
@@ -29,25 +38,29 @@ struct Canvas {
     dc = CreateImageDC(&image);
   }
   ~Canvas() { DeleteDC(dc); }
+  void Use(HGDIOBJ obj) { SelectObject(dc, tools.made.emplace_back(obj)); }
   COLORREF At(int x, int y) const { return GetPixel(dc, x, y); }
 };
 
 struct Recording {
+  Tools tools;
   std::shared_ptr<Recorder> rec = std::make_shared<Recorder>();
   HDC dc = CreateRecordingDC(120, 120, rec);
   ~Recording() { DeleteDC(dc); }
+  void Use(HGDIOBJ obj) { SelectObject(dc, tools.made.emplace_back(obj)); }
 };
 
-void UseTools(HDC dc, COLORREF pen, COLORREF brush) {
-  SelectObject(dc, CreatePen(PS_SOLID, 1, pen));
-  SelectObject(dc, CreateSolidBrush(brush));
+template <typename Context>
+void UseTools(Context& context, COLORREF pen, COLORREF brush) {
+  context.Use(CreatePen(PS_SOLID, 1, pen));
+  context.Use(CreateSolidBrush(brush));
 }
 
 }  // namespace
 
 TEST(Gdi, RectangleCoversLeftTopButNotRightBottom) {
   Recording r;
-  UseTools(r.dc, kRed, kBlue);
+  UseTools(r, kRed, kBlue);
   Rectangle(r.dc, 10, 10, 20, 30);
   const auto recs = r.rec->Find("Rectangle");
   ASSERT_EQ(recs.size(), 1u);
@@ -56,7 +69,7 @@ TEST(Gdi, RectangleCoversLeftTopButNotRightBottom) {
   EXPECT_EQ(recs[0].brush, kBlue);
 
   Canvas c;
-  UseTools(c.dc, kRed, kBlue);
+  UseTools(c, kRed, kBlue);
   Rectangle(c.dc, 10, 10, 20, 30);
   EXPECT_EQ(c.At(10, 10), kRed);   // frame starts on left/top
   EXPECT_EQ(c.At(19, 29), kRed);   // last frame pixel is right-1, bottom-1
@@ -72,7 +85,7 @@ TEST(Gdi, LineLeavesOutItsLastPixel) {
   EXPECT_EQ(r.rec->Find("LineTo").at(0).args, (std::vector<int>{0, 5, 10, 5}));
 
   Canvas c;
-  SelectObject(c.dc, CreatePen(PS_SOLID, 1, kRed));
+  c.Use(CreatePen(PS_SOLID, 1, kRed));
   MoveToEx(c.dc, 0, 5, nullptr);
   LineTo(c.dc, 10, 5);
   LineTo(c.dc, 10, 15);  // continues from the current position
@@ -89,14 +102,14 @@ TEST(Gdi, PieRunsCounterClockwiseFromFirstPointToSecond) {
   EXPECT_EQ(r.rec->Find("Pie").at(0).args, (std::vector<int>{0, 0, 100, 100, 100, 50, 50, 0}));
 
   Canvas c;
-  UseTools(c.dc, kRed, kBlue);
+  UseTools(c, kRed, kBlue);
   Pie(c.dc, 0, 0, 100, 100, 100, 50, 50, 0);  // east to north: upper right quarter
   EXPECT_EQ(c.At(75, 25), kBlue);
   EXPECT_EQ(c.At(25, 25), kWhite);
   EXPECT_EQ(c.At(75, 75), kWhite);
 
   Canvas d;
-  UseTools(d.dc, kRed, kBlue);
+  UseTools(d, kRed, kBlue);
   Pie(d.dc, 0, 0, 100, 100, 50, 0, 100, 50);  // north to east: three quarters
   EXPECT_EQ(d.At(75, 25), kWhite);
   EXPECT_EQ(d.At(25, 25), kBlue);
@@ -105,7 +118,7 @@ TEST(Gdi, PieRunsCounterClockwiseFromFirstPointToSecond) {
 
 TEST(Gdi, TextRectangleFlagsOnFixedMetrics) {
   Recording r;
-  SelectObject(r.dc, CreateFontA(-20, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 2, 49, ""));
+  r.Use(CreateFontA(-20, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 2, 49, ""));
   // Cell 20, character width 10: "ABCD" is 40 x 20.
   struct Case {
     UINT format;
@@ -139,7 +152,7 @@ TEST(Gdi, TextRectangleFlagsOnFixedMetrics) {
 
 TEST(Gdi, TextRectanglePixelsFollowTheFlags) {
   Canvas c;
-  SelectObject(c.dc, CreateFontA(-20, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 2, 49, "DejaVu Sans"));
+  c.Use(CreateFontA(-20, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 2, 49, "DejaVu Sans"));
   SetBkMode(c.dc, OPAQUE);
   SetBkColor(c.dc, kBlue);
   SetTextColor(c.dc, kBlue);  // glyphs and cell alike
@@ -156,7 +169,7 @@ TEST(Gdi, TextRectanglePixelsFollowTheFlags) {
 
 TEST(Gdi, EscapementTurnsTextAroundItsTopLeftCorner) {
   Canvas c;
-  SelectObject(c.dc, CreateFontA(-16, 0, 900, 900, 400, 0, 0, 0, 1, 0, 0, 2, 49, "DejaVu Sans"));
+  c.Use(CreateFontA(-16, 0, 900, 900, 400, 0, 0, 0, 1, 0, 0, 2, 49, "DejaVu Sans"));
   SetBkColor(c.dc, kBlue);
   SetTextColor(c.dc, kBlue);  // glyphs and cell alike
   SIZE ext;
@@ -168,7 +181,7 @@ TEST(Gdi, EscapementTurnsTextAroundItsTopLeftCorner) {
   EXPECT_EQ(c.At(60 - 5, 100 - ext.cx / 2), kWhite);
 
   Canvas d;
-  SelectObject(d.dc, CreateFontA(-16, 0, 2700, 2700, 400, 0, 0, 0, 1, 0, 0, 2, 49, "DejaVu Sans"));
+  d.Use(CreateFontA(-16, 0, 2700, 2700, 400, 0, 0, 0, 1, 0, 0, 2, 49, "DejaVu Sans"));
   SetBkColor(d.dc, kBlue);
   SetTextColor(d.dc, kBlue);
   TextOutA(d.dc, 60, 10, "WWW");
