@@ -14,11 +14,14 @@ struct Tables {
   std::mutex lock;  // registering and closing devices
 };
 
-// Made on first use, so that the load code finds them whatever the order of
-// static initialisation.
+// Made by the load code (or at first use) and let go of by the unload code
+// once every worker is joined; constant-initialised, so the load code finds
+// it whatever the order of static initialisation.
+Tables* g_tables = nullptr;
+
 Tables& State() {
-  static Tables* const tables = new Tables;
-  return *tables;
+  if (!g_tables) g_tables = new Tables;
+  return *g_tables;
 }
 
 bool InRange(int slot) { return slot >= 0 && slot < kSlotCount; }
@@ -39,6 +42,11 @@ void InitDeviceTable() {
     d.retryCounter = kNoTransferYet;
   }
   InitTransferTable();
+}
+
+void ReleaseTables() {
+  delete g_tables;
+  g_tables = nullptr;
 }
 
 void InitTransferTable() {

@@ -50,12 +50,14 @@ struct TransferEntry {
   bool readPending = false;
 };
 
-// The tables are never destroyed: a worker may still run while the program
-// ends.
+// The tables are not destroyed while the program ends, since a worker may
+// still run then; the library's unload lets go of them once every worker is
+// joined.
 DeviceEntry& Device(int slot);
 TransferEntry& Transfer(int slot);
 
 void InitDeviceTable();
+void ReleaseTables();
 void InitTransferTable();
 int RegisterDevice(const std::string& path, int64_t deviceHandle);
 void CloseDevice(int slot);

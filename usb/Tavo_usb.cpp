@@ -30,10 +30,17 @@ void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)
 
 // Loading the library sets its tables up; unloading closes every device and
 // joins the workers, so that none outlives the code it runs.
-__attribute__((constructor)) void OnLoad() { InitDeviceTable(); }
+// With every worker joined, the tables and the workers' state are let go of
+// too; a worker that still runs (a hanging device) keeps them.
+__attribute__((constructor)) void OnLoad() {
+  InitDeviceTable();
+  PrepareWorkers();
+}
 __attribute__((destructor)) void OnUnload() {
   CloseAllDevices();
-  JoinAllWorkers(std::chrono::steady_clock::now() + kUnloadWait);
+  if (!JoinAllWorkers(std::chrono::steady_clock::now() + kUnloadWait)) return;
+  ReleaseWorkers();
+  ReleaseTables();
 }
 
 int32_t SendProtocolRequest(int32_t handle, uint8_t request) {
