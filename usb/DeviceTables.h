@@ -3,7 +3,9 @@
 // last ran on each, 256 entries each, indexed by slot (handle - 1).
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "Tavo_usb.h"
 
@@ -32,7 +34,7 @@ struct TransferEntry {
   // worker starts; read only by that worker.
   uint16_t startBlock = 0;
   uint32_t length = 0;
-  uint8_t* buffer = nullptr;
+  std::vector<uint8_t> bytes;  // the transfer's bytes, moved by the worker
   uint16_t ringRestartBlock = 0;
   uint16_t wrapPoint = 0;
   int32_t ringMode = 0;
@@ -41,12 +43,21 @@ struct TransferEntry {
   std::atomic<uint16_t> areaStartBlock{0};
   std::atomic<uint16_t> blocksDone{0};
   std::atomic<int32_t> cancel{0};
+  // The caller's buffer and whether a read's bytes still wait to be copied
+  // into it: touched only by the caller's calls (see CallerBuffer.h).
+  std::mutex handOverLock;
+  uint8_t* buffer = nullptr;
+  bool readPending = false;
 };
 
+// The tables are not destroyed while the program ends, since a worker may
+// still run then; the library's unload lets go of them once every worker is
+// joined.
 DeviceEntry& Device(int slot);
 TransferEntry& Transfer(int slot);
 
 void InitDeviceTable();
+void ReleaseTables();
 void InitTransferTable();
 int RegisterDevice(const std::string& path, int64_t deviceHandle);
 void CloseDevice(int slot);

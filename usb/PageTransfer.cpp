@@ -82,21 +82,13 @@ void Worker(int slot) {
     if (!CanRetry(slot)) break;
     if (attemptNumber < kLastAttemptNumber) ++attemptNumber;
   }
-  EndTransfer(slot);  // last: from here on the caller's buffer is the caller's again
+  EndTransfer(slot);  // last: from here on the bytes are the caller's calls' to hand over
 }
-
-void ReadWorker(int slot) {
-  TransferEntry& t = Transfer(slot);
-  if (t.buffer && t.length) std::memset(t.buffer, 0, t.length);
-  Worker<ReadBlocks>(slot);
-}
-
-void WriteWorker(int slot) { Worker<WriteBlocks>(slot); }
 
 }  // namespace
 
-bool StartReadWorker(int slot) { return LaunchWorker(slot, ReadWorker); }
-bool StartWriteWorker(int slot) { return LaunchWorker(slot, WriteWorker); }
+bool StartReadWorker(int slot) { return LaunchWorker(slot, Worker<ReadBlocks>); }
+bool StartWriteWorker(int slot) { return LaunchWorker(slot, Worker<WriteBlocks>); }
 
 Attempt ReadBlocks(int slot, int attemptNumber) {
   TransferEntry& t = Transfer(slot);
@@ -114,7 +106,7 @@ Attempt ReadBlocks(int slot, int attemptNumber) {
     uint8_t data[kBlockBytes];
     if (!ReadOneBlock(pipe, data, attemptNumber)) return fail();
     // Only the caller's length is written, also when it ends inside a block.
-    if (offset < t.length) std::memcpy(t.buffer + offset, data, std::min(kBlockBytes, t.length - offset));
+    if (offset < t.length) std::memcpy(t.bytes.data() + offset, data, std::min(kBlockBytes, t.length - offset));
     ++t.blocksDone;
     if (remaining <= kBlockBytes) break;
     remaining -= kBlockBytes;
@@ -141,7 +133,7 @@ Attempt WriteBlocks(int slot, int attemptNumber) {
     // The block is taken from the caller's bytes only; past its length the
     // block is filled with zeros instead of reading beyond the buffer.
     uint8_t data[kBlockBytes] = {};
-    if (offset < t.length) std::memcpy(data, t.buffer + offset, std::min(kBlockBytes, t.length - offset));
+    if (offset < t.length) std::memcpy(data, t.bytes.data() + offset, std::min(kBlockBytes, t.length - offset));
     for (uint8_t sequence = 1; sequence <= 4; ++sequence) {
       uint8_t packet[kPacketBytes];
       packet[0] = sequence;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <thread>
 
+#include "CallerBuffer.h"
 #include "DeviceAccess.h"
 #include "DeviceTables.h"
 #include "PageTransfer.h"
@@ -29,10 +30,17 @@ void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)
 
 // Loading the library sets its tables up; unloading closes every device and
 // joins the workers, so that none outlives the code it runs.
-__attribute__((constructor)) void OnLoad() { InitDeviceTable(); }
+// With every worker joined, the tables and the workers' state are let go of
+// too; a worker that still runs (a hanging device) keeps them.
+__attribute__((constructor)) void OnLoad() {
+  InitDeviceTable();
+  PrepareWorkers();
+}
 __attribute__((destructor)) void OnUnload() {
   CloseAllDevices();
-  JoinAllWorkers(std::chrono::steady_clock::now() + kUnloadWait);
+  if (!JoinAllWorkers(std::chrono::steady_clock::now() + kUnloadWait)) return;
+  ReleaseWorkers();
+  ReleaseTables();
 }
 
 int32_t SendProtocolRequest(int32_t handle, uint8_t request) {
@@ -45,29 +53,33 @@ int32_t SendProtocolRequest(int32_t handle, uint8_t request) {
 // a busy one, lets `setup` fill the transfer entry, starts the worker, then
 // waits for the end (synchronous mode) or answers whether it started.
 template <typename Setup>
-int32_t StartTransfer(int32_t handle, TavoCompletion callback, int8_t asyncFlag, bool write, Setup setup) {
+int32_t StartTransfer(int32_t handle, TavoCompletion callback, int8_t asyncFlag, uint8_t* buffer, bool write,
+                      Setup setup) {
   const int slot = HandleToSlot(handle);
   if (!IsValidSlot(slot) || CheckNotReady(slot) != 0) return 0;
   TransferEntry& t = Transfer(slot);
   int32_t idle = 0;
   if (!t.busy.compare_exchange_strong(idle, 1)) return 0;
   setup(t);
+  TakeCallerBuffer(slot, buffer, t.length, write);
   t.result = 1;
   t.callback = callback;
   if (!(write ? StartWriteWorker(slot) : StartReadWorker(slot))) {
     t.callback = nullptr;
     t.result = 0;
+    ReleaseCallerBuffer(slot);
     EndTransfer(slot);
     return 0;
   }
   if (!callback && asyncFlag == 0) {
     WaitForTransferEnd(slot);
+    HandOverRead(slot);
     return t.result;
   }
   // The transfer runs on; its outcome comes from the status queries. The
   // answer says that it started, also when an attempt failed meanwhile and
   // a retry runs: the buffer belongs to the library until the status ends.
-  WaitForTransferEnd(slot, kAsyncStartWait);
+  if (WaitForTransferEnd(slot, kAsyncStartWait)) HandOverRead(slot);
   return 1;
 }
 
@@ -76,10 +88,9 @@ int32_t StartTransfer(int32_t handle, TavoCompletion callback, int8_t asyncFlag,
 int32_t StartBlockTransfer(int32_t handle, TavoCompletion callback, int8_t asyncFlag, uint16_t startBlock,
                            uint8_t* buffer, uint16_t length, bool write) {
   if (!buffer) return 0;
-  return StartTransfer(handle, callback, asyncFlag, write, [&](TransferEntry& t) {
+  return StartTransfer(handle, callback, asyncFlag, buffer, write, [&](TransferEntry& t) {
     t.startBlock = startBlock;
     t.length = length;
-    t.buffer = buffer;
     if (!write) {
       t.ringMode = 0;
       t.cancel = 0;
@@ -87,8 +98,10 @@ int32_t StartBlockTransfer(int32_t handle, TavoCompletion callback, int8_t async
   });
 }
 
-int32_t QueryStatus(TransferEntry& t) {
+int32_t QueryStatus(int slot) {
+  TransferEntry& t = Transfer(slot);
   if (t.busy) return TAVO_STATUS_RUNNING;
+  HandOverRead(slot);
   if (TavoCompletion cb = t.callback.exchange(nullptr)) cb(t.result);
   return t.result == 1 ? TAVO_STATUS_SUCCEEDED : TAVO_STATUS_FAILED;
 }
@@ -112,19 +125,23 @@ int32_t Tavo_Open(void) {
 }
 
 // Closing waits for a transfer that still runs on the handle: it ends at its
-// next request (the handle is gone), and only then is the caller's buffer
-// free again.
+// next request (the handle is gone), its bytes are handed over, and only
+// then is the caller's buffer free again.
 int32_t Tavo_Close(int32_t handle) {
   const int slot = HandleToSlot(handle);
   if (!IsValidSlot(slot)) return 0;
   CloseDevice(slot);
   JoinWorker(slot);
+  HandOverRead(slot);
   return 1;
 }
 
 int32_t Tavo_CloseAll(void) {
   CloseAllDevices();
-  for (int slot = 0; slot < kSlotCount; ++slot) JoinWorker(slot);
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    JoinWorker(slot);
+    HandOverRead(slot);
+  }
   return 1;
 }
 
@@ -146,10 +163,9 @@ int32_t Tavo_AreaRead(int32_t handle, TavoCompletion callback, int8_t asyncFlag,
                       uint8_t* buffer, uint16_t blockCount, int32_t ringMode, uint16_t ringRestartBlock,
                       uint16_t wrapPoint) {
   if (!buffer) return 0;
-  return StartTransfer(handle, callback, asyncFlag, false, [&](TransferEntry& t) {
+  return StartTransfer(handle, callback, asyncFlag, buffer, false, [&](TransferEntry& t) {
     t.startBlock = startBlock;
     t.length = uint32_t(blockCount) * kBlockBytes;
-    t.buffer = buffer;
     t.areaBlockCount = blockCount;
     t.areaStartBlock = startBlock;
     t.blocksDone = 0;
@@ -169,7 +185,7 @@ int32_t Tavo_GetStatus(int32_t handle, int32_t* storedValue, int32_t* retryLimit
   const int slot = HandleToSlot(handle);
   if (!IsValidSlot(slot)) return TAVO_STATUS_BAD_HANDLE;
   WriteStoredAndLimit(slot, storedValue, retryLimit);
-  return QueryStatus(Transfer(slot));
+  return QueryStatus(slot);
 }
 
 int32_t Tavo_SetStatus(int32_t handle, int32_t storedValue, uint16_t retryLimit) {
@@ -190,8 +206,11 @@ int32_t Tavo_AreaStatus(int32_t handle, int32_t* storedValue, int32_t* retryLimi
   if (blockCount) *blockCount = t.areaBlockCount;
   if (blocksDone) *blocksDone = t.blocksDone;
   if (running) return TAVO_STATUS_RUNNING;
-  if (t.cancel) return TAVO_STATUS_CANCELLED;
-  return QueryStatus(t);
+  if (t.cancel) {
+    HandOverRead(slot);
+    return TAVO_STATUS_CANCELLED;
+  }
+  return QueryStatus(slot);
 }
 
 int32_t Tavo_DLLVersion(char* version) {

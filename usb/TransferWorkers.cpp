@@ -10,8 +10,8 @@
 namespace tavo {
 namespace {
 
-// Allocated once and never destroyed: the program may end (and run static
-// destructors) while a worker still runs; the unload code joins it later.
+// Not destroyed while the program ends (and runs static destructors), since
+// a worker may still run then; the unload code joins it and lets go of this.
 struct Workers {
   std::mutex threadLock;  // the thread handles
   std::thread threads[kSlotCount];
@@ -19,9 +19,11 @@ struct Workers {
   std::condition_variable ended;
 };
 
+Workers* g_workers = nullptr;  // constant-initialised: made by the load code
+
 Workers& State() {
-  static Workers* const workers = new Workers;
-  return *workers;
+  if (!g_workers) g_workers = new Workers;
+  return *g_workers;
 }
 
 bool InRange(int slot) { return slot >= 0 && slot < kSlotCount; }
@@ -87,6 +89,13 @@ bool JoinAllWorkers(std::chrono::steady_clock::time_point deadline) {
   for (int slot = 0; slot < kSlotCount; ++slot)
     if (w.threads[slot].joinable() && Idle(slot)) w.threads[slot].join();
   return allEnded;
+}
+
+void PrepareWorkers() { State(); }
+
+void ReleaseWorkers() {
+  delete g_workers;
+  g_workers = nullptr;
 }
 
 }  // namespace tavo

@@ -28,4 +28,9 @@ void JoinWorker(int slot);
 // whose transfer has ended; true when none was still running.
 bool JoinAllWorkers(std::chrono::steady_clock::time_point deadline);
 
+// Made by the library's load code; let go of by its unload code, and only
+// after JoinAllWorkers answered true.
+void PrepareWorkers();
+void ReleaseWorkers();
+
 }  // namespace tavo

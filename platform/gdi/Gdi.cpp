@@ -210,7 +210,8 @@ QImage* Target(HDC dc) {
   QImage* img = nullptr;
   if (dc->external) img = dc->external;
   else if (dc->ownImage) img = dc->ownImage.get();
-  else if (dc->surface) img = dc->surface->backing;
+  // A window context that outlives its window draws nothing.
+  else if (dc->surface) img = IsLiveSurface(dc->surface) ? dc->surface->backing : nullptr;
   else if (dc->bitmap) img = &dc->bitmap->image;
   if (!img || img->isNull()) return nullptr;
   return img;

@@ -51,6 +51,10 @@ struct RegionObj : GdiObject {
   int fillMode = ALTERNATE;
 };
 
+// Whether the handle names a registered surface; decided by the handle's
+// value alone, before anything reads through it.
+bool IsLiveSurface(const VtSurface* surface);
+
 struct DeviceContext {
   int id = 0;
   QImage* external = nullptr;      // image contexts

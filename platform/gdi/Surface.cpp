@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <mutex>
 #include <optional>
+#include <unordered_set>
 
 #include "gdi/GdiInternal.h"
 
@@ -15,7 +17,16 @@ namespace {
 
 std::optional<RECT> g_workAreaOverride;
 
-bool Valid(const VtSurface* s) { return s && s->magic == kSurfaceMagic; }
+// The registered surfaces. Never destroyed: a window may be unregistered
+// from a static destructor at the program's end.
+struct LiveSurfaces {
+  std::mutex lock;
+  std::unordered_set<const VtSurface*> handles;
+};
+LiveSurfaces& Live() {
+  static auto* const live = new LiveSurfaces;
+  return *live;
+}
 
 void ClientSize(const VtSurface* s, int* w, int* h) {
   *w = *h = 0;
@@ -24,32 +35,45 @@ void ClientSize(const VtSurface* s, int* w, int* h) {
 
 }  // namespace
 
+bool IsLiveSurface(const VtSurface* s) {
+  if (!s) return false;
+  LiveSurfaces& live = Live();
+  std::lock_guard<std::mutex> guard(live.lock);
+  return live.handles.count(s) != 0;
+}
+
 VtSurface* RegisterSurface(const VtSurfaceCallbacks& callbacks) {
   auto* s = new VtSurface;
   s->callbacks = callbacks;
   s->backing = new QImage;
+  LiveSurfaces& live = Live();
+  std::lock_guard<std::mutex> guard(live.lock);
+  live.handles.insert(s);
   return s;
 }
 
 void UnregisterSurface(VtSurface* s) {
-  if (!Valid(s)) return;
-  s->magic = 0;
+  {
+    LiveSurfaces& live = Live();
+    std::lock_guard<std::mutex> guard(live.lock);
+    if (!s || live.handles.erase(s) == 0) return;
+  }
   delete s->backing;
   delete s;
 }
 
 void BeginSurfacePaint(VtSurface* s) {
-  if (Valid(s)) s->paintDepth++;
+  if (IsLiveSurface(s)) s->paintDepth++;
 }
 void EndSurfacePaint(VtSurface* s) {
-  if (Valid(s) && s->paintDepth > 0) s->paintDepth--;
+  if (IsLiveSurface(s) && s->paintDepth > 0) s->paintDepth--;
 }
-const QImage* SurfaceImage(const VtSurface* s) { return Valid(s) ? s->backing : nullptr; }
+const QImage* SurfaceImage(const VtSurface* s) { return IsLiveSurface(s) ? s->backing : nullptr; }
 
-BOOL IsWindow(HWND wnd) { return Valid(wnd) ? 1 : 0; }
+BOOL IsWindow(HWND wnd) { return IsLiveSurface(wnd) ? 1 : 0; }
 
 HDC GetDC(HWND wnd) {
-  if (!Valid(wnd)) return nullptr;
+  if (!IsLiveSurface(wnd)) return nullptr;
   int w, h;
   ClientSize(wnd, &w, &h);
   if (w > 0 && h > 0 && (wnd->backing->width() != w || wnd->backing->height() != h)) {
@@ -67,13 +91,13 @@ int ReleaseDC(HWND wnd, HDC dc) {
   if (!dc) return 0;
   DeleteDC(dc);
   // Drawing done from inside the surface's own paint is shown by that paint.
-  if (Valid(wnd) && wnd->paintDepth == 0 && wnd->callbacks.invalidate)
+  if (IsLiveSurface(wnd) && wnd->paintDepth == 0 && wnd->callbacks.invalidate)
     wnd->callbacks.invalidate(wnd->callbacks.user);
   return 1;
 }
 
 BOOL GetClientRect(HWND wnd, RECT* rc) {
-  if (!Valid(wnd) || !rc) return 0;
+  if (!IsLiveSurface(wnd) || !rc) return 0;
   int w, h;
   ClientSize(wnd, &w, &h);
   *rc = {0, 0, w, h};
@@ -81,7 +105,7 @@ BOOL GetClientRect(HWND wnd, RECT* rc) {
 }
 
 BOOL GetWindowRect(HWND wnd, RECT* rc) {
-  if (!Valid(wnd) || !rc) return 0;
+  if (!IsLiveSurface(wnd) || !rc) return 0;
   POINT o;
   if (wnd->callbacks.screenOrigin) wnd->callbacks.screenOrigin(wnd->callbacks.user, &o.x, &o.y);
   int w, h;
@@ -112,7 +136,7 @@ BOOL GetCursorPos(POINT* pt) {
 }
 
 BOOL ScreenToClient(HWND wnd, POINT* pt) {
-  if (!Valid(wnd) || !pt) return 0;
+  if (!IsLiveSurface(wnd) || !pt) return 0;
   POINT o;
   if (wnd->callbacks.screenOrigin) wnd->callbacks.screenOrigin(wnd->callbacks.user, &o.x, &o.y);
   pt->x -= o.x;
@@ -122,7 +146,7 @@ BOOL ScreenToClient(HWND wnd, POINT* pt) {
 
 RECT GetWorkArea(HWND wnd) {
   if (g_workAreaOverride) return *g_workAreaOverride;
-  if (Valid(wnd) && wnd->callbacks.workArea) {
+  if (IsLiveSurface(wnd) && wnd->callbacks.workArea) {
     RECT rc;
     wnd->callbacks.workArea(wnd->callbacks.user, &rc.left, &rc.top, &rc.right, &rc.bottom);
     return rc;

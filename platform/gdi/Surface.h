@@ -2,9 +2,9 @@
 // Window handles handed to the chart libraries. The program registers a
 // surface (a widget whose backing image the libraries draw into and which
 // paints that image) and passes the opaque handle across the C boundary.
-// The struct is self-describing (magic + callbacks), so every module that
-// includes this header reads the same handle without sharing a global table.
-#include <cstdint>
+// A handle is only read through while it is registered: the drawing layer
+// (one shared copy per process) keeps the set of live surfaces, so a handle
+// whose window is gone is refused like a null one.
 
 class QImage;
 
@@ -23,16 +23,14 @@ struct VtSurfaceCallbacks {
 
 namespace gdi {
 
-constexpr std::uint32_t kSurfaceMagic = 0x56545346;  // "VTSF"
-
 struct VtSurface {
-  std::uint32_t magic = kSurfaceMagic;
   VtSurfaceCallbacks callbacks;
   QImage* backing = nullptr;  // owned; sized to the client area by GetDC
   int paintDepth = 0;         // > 0 while the surface paints itself
 };
 
-// Registration by the widget side. The handle stays valid until unregistered.
+// Registration by the widget side. The handle stays valid until unregistered;
+// after that every call taking it answers as for a null handle.
 VtSurface* RegisterSurface(const VtSurfaceCallbacks& callbacks);
 void UnregisterSurface(VtSurface* surface);
 // The widget brackets its paint with these so drawing done from inside the

@@ -90,7 +90,9 @@ std::optional<std::string> GetDeviceInterfacePath(const std::string& interfaceCl
 }
 
 DeviceHandle OpenDeviceFile(const std::string& path) {
-  static const std::regex pipeName(R"(^(.*)\\if(\d{3})pipe(\d{3})$)");
+  // Never destroyed, like the open files: a transfer's retry opens its pipe
+  // again, also while the program ends.
+  static const std::regex& pipeName = *new std::regex(R"(^(.*)\\if(\d{3})pipe(\d{3})$)");
   std::smatch m;
   DeviceError error = DeviceError::NotFound;
   if (std::regex_match(path, m, pipeName)) {

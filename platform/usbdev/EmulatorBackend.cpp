@@ -70,12 +70,17 @@ class Connection {
 bool TrustedDir(const std::string& dir) {
   const std::string problem = wire::SocketDirProblem(dir);
   if (problem.empty()) return true;
-  static std::mutex mu;
-  static std::string lastTold;
-  std::lock_guard<std::mutex> lock(mu);
-  if (problem != lastTold) {
+  // Never destroyed: a transfer's retry connects again, also while the
+  // program ends.
+  struct Told {
+    std::mutex mu;
+    std::string last;
+  };
+  static Told& told = *new Told;
+  std::lock_guard<std::mutex> lock(told.mu);
+  if (problem != told.last) {
     std::fprintf(stderr, "Vantrel: %s\n", problem.c_str());
-    lastTold = problem;
+    told.last = problem;
   }
   return false;
 }

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gdi/Gdi.h"
 #include "gdi/Recorder.h"
@@ -17,7 +21,16 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
+// The pens, brushes and fonts a context was given, deleted after it.
+struct Tools {
+  std::vector<HGDIOBJ> made;
+  ~Tools() {
+    for (HGDIOBJ obj : made) DeleteObject(obj);
+  }
+};
+
 struct Canvas {
+  Tools tools;
   QImage image{120, 120, QImage::Format_RGB32};
   HDC dc;
   Canvas() {
@@ -25,25 +38,29 @@ struct Canvas {
     dc = CreateImageDC(&image);
   }
   ~Canvas() { DeleteDC(dc); }
+  void Use(HGDIOBJ obj) { SelectObject(dc, tools.made.emplace_back(obj)); }
   COLORREF At(int x, int y) const { return GetPixel(dc, x, y); }
 };
 
 struct Recording {
+  Tools tools;
   std::shared_ptr<Recorder> rec = std::make_shared<Recorder>();
   HDC dc = CreateRecordingDC(120, 120, rec);
   ~Recording() { DeleteDC(dc); }
+  void Use(HGDIOBJ obj) { SelectObject(dc, tools.made.emplace_back(obj)); }
 };
 
-void UseTools(HDC dc, COLORREF pen, COLORREF brush) {
-  SelectObject(dc, CreatePen(PS_SOLID, 1, pen));
-  SelectObject(dc, CreateSolidBrush(brush));
+template <typename Context>
+void UseTools(Context& context, COLORREF pen, COLORREF brush) {
+  context.Use(CreatePen(PS_SOLID, 1, pen));
+  context.Use(CreateSolidBrush(brush));
 }
 
 }  // namespace
 
 TEST(Gdi, RectangleCoversLeftTopButNotRightBottom) {
   Recording r;
-  UseTools(r.dc, kRed, kBlue);
+  UseTools(r, kRed, kBlue);
   Rectangle(r.dc, 10, 10, 20, 30);
   const auto recs = r.rec->Find("Rectangle");
   ASSERT_EQ(recs.size(), 1u);
@@ -52,7 +69,7 @@ TEST(Gdi, RectangleCoversLeftTopButNotRightBottom) {
   EXPECT_EQ(recs[0].brush, kBlue);
 
   Canvas c;
-  UseTools(c.dc, kRed, kBlue);
+  UseTools(c, kRed, kBlue);
   Rectangle(c.dc, 10, 10, 20, 30);
   EXPECT_EQ(c.At(10, 10), kRed);   // frame starts on left/top
   EXPECT_EQ(c.At(19, 29), kRed);   // last frame pixel is right-1, bottom-1
@@ -68,7 +85,7 @@ TEST(Gdi, LineLeavesOutItsLastPixel) {
   EXPECT_EQ(r.rec->Find("LineTo").at(0).args, (std::vector<int>{0, 5, 10, 5}));
 
   Canvas c;
-  SelectObject(c.dc, CreatePen(PS_SOLID, 1, kRed));
+  c.Use(CreatePen(PS_SOLID, 1, kRed));
   MoveToEx(c.dc, 0, 5, nullptr);
   LineTo(c.dc, 10, 5);
   LineTo(c.dc, 10, 15);  // continues from the current position
@@ -85,14 +102,14 @@ TEST(Gdi, PieRunsCounterClockwiseFromFirstPointToSecond) {
   EXPECT_EQ(r.rec->Find("Pie").at(0).args, (std::vector<int>{0, 0, 100, 100, 100, 50, 50, 0}));
 
   Canvas c;
-  UseTools(c.dc, kRed, kBlue);
+  UseTools(c, kRed, kBlue);
   Pie(c.dc, 0, 0, 100, 100, 100, 50, 50, 0);  // east to north: upper right quarter
   EXPECT_EQ(c.At(75, 25), kBlue);
   EXPECT_EQ(c.At(25, 25), kWhite);
   EXPECT_EQ(c.At(75, 75), kWhite);
 
   Canvas d;
-  UseTools(d.dc, kRed, kBlue);
+  UseTools(d, kRed, kBlue);
   Pie(d.dc, 0, 0, 100, 100, 50, 0, 100, 50);  // north to east: three quarters
   EXPECT_EQ(d.At(75, 25), kWhite);
   EXPECT_EQ(d.At(25, 25), kBlue);
@@ -101,7 +118,7 @@ TEST(Gdi, PieRunsCounterClockwiseFromFirstPointToSecond) {
 
 TEST(Gdi, TextRectangleFlagsOnFixedMetrics) {
   Recording r;
-  SelectObject(r.dc, CreateFontA(-20, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 2, 49, ""));
+  r.Use(CreateFontA(-20, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 2, 49, ""));
   // Cell 20, character width 10: "ABCD" is 40 x 20.
   struct Case {
     UINT format;
@@ -135,7 +152,7 @@ TEST(Gdi, TextRectangleFlagsOnFixedMetrics) {
 
 TEST(Gdi, TextRectanglePixelsFollowTheFlags) {
   Canvas c;
-  SelectObject(c.dc, CreateFontA(-20, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 2, 49, "DejaVu Sans"));
+  c.Use(CreateFontA(-20, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 2, 49, "DejaVu Sans"));
   SetBkMode(c.dc, OPAQUE);
   SetBkColor(c.dc, kBlue);
   SetTextColor(c.dc, kBlue);  // glyphs and cell alike
@@ -152,7 +169,7 @@ TEST(Gdi, TextRectanglePixelsFollowTheFlags) {
 
 TEST(Gdi, EscapementTurnsTextAroundItsTopLeftCorner) {
   Canvas c;
-  SelectObject(c.dc, CreateFontA(-16, 0, 900, 900, 400, 0, 0, 0, 1, 0, 0, 2, 49, "DejaVu Sans"));
+  c.Use(CreateFontA(-16, 0, 900, 900, 400, 0, 0, 0, 1, 0, 0, 2, 49, "DejaVu Sans"));
   SetBkColor(c.dc, kBlue);
   SetTextColor(c.dc, kBlue);  // glyphs and cell alike
   SIZE ext;
@@ -164,7 +181,7 @@ TEST(Gdi, EscapementTurnsTextAroundItsTopLeftCorner) {
   EXPECT_EQ(c.At(60 - 5, 100 - ext.cx / 2), kWhite);
 
   Canvas d;
-  SelectObject(d.dc, CreateFontA(-16, 0, 2700, 2700, 400, 0, 0, 0, 1, 0, 0, 2, 49, "DejaVu Sans"));
+  d.Use(CreateFontA(-16, 0, 2700, 2700, 400, 0, 0, 0, 1, 0, 0, 2, 49, "DejaVu Sans"));
   SetBkColor(d.dc, kBlue);
   SetTextColor(d.dc, kBlue);
   TextOutA(d.dc, 60, 10, "WWW");
@@ -283,4 +300,85 @@ TEST(Gdi, SurfaceRepaintsOnlyWhenDrawnOutsideItsPaint) {
   SetWorkAreaOverride(nullptr);
   UnregisterSurface(wnd);
   EXPECT_FALSE(IsWindow(wnd));
+}
+
+// Every call taking a window handle answers the handle of a destroyed window,
+// and one that was never registered, exactly as it answers a null handle: no
+// callback of the window runs and nothing is read through the handle (the
+// address-sanitizer suite sees any such read).
+TEST(Gdi, GoneOrForeignWindowHandleIsRefusedLikeANullOne) {
+  int callbacks = 0;
+  VtSurfaceCallbacks cb;
+  cb.user = &callbacks;
+  cb.clientSize = [](void* u, int* w, int* h) {
+    ++*static_cast<int*>(u);
+    *w = 64;
+    *h = 32;
+  };
+  cb.screenOrigin = [](void* u, int* x, int* y) {
+    ++*static_cast<int*>(u);
+    *x = *y = 5;
+  };
+  cb.invalidate = [](void* u) { ++*static_cast<int*>(u); };
+  cb.workArea = [](void* u, int* l, int* t, int* r, int* b) {
+    ++*static_cast<int*>(u);
+    *l = *t = 1;
+    *r = *b = 2;
+  };
+
+  auto text = [](const RECT& rc) {
+    return std::to_string(rc.left) + "," + std::to_string(rc.top) + "," + std::to_string(rc.right) + "," +
+           std::to_string(rc.bottom);
+  };
+  QImage scratch(4, 4, QImage::Format_RGB32);
+  const std::vector<std::pair<const char*, std::function<std::string(HWND)>>> calls = {
+      {"IsWindow", [](HWND w) { return std::to_string(IsWindow(w)); }},
+      {"GetClientRect", [&](HWND w) {
+         RECT rc{7, 7, 7, 7};
+         return std::to_string(GetClientRect(w, &rc)) + " " + text(rc);
+       }},
+      {"GetWindowRect", [&](HWND w) {
+         RECT rc{7, 7, 7, 7};
+         return std::to_string(GetWindowRect(w, &rc)) + " " + text(rc);
+       }},
+      {"ScreenToClient", [](HWND w) {
+         POINT pt{30, 40};
+         return std::to_string(ScreenToClient(w, &pt)) + " " + std::to_string(pt.x) + "," + std::to_string(pt.y);
+       }},
+      {"GetWorkArea", [&](HWND w) { return text(GetWorkArea(w)); }},
+      {"GetDC", [](HWND w) { return std::to_string(GetDC(w) != nullptr); }},
+      {"ReleaseDC", [&](HWND w) { return std::to_string(ReleaseDC(w, CreateImageDC(&scratch))); }},
+      {"SurfaceImage", [](HWND w) { return std::to_string(SurfaceImage(w) != nullptr); }},
+      {"SurfacePaint", [](HWND w) {
+         BeginSurfacePaint(w);
+         EndSurfacePaint(w);
+         return std::string("done");
+       }},
+      {"UnregisterSurface", [](HWND w) {
+         UnregisterSurface(w);
+         return std::string("done");
+       }},
+  };
+
+  HWND gone = RegisterSurface(cb);
+  ASSERT_TRUE(IsWindow(gone));
+  HDC outliving = GetDC(gone);
+  UnregisterSurface(gone);
+  VtSurface foreign;  // well formed, but never registered
+  foreign.callbacks = cb;
+  callbacks = 0;
+  for (const auto& [name, call] : calls) {
+    SCOPED_TRACE(name);
+    const std::string asNull = call(nullptr);
+    EXPECT_EQ(call(gone), asNull);
+    EXPECT_EQ(call(&foreign), asNull);
+  }
+  EXPECT_EQ(callbacks, 0);
+
+  // A window context that outlives its window draws nothing and reads nothing.
+  const RECT all{0, 0, 64, 32};
+  FillRect(outliving, &all, GetStockObject(BLACK_BRUSH));
+  EXPECT_EQ(GetPixel(outliving, 0, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(ReleaseDC(gone, outliving), 1);
+  EXPECT_EQ(callbacks, 0);
 }

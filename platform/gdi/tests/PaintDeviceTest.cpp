@@ -79,7 +79,7 @@ TEST(PaintDeviceContext, DrawsThroughTheDevicePainterAtTheDeviceResolution) {
   Rectangle(dc, 0, 0, 40, 40);
   MoveToEx(dc, 50, 10, nullptr);
   LineTo(dc, 150, 10);
-  SelectObject(dc, CreateFontA(-30, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 2, 49, "DejaVu Sans"));
+  HGDIOBJ oldFont = SelectObject(dc, CreateFontA(-30, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 2, 49, "DejaVu Sans"));
   TextOutA(dc, 60, 40, "WW");
   // A picture copied with AND leaves the page where the picture is white.
   QImage pic(20, 20, QImage::Format_RGB32);
@@ -105,6 +105,7 @@ TEST(PaintDeviceContext, DrawsThroughTheDevicePainterAtTheDeviceResolution) {
   DeleteObject(bmp);
   DeleteDC(mem);
   DeleteObject(SelectObject(dc, oldBrush));
+  DeleteObject(SelectObject(dc, oldFont));
   DeleteDC(dc);
 
   // Contexts that are no paint device start no document.
