@@ -317,7 +317,9 @@ TEST(PrintedPage, ImperialUserPagesSayMilesAndPounds) {
     for (const char* text : p.texts)
       EXPECT_NE(f.text.find(text), std::string::npos) << "missing \"" << text << "\" in:\n" << f.text;
     EXPECT_EQ(f.text.find("km"), std::string::npos) << f.text;
-    if (p.axisLabel) EXPECT_EQ(f.WordsOver(p.axisLabel), std::vector<std::string>{}) << f.words;
+    if (p.axisLabel) {
+      EXPECT_EQ(f.WordsOver(p.axisLabel), std::vector<std::string>{}) << f.words;
+    }
     if (!std::getenv("VT_KEEP_TEMP")) fs::remove(pdf);
   }
 }
