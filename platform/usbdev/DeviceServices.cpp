@@ -10,6 +10,7 @@
 
 #include "usbdev/DeviceBackend.h"
 #include "usbdev/DeviceEndpoint.h"
+#include "usbdev/NeverDestroyed.h"
 
 namespace platform::usbdev {
 namespace {
@@ -24,8 +25,8 @@ struct OpenFile {
 // The open files outlive every static destructor on purpose: the transfer
 // library closes its devices from its unload code, which runs after static
 // objects are destroyed at process exit.
-std::mutex& g_mu = *new std::mutex;
-std::map<DeviceHandle, OpenFile>& g_files = *new std::map<DeviceHandle, OpenFile>;
+std::mutex& g_mu = NeverDestroyed<std::mutex>();
+std::map<DeviceHandle, OpenFile>& g_files = NeverDestroyed<std::map<DeviceHandle, OpenFile>>();
 DeviceHandle g_nextHandle = 0x100;
 
 // VANTREL_USB_BACKENDS picks the sources of devices ("inprocess", "emulator",
@@ -92,7 +93,7 @@ std::optional<std::string> GetDeviceInterfacePath(const std::string& interfaceCl
 DeviceHandle OpenDeviceFile(const std::string& path) {
   // Never destroyed, like the open files: a transfer's retry opens its pipe
   // again, also while the program ends.
-  static const std::regex& pipeName = *new std::regex(R"(^(.*)\\if(\d{3})pipe(\d{3})$)");
+  static const std::regex& pipeName = NeverDestroyed<std::regex>(R"(^(.*)\\if(\d{3})pipe(\d{3})$)");
   std::smatch m;
   DeviceError error = DeviceError::NotFound;
   if (std::regex_match(path, m, pipeName)) {

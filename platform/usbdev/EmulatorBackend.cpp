@@ -13,6 +13,7 @@
 #include "usbdev/DeviceBackend.h"
 #include "usbdev/DeviceEndpoint.h"
 #include "usbdev/EmulatorWire.h"
+#include "usbdev/NeverDestroyed.h"
 
 namespace platform::usbdev {
 namespace {
@@ -76,7 +77,7 @@ bool TrustedDir(const std::string& dir) {
     std::mutex mu;
     std::string last;
   };
-  static Told& told = *new Told;
+  static Told& told = NeverDestroyed<Told>();
   std::lock_guard<std::mutex> lock(told.mu);
   if (problem != told.last) {
     std::fprintf(stderr, "Vantrel: %s\n", problem.c_str());
@@ -202,7 +203,7 @@ class EmulatorBackend : public DeviceBackend {
 
 DeviceBackend& EmulatedDevices() {
   // Never destroyed: devices are still closed from the unload code at exit.
-  static EmulatorBackend& backend = *new EmulatorBackend;
+  static EmulatorBackend& backend = NeverDestroyed<EmulatorBackend>();
   return backend;
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "usbdev/DeviceBackend.h"
+#include "usbdev/NeverDestroyed.h"
 
 namespace platform::usbdev {
 namespace {
@@ -159,7 +160,7 @@ std::shared_ptr<PipeLink> InProcessBackend::OpenPipe(const std::string& devicePa
 
 InProcessBackend& Instance() {
   // Never destroyed: devices are still closed from the unload code at exit.
-  static InProcessBackend& backend = *new InProcessBackend;
+  static InProcessBackend& backend = NeverDestroyed<InProcessBackend>();
   return backend;
 }
 

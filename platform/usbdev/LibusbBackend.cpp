@@ -16,6 +16,7 @@
 #include "profile/ProfileFile.h"
 #include "usbdev/DeviceBackend.h"
 #include "usbdev/DeviceEndpoint.h"
+#include "usbdev/NeverDestroyed.h"
 #include "usbdev/RequestBlock.h"
 
 namespace platform::usbdev {
@@ -250,7 +251,7 @@ class LibusbBackend : public DeviceBackend {
 
 DeviceBackend& RealUsbDevices() {
   // Never destroyed: devices are still closed from the unload code at exit.
-  static LibusbBackend& backend = *new LibusbBackend;
+  static LibusbBackend& backend = NeverDestroyed<LibusbBackend>();
   return backend;
 }
 
