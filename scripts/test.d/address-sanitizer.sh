@@ -5,7 +5,7 @@
 # with the device access layer and the emulator, the device layout, the
 # device decoders and download steps (with the database layer they store
 # through) and the chart library. Only those targets (and the data their
-# tests read) are built: some 15 minutes on 2 cores from a clean tree.
+# tests read) are built: some 8 minutes on 2 cores from a clean tree.
 # Left out, for CI's time: the database layer's own tests, the chart front
 # end, the windows and the jobs; and the libusb tests, whose mocked USB bus
 # is a preload that cannot run under the address sanitizer. The whole tree
