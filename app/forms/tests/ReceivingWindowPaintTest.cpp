@@ -100,9 +100,9 @@ TEST_P(ReceivingWindowPaint, EachWindowIsOnTheScreenWhenItOpensTheDevice) {
   std::thread reader([&] {
     for (int held = 1; held <= 2; ++held) {
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-      while (device.HeldOpens() < held && std::chrono::steady_clock::now() < deadline)
+      while (device.Holds() < held && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      if (device.HeldOpens() < held) return;
+      if (device.Holds() < held) return;
       WId id = 0;
       {
         std::lock_guard<std::mutex> lock(mu);
