@@ -5,6 +5,7 @@
 // be there, in the middle of the screen, for most of its hold.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "InstalledTree.h"
@@ -24,6 +25,8 @@ struct Edition {
   const char* code;
   const char* mainTitle;
 };
+
+void PrintTo(const Edition& e, std::ostream* out) { *out << "LANG=" << e.code; }
 
 class SplashOnScreen : public ::testing::TestWithParam<Edition> {};
 
@@ -53,13 +56,19 @@ TEST_P(SplashOnScreen, ThePictureIsOnTheScreenForMostOfTheHold) {
   };
   std::vector<Sample> samples;
   QImage seen;
+  bool seenSplash = false;
   unsigned window = 0;
   while (window == 0 && std::chrono::steady_clock::now() - started < 30s) {
     const QImage screen = x.Screen();
     const bool splash = !screen.isNull() && vt::test::MeanDifference(screen.copy(middle), picture) < 4.0;
-    if (splash && seen.isNull()) seen = screen;
-    samples.push_back(
-        {std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started), splash});
+    const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    // The picture kept: the first with the splash, else one from the time
+    // it should have shown.
+    if ((splash && (seen.isNull() || !seenSplash)) || (seen.isNull() && at >= kHold / 2)) {
+      seen = screen;
+      seenSplash = splash;
+    }
+    samples.push_back({at, splash});
     window = x.WaitForWindow(e.mainTitle, 100ms);
   }
   ASSERT_NE(window, 0u) << "no main window; trace:\n" << vt::test::ReadFile(tree.Root() / "log/trace.log");
@@ -67,7 +76,7 @@ TEST_P(SplashOnScreen, ThePictureIsOnTheScreenForMostOfTheHold) {
   EXPECT_EQ(RunToEnd(program, 60s), 0);
 
   const fs::path out = fs::path(VT_BINARY_DIR) / "tests" / (std::string("splash-on-screen-") + e.code + ".png");
-  (seen.isNull() ? x.Screen() : seen).save(QString::fromStdString(out.string()));
+  seen.save(QString::fromStdString(out.string()));
   // From the first sample that shows the splash to the last: most of the
   // hold, with every sample between showing it.
   const auto first = std::find_if(samples.begin(), samples.end(), [](const Sample& s) { return s.splash; });
