@@ -1,7 +1,7 @@
 #include "chartdata/PrinterSetupModel.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "chartdata/GraphMakeSolen.h"
 #include "core/IniFileAccess.h"
@@ -20,11 +20,21 @@ std::string Trimmed(const std::string& s) {
   return s.substr(b, s.find_last_not_of(" \t") - b + 1);
 }
 
-// The papers as the list shows them: each name once, the first paper of a
-// name kept (a driver may offer two sizes under one name).
-std::vector<print::Paper> EachNameOnce(std::vector<print::Paper> papers) {
-  std::set<std::string> seen;
-  std::erase_if(papers, [&seen](const print::Paper& p) { return !seen.insert(p.name).second; });
+// The papers as the list shows them: each name once, where the driver first
+// names it. A driver may offer two sizes under one name (Tabloid and Ledger
+// share a Japanese name); the paper of the wanted code is kept for its name,
+// else the first of the name, so a wanted paper the printer offers can
+// always be chosen.
+std::vector<print::Paper> EachNameOnce(const std::vector<print::Paper>& offered, int wanted) {
+  std::vector<print::Paper> papers;
+  std::map<std::string, std::size_t> placeOfName;
+  for (const print::Paper& p : offered) {
+    const auto [place, added] = placeOfName.try_emplace(p.name, papers.size());
+    if (added)
+      papers.push_back(p);
+    else if (p.code == wanted)
+      papers[place->second] = p;
+  }
   return papers;
 }
 
@@ -91,9 +101,10 @@ void PrinterSetupModel::FillPrinters() {
 }
 
 void PrinterSetupModel::FillPapers() {
-  papers_ = chosenPrinter_ >= 0 ? EachNameOnce(catalog_.Papers(printers_[chosenPrinter_])) : std::vector<print::Paper>{};
-  chosenPaper_ = papers_.empty() ? -1 : 0;
   const int wanted = WantedPaperCode(Ini_GetPrintPaper(), GetLanguage());
+  papers_ = chosenPrinter_ >= 0 ? EachNameOnce(catalog_.Papers(printers_[chosenPrinter_]), wanted)
+                                : std::vector<print::Paper>{};
+  chosenPaper_ = papers_.empty() ? -1 : 0;
   const auto it = std::find_if(papers_.begin(), papers_.end(), [&](const print::Paper& p) { return p.code == wanted; });
   if (it != papers_.end()) chosenPaper_ = static_cast<int>(it - papers_.begin());
   view_.ShowPapers(papers_, chosenPaper_);

@@ -2,7 +2,8 @@
 // The printer and paper choice before a chart is printed: the installed
 // printers with the one chosen before in this run (else the default
 // printer, else the first one) preselected, the chosen printer's papers
-// (each name once) with the paper of the settings (else A4 or Letter by the
+// (each name once, a repeated name standing for the wanted paper when it is
+// one of them) with the paper of the settings (else A4 or Letter by the
 // language) preselected. OK hands the choice to the print path
 // (PrintPrinterName, PrintPaperSize) and remembers the printer for the next
 // opening; Cancel empties the choice.

@@ -126,8 +126,10 @@ void frmSimulationGraph::Refresh() {
     const QSignalBlocker block(optDays[i]);
     optDays[i]->setChecked((f.view == PlanView::Month) == (i == 0));
   }
-  SetDate(dateChartFrom, ToQDate(f.range.from));
-  SetDate(dateChartTo, ToQDate(f.range.to));
+  if (f.rangeLaid) {
+    SetDate(dateChartFrom, ToQDate(f.range.from));
+    SetDate(dateChartTo, ToQDate(f.range.to));
+  }
   cmdPrevious->setEnabled(f.previousEnabled);
   cmdNext->setEnabled(f.nextEnabled);
   imgChart->setGeometry(0, 0, pictureContena->width(), pictureContena->height());

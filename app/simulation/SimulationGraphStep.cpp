@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "ChartCodes.h"
 #include "chartdata/GraphMakeSolen.h"
@@ -30,22 +31,7 @@ constexpr std::int16_t kSixMonthChart = chart::kWeightPlan + chart::kSixMonthsBy
 }  // namespace
 
 void SimulationGraphStep::Load() {
-  const SimulationData plan = GetSimulationData(subject_.planUserId);
-  std::string first, last;
-  GetDataRange(subject_.planUserId, first, last, kFalse);
-  try {
-    days_.planStart = CalendarDate::Parse(plan.DietStart);
-    days_.planEnd = CalendarDate::Parse(plan.DietEnd);
-    // A user never measured has the weeks of the day the summary shows as
-    // the latest.
-    days_.measured = !last.empty();
-    days_.latest = days_.measured ? CalendarDate::Parse(last)
-                                  : CalendarDate::FromYmd(dialog_.now.year(), dialog_.now.month(), dialog_.now.day());
-    bounds_ = AdjustBounds(days_);
-    boundsKnown_ = true;
-  } catch (const std::exception&) {
-    WriteTraceLog("0", "AdjustData", "ERROR END");
-  }
+  AdjustData();
   try {
     form_.summary = MakePlanSummary(dialog_);
   } catch (const std::exception& e) {
@@ -62,11 +48,35 @@ void SimulationGraphStep::Load() {
   view_.Refresh();
 }
 
+void SimulationGraphStep::AdjustData() {
+  const SimulationData plan = GetSimulationData(subject_.planUserId);
+  std::string first, last;
+  const bool rangeRead = GetDataRange(subject_.planUserId, first, last, kFalse) != kFalse;
+  try {
+    // A measured range that could not be read says nothing of the user's
+    // days: charting the plan's first page would pass it off as a user
+    // never measured.
+    if (!rangeRead) throw std::runtime_error("the measured range was not read");
+    days_.planStart = CalendarDate::Parse(plan.DietStart);
+    days_.planEnd = CalendarDate::Parse(plan.DietEnd);
+    // A user never measured has the weeks of the day the summary shows as
+    // the latest.
+    days_.measured = !last.empty();
+    days_.latest = days_.measured ? CalendarDate::Parse(last)
+                                  : CalendarDate::FromYmd(dialog_.now.year(), dialog_.now.month(), dialog_.now.day());
+    bounds_ = AdjustBounds(days_);
+    boundsKnown_ = true;
+  } catch (const std::exception&) {
+    WriteTraceLog("0", "AdjustData", "ERROR END");
+  }
+}
+
 void SimulationGraphStep::Page(PlanView view, int step) {
   form_.view = view;
   redraw_ = true;
   if (boundsKnown_) {
     form_.range = DisplayRange(view, bounds_, days_, form_.range, step);
+    form_.rangeLaid = true;
   } else {
     WriteTraceLog("0", "GetDisplayRange", "ERROR END");
   }
@@ -77,6 +87,7 @@ void SimulationGraphStep::Page(PlanView view, int step) {
 }
 
 std::string SimulationGraphStep::DateRangeText() const {
+  if (!form_.rangeLaid) return {};
   const auto shown = [&](CalendarDate d) {
     return FormatDateByPattern(QDate(d.Year(), d.Month(), d.Day()), dialog_.screenFormat);
   };

@@ -27,6 +27,9 @@ struct SimulationGraphForm {
   PlanSummary summary;
   PlanView view = PlanView::Month;
   ChartRange range;
+  // False until a range was laid: the pickers keep the dates they opened
+  // with, and lblDateRange names none.
+  bool rangeLaid = false;
   std::string dateRange;  // lblDateRange
   bool previousEnabled = false, nextEnabled = false;
   std::string picture;  // the chart bitmap shown, "" for none
@@ -55,6 +58,9 @@ class SimulationGraphStep {
   const std::string& ChartDataFile() const { return chartDataFile_; }
 
  private:
+  // The bounds from the saved plan and the measured range; either one
+  // unreadable leaves them unknown, and with them the range.
+  void AdjustData();
   void Page(PlanView view, int step);
   void DrawSimulationChart();
   void SetPageButtonEnabled();

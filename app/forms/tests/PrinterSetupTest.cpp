@@ -100,29 +100,43 @@ TEST_F(PrinterSetup, PaperFollowsTheSettingElseTheLanguage) {
 }
 
 // A driver may offer two sizes under one name: the list shows each name
-// once, the first paper of the name kept where the driver put it, and the
-// language's paper is chosen among what is shown.
-TEST_F(PrinterSetup, ThePaperListNamesEachPaperOnce) {
+// once where the driver first names it, and a name stands for the wanted
+// paper (the setting's, else the language's) when that is one of its sizes,
+// else for its first; so a wanted paper the printer offers is chosen.
+TEST_F(PrinterSetup, ThePaperListNamesEachPaperOnceAndKeepsTheWantedPaper) {
   using Papers = std::vector<std::pair<std::string, int>>;
+  const std::vector<print::Paper> japanese{
+      {"C5 封筒", 28}, {"C5 封筒", 28}, {"タブロイド / ANSI B", 3}, {"タブロイド / ANSI B", 4}, {"A4", 9}};
   const struct {
     const char* language;
+    const char* setting;
     std::vector<print::Paper> offered;
     Papers listed;
     int chosen;
   } cases[] = {
-      {"0",
-       {{"C5 封筒", 28}, {"C5 封筒", 28}, {"タブロイド / ANSI B", 3}, {"タブロイド / ANSI B", 4}, {"A4", 9}},
-       {{"C5 封筒", 28}, {"タブロイド / ANSI B", 3}, {"A4", 9}},
-       2},
+      {"0", "", japanese, {{"C5 封筒", 28}, {"タブロイド / ANSI B", 3}, {"A4", 9}}, 2},
+      // the wanted code first of its name, second, and absent
+      {"0", "3", japanese, {{"C5 封筒", 28}, {"タブロイド / ANSI B", 3}, {"A4", 9}}, 1},
+      {"0", "4", japanese, {{"C5 封筒", 28}, {"タブロイド / ANSI B", 4}, {"A4", 9}}, 1},
+      {"0", "5", japanese, {{"C5 封筒", 28}, {"タブロイド / ANSI B", 3}, {"A4", 9}}, 0},
       {"1",
+       "",
        {{"Tabloid / ANSI B", 3}, {"Envelope C5", 28}, {"Tabloid / ANSI B", 4}, {"Envelope C5", 28}, {"Letter", 1}},
        {{"Tabloid / ANSI B", 3}, {"Envelope C5", 28}, {"Letter", 1}},
        2},
-      {"1", {{"A4", 9}, {"Letter", 1}}, {{"A4", 9}, {"Letter", 1}}, 1},
+      {"1",
+       "4",
+       {{"Tabloid / ANSI B", 3}, {"Envelope C5", 28}, {"Tabloid / ANSI B", 4}, {"Envelope C5", 28}, {"Letter", 1}},
+       {{"Tabloid / ANSI B", 4}, {"Envelope C5", 28}, {"Letter", 1}},
+       0},
+      // the language's paper as the second size of its name
+      {"1", "", {{"Letter", 50}, {"A4", 9}, {"Letter", 1}}, {{"Letter", 1}, {"A4", 9}}, 0},
+      {"1", "", {{"A4", 9}, {"Letter", 1}}, {{"A4", 9}, {"Letter", 1}}, 1},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.language + (" " + c.offered.front().name));
+    SCOPED_TRACE(std::string(c.language) + " / " + c.setting + " / " + c.offered.front().name);
     vt::test::UseLanguageSet(c.language);
+    PaperSetting(c.setting);
     catalog.officePapers = c.offered;
     PrinterSetupModel model(view, catalog);
     model.Load();

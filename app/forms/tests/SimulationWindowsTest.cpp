@@ -3,6 +3,7 @@
 // flag, "sim.txt", and reference pictures of both windows.
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +168,33 @@ TEST_F(SimulationWindowsTest, PlanThreeWeeksAfterTheLastDownloadInEnglish) {
 }
 TEST_F(SimulationWindowsTest, PlanThreeWeeksAfterTheLastDownloadInJapanese) {
   OpenPlanChart("0", 12, [this](frmSimulationGraph& chart) { CheckFirstPageAfterABreak(chart, false); });
+}
+
+// A saved plan whose user's measured range cannot be read (the days' table
+// is gone): the window opens without a chart or dates, its pickers keep the
+// dates they opened with, and neither view change nor paging lays a range.
+TEST_F(SimulationWindowsTest, PlanChartWithoutItsMeasuredRangeKeepsItsPickers) {
+  StoreMarch(false);
+  const PlanSummaryInputs shown = SavePlan("dd\\.MM\\.yyyy");
+  db.Exec("DROP TABLE [DAY_MEASUREMENT]");
+  frmSimulationGraph chart(shown, &mainWindow, QSize(780, 640));
+  const QDate opened = QDateEdit().date();
+  const auto unchanged = [&](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(Find<QDateEdit>(chart, "dateChartFrom")->date(), opened);
+    EXPECT_EQ(Find<QDateEdit>(chart, "dateChartTo")->date(), opened);
+    EXPECT_EQ(Find<QLabel>(chart, "lblDateRange")->text(), "");
+    EXPECT_FALSE(Find<QPushButton>(chart, "cmdPrevious")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(chart, "cmdNext")->isEnabled());
+    EXPECT_TRUE(Find<QLabel>(chart, "imgChart")->pixmap().isNull());
+  };
+  unchanged("opening");
+  Find<QRadioButton>(chart, "optDays_3")->click();
+  unchanged("six months");
+  emit Find<QPushButton>(chart, "cmdNext")->clicked();
+  unchanged("next");
+  EXPECT_EQ(Find<QLabel>(chart, "txtDietStart")->text(), "02.04.2012");
+  chart.reject();
 }
 
 void SimulationWindowsTest::OpenPlanChart(const std::string& language, int lastDay,

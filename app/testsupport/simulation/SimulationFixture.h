@@ -17,8 +17,10 @@
 #include "testsupport/core/LanguageSet.h"
 #include "testsupport/db/TestDatabase.h"
 #include "gdi/Surface.h"
+#include "plan/GeneralData.h"
 #include "seams/Clock.h"
 #include "seams/MessageBoxes.h"
+#include "simulation/PlanChartSummary.h"
 #include "simulation/SimulationWeightStep.h"
 
 namespace simtest {
@@ -95,6 +97,23 @@ class SimulationTest : public ::testing::Test {
   void TearDown() override { platform::SetClock(nullptr); }
 
   void SetToday(int y, int m, int d) { clock.Set(platform::ManualClock::FromLocal(y, m, d, 10)); }
+  // A plan from Monday 2012/04/02 to 2012/07/01 saved for the user the day
+  // before, and what the weight-loss dialog shows of it, its dates in
+  // `screenFormat`.
+  PlanSummaryInputs SavePlan(const std::string& screenFormat) {
+    SimulationData plan = chartfix::Plan("20120402", "20120701", "65.0", "64.0");
+    plan.UserId = user.userId;
+    plan.DietPeriod = "2";
+    EXPECT_TRUE(SetSimulationData(plan));
+    PlanSummaryInputs dialog;
+    dialog.dietStart = QDate(2012, 4, 2);
+    dialog.dietEnd = QDate(2012, 7, 1);
+    dialog.now = QDate(2012, 4, 1);
+    dialog.startWeight = dialog.userWeight = "0";
+    dialog.targetWeight = "64.0";
+    dialog.screenFormat = screenFormat;
+    return dialog;
+  }
   void Store(const std::vector<ChartDayRecord>& days) { chartfix::InsertDays(user.userId, days); }
   // The plan rows: "yyyy/mm/dd SUB_ITEM=VALUE" lines in sub-item order.
   std::vector<std::string> PlanRows() {
