@@ -5,18 +5,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
-#include <QWindow>
 
 #include "core/IniFileAccess.h"
 #include "core/QVCommon.h"
 #include "core/TraceLog.h"
-
-namespace {
-// How long a window the screen does not show (one fully covered, say) holds
-// back its step: the download runs even when nobody can see it.
-constexpr int kScreenWaitMs = 1000;
-}  // namespace
+#include "widgets/WindowOnScreen.h"
 
 RecvDialogBase::RecvDialogBase(const char* formName, const char* section, QWidget* parent)
     : QDialog(parent), formName_(formName), section_(section) {
@@ -72,23 +65,13 @@ void RecvDialogBase::showEvent(QShowEvent* event) {
   if (started_) return;
   started_ = true;
   // The step's device waits block this thread, so it starts only once the
-  // window's picture and texts are on the screen: after the window's first
-  // exposure, which paints it.
-  windowHandle()->installEventFilter(this);
-  QTimer::singleShot(kScreenWaitMs, this, [this] { StartStep(); });
-}
-
-bool RecvDialogBase::eventFilter(QObject* watched, QEvent* event) {
-  // The exposure reaches this filter before the window paints itself for
-  // it; the step is queued behind that paint.
-  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
-    QTimer::singleShot(0, this, [this] { StartStep(); });
-  return QDialog::eventFilter(watched, event);
+  // window's picture and texts are on the screen (a window the screen does
+  // not show still downloads, after the bound).
+  platform::WhenOnScreen(*this, [this] { StartStep(); });
 }
 
 void RecvDialogBase::StartStep() {
   if (stepRan_ || unloaded_) return;  // it runs once, and never after the window closed
-  windowHandle()->removeEventFilter(this);
   stepRan_ = true;
   running_ = true;
   RunStep();

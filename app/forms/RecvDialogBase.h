@@ -39,7 +39,6 @@ class RecvDialogBase : public QDialog, public RecvStepView {
   std::string Text(const char* key) const;  // a key of the window's section
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QLabel* lblTransferStatus = nullptr;
   QProgressBar* progressTransfer = nullptr;

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <cmath>
 
 #include "core/TraceLog.h"
 #include "jobs/JobTable.h"
+#include "widgets/WindowOnScreen.h"
 
 namespace {
 // The bar control counts in whole steps of a thousandth of the maximum's
@@ -119,8 +119,10 @@ void frmProgressBar::showEvent(QShowEvent* event) {
   bar_.value = static_cast<float>(display_.start);
   ShowBar();
   cancel_ = false;
-  // The job starts once, from the dialog's own event loop, when it is up.
-  QTimer::singleShot(0, this, [this] { RunJob(); });
+  // The job starts once, from the dialog's own event loop, when the dialog
+  // is on the screen, painted: the job holds this thread, and the dialog is
+  // drawn again only at its progress steps.
+  platform::WhenOnScreen(*this, [this] { RunJob(); });
 }
 
 void frmProgressBar::RunJob() {

@@ -4,6 +4,7 @@
 
 #include "forms/WindowPlacement.h"
 #include "mainwin/SplashHold.h"
+#include "widgets/WindowOnScreen.h"
 
 frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
@@ -20,7 +21,12 @@ frmSplash::frmSplash(QWidget* parent)
 
 void frmSplash::Unload() {
   if (base_.Unloaded()) return;
-  HoldSplash();
+  // The hold takes no user input, as a start-up that holds its thread; but
+  // a window manager may expose the window again during the hold (it maps
+  // and frames it some time after show(), or moves another window off it),
+  // and only the window system's paint work of that moment runs between
+  // the hold's slices, so that the picture stays on the screen throughout.
+  HoldSplash(kSplashHold, [] { platform::RunPaintWork(); });
   base_.Unload();
   close();
 }

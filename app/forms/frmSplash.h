@@ -14,8 +14,9 @@ class frmSplash : public QWidget {
   Q_OBJECT
  public:
   explicit frmSplash(QWidget* parent = nullptr);
-  // The unload: waits (without window events) until more than the splash
-  // time has passed since it began, then closes the window.
+  // The unload: waits, taking no user input and serving only the window's
+  // repaints, until more than the splash time has passed since it began,
+  // then closes the window.
   void Unload();
 
  protected:

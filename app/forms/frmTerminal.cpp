@@ -42,6 +42,7 @@
 #include "mainwin/MainWindowLayout.h"
 #include "mainwin/TerminalStartup.h"
 #include "widgets/ModalDialogs.h"
+#include "widgets/WindowOnScreen.h"
 #include "seams/ScreenInfo.h"
 
 using platform::TwipsToPixels;
@@ -246,6 +247,8 @@ void frmTerminal::Form_Paint() {
 void frmTerminal::ShowSplash() {
   frmSplash splash;
   splash.show();
+  // On the screen, painted, before its hold holds the start-up.
+  platform::WaitUntilOnScreen(splash);
   splash.repaint();
   splash.Unload();
 }
@@ -550,7 +553,8 @@ void frmTerminal::ShowWaitPicture(bool shown) {
   c_.WaitPicture->setVisible(shown);
   if (shown) {
     c_.WaitPicture->raise();
-    c_.WaitPicture->repaint();
+    // The drawing that follows holds this thread.
+    platform::WaitUntilOnScreen(*c_.WaitPicture);
   }
 }
 

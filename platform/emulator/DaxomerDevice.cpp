@@ -182,10 +182,16 @@ EndpointReply DaxomerDevice::VendorRequest(const std::vector<uint8_t>& input) {
 }
 
 EndpointReply DaxomerDevice::ReadPipe(int interfaceNumber, int pipeNumber, uint32_t length) {
-  std::lock_guard<std::mutex> lock(mu_);
+  std::unique_lock<std::mutex> lock(mu_);
   if (dead_ || interfaceNumber != 0 || pipeNumber != 1) return Reply::NoAnswer();
   if (outgoing_.empty()) return Reply::NoAnswer();  // nothing asked for: the device stays silent
   const int position = ++served_;
+  // A held read answers only once the device is released (the lock is free
+  // meanwhile).
+  if (Take({FaultKind::HoldRead}, 0, position)) {
+    const int ticket = releases_;
+    released_.wait(lock, [&] { return releases_ != ticket; });
+  }
   if (Fault* f = Take({FaultKind::Stop, FaultKind::Unplug}, 0, position)) return Deadly(f);
   std::array<uint8_t, 64> packet = outgoing_.front();
   outgoing_.pop_front();

@@ -17,6 +17,7 @@ constexpr Named kNames[] = {
     {FaultKind::EmptyRead, "empty-read"},     {FaultKind::Reorder, "reorder"},
     {FaultKind::Slow, "slow"},                {FaultKind::Stop, "stop"},
     {FaultKind::Unplug, "unplug"},           {FaultKind::HoldOpen, "hold-open"},
+    {FaultKind::HoldRead, "hold-read"},
 };
 
 }  // namespace

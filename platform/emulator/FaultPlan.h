@@ -21,6 +21,7 @@ enum class FaultKind {
   Stop,            // from here on the device answers nothing at all
   Unplug,          // the device goes away here
   HoldOpen,        // the device's open (its descriptor read) waits until the device is released
+  HoldRead,        // the packet is answered once the device is released
 };
 
 struct Fault {

@@ -33,7 +33,7 @@ const std::string kUsage =
     "  --log     request log, one line per vendor request (S, R<block>, W<block>, E, C)\n"
     "            and per fault made (\"! kind block=B packet=P\"); - for stdout\n"
     "  --fault   KIND[:block=B][:packet=P][:request=X][:after=N][:times=N][:ms=D][:value=V]\n"
-    "            (hold-open: the open waits until the emulator gets SIGUSR1)\n";
+    "            (hold-open, hold-read: the open, the packet waits until the emulator gets SIGUSR1)\n";
 
 }  // namespace
 

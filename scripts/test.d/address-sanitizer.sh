@@ -21,8 +21,8 @@ sanitizer_configure "$BUILD"
 cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]}"
 export QT_QPA_PLATFORM=offscreen
 # Test programs not in the list above are not built: CTest names them
-# *_NOT_BUILT. The two window checks need the whole program; the chart
+# *_NOT_BUILT. The window checks need the whole program; the chart
 # library's sweep of every out-of-range setting of every family runs in the
 # whole-tree run only (its 195 cases would double the suite's time).
-SKIP='_NOT_BUILT$|^(WindowPicturesUnderXvfb|WidgetFreeProgramsLoadNoWidgets)$|^EveryFamily/OutOfRangeChartSetting\.'
+SKIP='_NOT_BUILT$|^(WindowPicturesUnderXvfb|WindowsOnTheDesktop|WindowsOnTheDesktopUnderLoad|SplashOnScreenRepeated|SplashOnScreenUnderLoad|WidgetFreeProgramsLoadNoWidgets)$|^EveryFamily/OutOfRangeChartSetting\.'
 ctest --test-dir "$BUILD" -E "$SKIP" -j "$JOBS" --output-on-failure --no-tests=error --timeout 300

@@ -1,12 +1,17 @@
 // The two download windows as the screen shows them at the moment each
-// opens the device, in each language: the emulated device holds the open
-// while another thread reads the screen (the window's own thread is blocked
-// in the open then), and the window's status text and, in the day
-// download, its animation must already be there.
+// opens the device, and the day download's window in the middle of its
+// download, in each language: the emulated device holds the open (and one
+// packet of the second day) while another thread reads the screen (the
+// window's own thread is blocked then), and the window's status text, its
+// progress and, in the day download, its animation must already be there.
+// On a desktop (a window manager; tests/support/desktop-run.sh) the screen
+// is the X server's framebuffer, as a user sees it; without one, the window
+// as the X server holds it.
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QMovie>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStyle>
 #include <chrono>
@@ -15,6 +20,8 @@
 #include <thread>
 
 #include "DownloadFixture.h"
+#include "ScreenFramebuffer.h"
+#include "ScreenSearch.h"
 #include "core/QVFormCommonSln.h"
 #include "testsupport/core/LanguageSet.h"
 
@@ -23,13 +30,24 @@ using devimage::Kind;
 
 namespace {
 
-// What a window shows before its step runs, as it paints itself.
+// What a window shows, as it paints itself: its status text and animation
+// before its step runs, its progress bar as last set.
 struct WindowFace {
   std::string name;
   WId id = 0;
   QRect statusRect;
   QImage status;
   QRect pictureRect;  // where the animation's frame lies; empty: no animation
+  QRect barRect;
+  QImage bar;
+};
+
+// One moment the device holds the window's thread, and the screen then.
+struct Moment {
+  size_t window;  // index of the window, in the order they open
+  const char* what;
+  WindowFace face;
+  QImage screen;
 };
 
 QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
@@ -47,6 +65,34 @@ bool HoldsAFrame(const QImage& screen, const QRect& at, const std::vector<QImage
     if (whole) return true;
   }
   return false;
+}
+
+// Where the window lies on `screen`, found by its status text; none when
+// the status is nowhere.
+std::optional<QPoint> WindowOrigin(const QImage& screen, const WindowFace& face) {
+  const auto status = vt::test::FindOnScreen(screen, face.status);
+  if (!status) return std::nullopt;
+  return *status - face.statusRect.topLeft();
+}
+
+bool ShowsItsProgress(const QImage& screen, const WindowFace& face, QPoint origin) {
+  return Rgb(screen).copy(face.barRect.translated(origin)) == face.bar;
+}
+
+// The screen while the window's thread is held. On a desktop the X server
+// may still be drawing what it was sent before the hold, so the screen is
+// read again until the window's status and progress show, for a little
+// while: the window itself can draw nothing more then.
+QImage ScreenAtHold(const WindowFace& face) {
+  if (vt::test::DesktopScreen().isNull())
+    return face.id ? QGuiApplication::primaryScreen()->grabWindow(face.id).toImage() : QImage();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  for (;;) {
+    const QImage screen = vt::test::DesktopScreen();
+    const auto origin = WindowOrigin(screen, face);
+    if ((origin && ShowsItsProgress(screen, face, *origin)) || std::chrono::steady_clock::now() > until) return screen;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 class ReceivingWindowPaint : public vt::test::DownloadTest, public ::testing::WithParamInterface<const char*> {
@@ -72,13 +118,16 @@ class ReceivingWindowPaint : public vt::test::DownloadTest, public ::testing::Wi
       face.pictureRect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame.size(), picture->contentsRect())
                              .translated(picture->pos());
     }
+    auto* bar = dialog.findChild<QProgressBar*>("progressTransfer");
+    face.barRect = bar->geometry();
+    face.bar = Rgb(dialog.grab(face.barRect).toImage());
     return face;
   }
 
   std::vector<QImage> frames_;
 };
 
-TEST_P(ReceivingWindowPaint, EachWindowIsOnTheScreenWhenItOpensTheDevice) {
+TEST_P(ReceivingWindowPaint, EachWindowIsOnTheScreenWhenItOpensTheDeviceAndWhileItDownloads) {
   RegisterUser("U000000001", "DX0001");
   devimage::Description d;
   d.kind = Kind::VeroNormal;
@@ -87,55 +136,80 @@ TEST_P(ReceivingWindowPaint, EachWindowIsOnTheScreenWhenItOpensTheDevice) {
   d.days = 3;
   d.startDate = {2026, 12, 1};
   const auto image = devimage::BuildImage(d);
-  PluggedDevice device(image.memory, {"hold-open"});
+  // Every open is held, and the first packet of the second day read (in
+  // slot 2: slots count from 1).
+  const int secondDay = vt::test::SlotBlocks(d.kind, 2).front();
+  PluggedDevice device(image.memory, {"hold-open", "hold-read:packet=1:times=1:block=" + std::to_string(secondDay)});
   ASSERT_TRUE(device.Plugged());
-  // The screen is read while the device holds the open: the host must wait.
+  // The screen is read while the device holds the thread: the host must wait.
   setenv("VANTREL_USB_TIMEOUT_MS", "20000", 1);
 
   std::mutex mu;
-  std::vector<WindowFace> faces;
-  std::vector<QImage> screens;
-  QScreen* screen = QGuiApplication::primaryScreen();
-  // One held open per window, in the order the windows open.
+  std::vector<WindowFace> faces;  // as each window last painted itself
+  std::vector<Moment> moments{{0, "opens the device"}, {1, "opens the device"}, {1, "downloads its days"}};
   std::thread reader([&] {
-    for (int held = 1; held <= 2; ++held) {
+    for (size_t m = 0; m < moments.size(); ++m) {
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-      while (device.HeldOpens() < held && std::chrono::steady_clock::now() < deadline)
+      while (device.Holds() <= static_cast<int>(m) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      if (device.HeldOpens() < held) return;
-      WId id = 0;
+      if (device.Holds() <= static_cast<int>(m)) return;
+      WindowFace face;
       {
         std::lock_guard<std::mutex> lock(mu);
-        if (faces.size() >= static_cast<size_t>(held)) id = faces[held - 1].id;
+        if (faces.size() > moments[m].window) face = faces[moments[m].window];
       }
-      const QImage seen = id ? screen->grabWindow(id).toImage() : QImage();
+      const QImage screen = ScreenAtHold(face);
       {
         std::lock_guard<std::mutex> lock(mu);
-        screens.push_back(seen);
+        moments[m].face = face;
+        moments[m].screen = screen;
       }
       device.Release();
     }
   });
   const Flag done = Download([&](QDialog& dialog) {
     WindowFace face = FaceOf(dialog);
-    std::lock_guard<std::mutex> lock(mu);
-    faces.push_back(std::move(face));
+    size_t index = 0;
+    {
+      std::lock_guard<std::mutex> lock(mu);
+      index = faces.size();
+      faces.push_back(std::move(face));
+    }
+    // The bar as the window paints it after each step of its progress:
+    // read once the bar has taken its new value and drawn it (a rendering
+    // made inside the change would stand for the bar's own repaint).
+    auto* bar = dialog.findChild<QProgressBar*>("progressTransfer");
+    QObject::connect(
+        bar, &QProgressBar::valueChanged, bar,
+        [&, bar, index] {
+          const QImage now = Rgb(bar->window()->grab(bar->geometry()).toImage());
+          std::lock_guard<std::mutex> lock(mu);
+          faces[index].bar = now;
+        },
+        Qt::QueuedConnection);
   });
   reader.join();
 
   ASSERT_EQ(done, kTrue) << BoxesText();
   ASSERT_EQ(faces.size(), 2u);
-  ASSERT_EQ(screens.size(), 2u);
   EXPECT_EQ(faces[0].name, "frmRecvManagement");
   EXPECT_EQ(faces[1].name, "frmRecvData");
   EXPECT_FALSE(faces[1].pictureRect.isEmpty()) << "the day download shows its animation";
-  for (size_t i = 0; i < faces.size(); ++i) {
-    const WindowFace& face = faces[i];
-    SCOPED_TRACE(face.name);
-    const QImage seen = Rgb(screens[i]);
-    ASSERT_FALSE(seen.isNull()) << "the window had not reached the screen when the device was opened";
-    EXPECT_TRUE(seen.copy(face.statusRect) == face.status) << "its status text";
-    EXPECT_TRUE(face.pictureRect.isEmpty() || HoldsAFrame(seen, face.pictureRect, frames_)) << "its animation";
+  const bool desktop = !vt::test::DesktopScreen().isNull();
+  for (const Moment& moment : moments) {
+    const WindowFace& face = moment.face;
+    SCOPED_TRACE(face.name + " " + moment.what);
+    ASSERT_FALSE(moment.screen.isNull()) << "the window had not reached the screen when the device held it";
+    const QImage seen = Rgb(moment.screen);
+    if (desktop && &moment == &moments.back()) {
+      const std::string name = std::string("receiving-on-screen-") + GetParam() + ".png";
+      seen.save(QString::fromStdString((fs::path(VT_BINARY_DIR) / "tests" / name).string()));
+    }
+    const auto origin = WindowOrigin(seen, face);
+    ASSERT_TRUE(origin.has_value()) << "its status text";
+    EXPECT_TRUE(ShowsItsProgress(seen, face, *origin)) << "its progress";
+    EXPECT_TRUE(face.pictureRect.isEmpty() || HoldsAFrame(seen, face.pictureRect.translated(*origin), frames_))
+        << "its animation";
   }
 }
 

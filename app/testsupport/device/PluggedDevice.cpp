@@ -48,9 +48,9 @@ std::vector<std::string> PluggedDevice::Requests() const {
   return out;
 }
 
-int PluggedDevice::HeldOpens() const {
+int PluggedDevice::Holds() const {
   int held = 0;
-  for (const std::string& line : LogLines()) held += line.rfind("! hold-open", 0) == 0;
+  for (const std::string& line : LogLines()) held += line.rfind("! hold-", 0) == 0;
   return held;
 }
 

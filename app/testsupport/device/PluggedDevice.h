@@ -20,9 +20,9 @@ class PluggedDevice {
   bool Plugged() const { return pid_ > 0; }
   // The vendor requests the device has seen ("S", "R9", "E", ...).
   std::vector<std::string> Requests() const;
-  // Opens a "hold-open" fault has held so far.
-  int HeldOpens() const;
-  // Lets the held opens go on.
+  // Opens and reads the "hold-open" and "hold-read" faults have held so far.
+  int Holds() const;
+  // Lets the held open or read go on.
   void Release() const;
 
  private:

@@ -156,6 +156,27 @@ TEST_F(InProcess, AHeldOpenIsAnsweredOnlyOnceTheDeviceIsReleased) {
   EXPECT_EQ(device->Log().size(), 1u);
 }
 
+TEST_F(InProcess, AHeldReadIsAnsweredOnlyOnceTheDeviceIsReleased) {
+  // The second packet of block 1 is held; the block's other packets pass.
+  auto device = Plug("r", {"hold-read:block=1:packet=2:times=1"});
+  const ud::DeviceHandle h = ud::OpenDeviceFile("mem:r");
+  const ud::DeviceHandle pipe = ud::OpenDeviceFile("mem:r\\if000pipe001");
+  auto readPacket = [pipe] {
+    uint8_t packet[64];
+    uint32_t got = 0;
+    return ud::ReadDeviceFile(pipe, packet, 64, &got) && got == 64 ? int(packet[0]) : -1;
+  };
+  ASSERT_TRUE(Vendor(h, 'R', 1));
+  EXPECT_EQ(readPacket(), 1);
+  auto held = std::async(std::launch::async, readPacket);
+  while (device->Log().size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(device->Log(), (std::vector<std::string>{"R1", "! hold-read block=1 packet=2"}));
+  EXPECT_EQ(held.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  device->Release();
+  EXPECT_EQ(held.get(), 2);
+  EXPECT_EQ(readPacket(), 3);
+}
+
 TEST(FaultPlan, Parsing) {
   struct Case {
     const char* text;
@@ -163,7 +184,7 @@ TEST(FaultPlan, Parsing) {
   } cases[] = {
       {"bad-checksum", true},  {"refuse:request=S:times=2", true}, {"slow:ms=200:block=3", true},
       {"stop:block=2:packet=4", true}, {"unplug", true},         {"nonsense", false},
-      {"hold-open:after=1", true}, {"slow:ms=abc", false},  {"bad-checksum:packet=5", false},   {"refuse:colour=red", false},
+      {"hold-open:after=1", true}, {"hold-read:block=4:packet=1", true}, {"slow:ms=abc", false},  {"bad-checksum:packet=5", false},   {"refuse:colour=red", false},
   };
   for (const auto& c : cases) {
     std::string error;
