@@ -23,7 +23,9 @@ void TakeCallerBuffer(int slot, uint8_t* buffer, uint32_t length, bool write) {
   t.buffer = buffer;
   if (write) t.bytes.assign(buffer, buffer + length);
   else t.bytes.assign(length, 0);
-  t.readPending = !write;
+  // A read of length 0 has nothing to hand over: its copy is empty (with no
+  // storage to copy from) and the caller's buffer is left alone.
+  t.readPending = !write && length > 0;
 }
 
 void ReleaseCallerBuffer(int slot) {

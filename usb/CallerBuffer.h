@@ -1,7 +1,8 @@
 #pragma once
 // The caller's buffer of a transfer is touched only by the caller's own
-// calls: a write's bytes are copied in when it starts, and a read's bytes are
-// handed over by the first call that finds the transfer ended. The worker
+// calls, as Tavo_usb.h states for the library's callers: a write's bytes are
+// copied in when it starts, and a read's bytes are handed over by the first
+// call that finds the transfer ended. The worker
 // moves the library's copy alone, which is never destroyed, so a worker still
 // running while the program ends (or after the caller freed its buffer) has
 // nothing destroyed to write into or read from.

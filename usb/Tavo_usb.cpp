@@ -78,7 +78,7 @@ int32_t StartTransfer(int32_t handle, TavoCompletion callback, int8_t asyncFlag,
   }
   // The transfer runs on; its outcome comes from the status queries. The
   // answer says that it started, also when an attempt failed meanwhile and
-  // a retry runs: the buffer belongs to the library until the status ends.
+  // a retry runs: the buffer must stay valid until a call sees the end.
   if (WaitForTransferEnd(slot, kAsyncStartWait)) HandOverRead(slot);
   return 1;
 }

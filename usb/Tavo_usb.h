@@ -30,9 +30,16 @@ TAVO_API int32_t Tavo_Start(int32_t handle);
 TAVO_API int32_t Tavo_Finish(int32_t handle);
 TAVO_API int32_t Tavo_Stop(int32_t handle);
 // A non-zero asyncFlag (or a callback) runs the transfer in the background:
-// the answer then says whether it started; the buffer belongs to the library
-// until the status stops giving 10. Otherwise the call waits and answers 1
-// for success, 0 for failure. The buffer holds at least `length` bytes.
+// the answer then says whether it started. Otherwise the call waits and
+// answers 1 for success, 0 for failure. The buffer holds at least `length`
+// bytes, and only those are touched: none for a length of 0, which still
+// moves one block (a write's block is filled with zeros past `length`).
+// A write's bytes are taken when it starts. A read's bytes reach the buffer
+// all at once, from the first of the caller's own calls on the handle that
+// finds the read ended: the synchronous read itself, an asynchronous start
+// whose read ended within its wait, a status query, or a close. Until then
+// the buffer is left alone but must stay valid. A read whose end no call
+// saw before the handle's next transfer starts is never handed over.
 TAVO_API int32_t Tavo_BRead(int32_t handle, TavoCompletion callback, int8_t asyncFlag, uint16_t startBlock,
                             uint8_t* buffer, uint16_t length);
 TAVO_API int32_t Tavo_BWrite(int32_t handle, TavoCompletion callback, int8_t asyncFlag, uint16_t startBlock,

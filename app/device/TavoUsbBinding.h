@@ -37,7 +37,9 @@ int32_t Tavo_Open();
 int32_t Tavo_Close(int32_t handle);
 int32_t Tavo_Start(int32_t handle);
 // asyncFlag: any non-zero value runs the read in the background (the program
-// passes -1). The buffer must stay valid until Tavo_GetStatus stops giving 10.
+// passes -1). The read's bytes reach the buffer when one of our calls on the
+// handle (this one, Tavo_GetStatus, Tavo_Close) sees the read end, so the
+// buffer must stay valid until then (usb/Tavo_usb.h holds the rule).
 int32_t Tavo_BRead(int32_t handle, TavoCompletion callback, int8_t asyncFlag, uint16_t startBlock,
                    uint8_t* buffer, uint16_t length);
 // storedValue and retryLimit may be null.

@@ -112,8 +112,8 @@ class ScopedEnv {
 // a device into it).
 class ProgramDisplay : public vt::test::X11Session {
  public:
-  ProgramDisplay(int width, int height)
-      : X11Session(width, height),
+  ProgramDisplay(int width, int height, vt::test::Desktop desktop = vt::test::Desktop::Bare)
+      : X11Session(width, height, desktop),
         display_("DISPLAY", Display()),
         platform_("QT_QPA_PLATFORM", "xcb"),
         devices_("VANTREL_DEVICE_DIR", deviceDir_.Path().string()) {}

@@ -30,7 +30,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using platform::usbdev::EndpointReply;
 
-constexpr const char* kPreload = "libumockdev-preload.so.0";
+constexpr const char* kPreload = MockedUsbBus::kPreloadLibrary;
 constexpr const char* kReexecMark = "VT_UMOCKDEV_REEXEC";
 constexpr const char* kDeviceNode = "/dev/bus/usb/001/002";
 constexpr const char* kSysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2";
@@ -299,13 +299,20 @@ struct MockedUsbBus::State {
       std::fprintf(stderr, "mocked USB bus: %s\n", error ? error->message : "cannot attach");
       g_clear_error(&error);
     }
+    // The identifiers also as attributes, as a real bus shows them in sysfs
+    // (where the set-up script looks for a plugged-in device).
+    const std::vector<uint8_t> descriptors = face->Descriptors();
+    char ids[64] = "";
+    if (descriptors.size() >= 12)
+      std::snprintf(ids, sizeof ids, "A: idVendor=%02x%02x\\n\nA: idProduct=%02x%02x\\n\n", descriptors[9], descriptors[8],
+                    descriptors[11], descriptors[10]);
     std::ostringstream entry;
     entry << "P: " << (kSysPath + 4) << "\n"
           << "N: bus/usb/001/002\n"
           << "E: SUBSYSTEM=usb\nE: DRIVER=usb\nE: BUSNUM=001\nE: DEVNUM=002\n"
           << "E: DEVNAME=" << kDeviceNode << "\nE: DEVTYPE=usb_device\n"
-          << "A: bConfigurationValue=1\\n\nA: busnum=1\\n\nA: devnum=2\\n\nA: speed=12\\n\n"
-          << "H: descriptors=" << Hex(face->Descriptors()) << "\n";
+          << "A: bConfigurationValue=1\\n\nA: busnum=1\\n\nA: devnum=2\\n\nA: speed=12\\n\n" << ids
+          << "H: descriptors=" << Hex(descriptors) << "\n";
     if (!umockdev_testbed_add_from_string(Testbed(), entry.str().c_str(), &error)) {
       std::fprintf(stderr, "mocked USB bus: %s\n", error ? error->message : "cannot add the device");
       g_clear_error(&error);

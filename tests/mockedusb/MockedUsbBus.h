@@ -17,6 +17,10 @@ class MockedUsbBus {
  public:
   // The device's path in the device services once plugged in (bus 1, port 2).
   static constexpr const char* kDevicePath = "usb:1-2";
+  // What a program started from this process needs in LD_PRELOAD to see the
+  // bus (the process takes it off for the programs it starts); the test
+  // bed's folder is in UMOCKDEV_DIR already.
+  static constexpr const char* kPreloadLibrary = "libumockdev-preload.so.0";
 
   MockedUsbBus();
   ~MockedUsbBus();  // unplugs

@@ -1,9 +1,16 @@
 // Handles, status values, synchronous and callback transfers, area reads
-// and writes of the exported interface, against the emulator program.
+// and writes of the exported interface, when a read's bytes reach the
+// caller's buffer, and transfers of length 0, against the emulator program.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <thread>
 
 #include "EmulatorProcess.h"
 #include "Tavo_usb.h"
@@ -154,6 +161,120 @@ TEST(ExportedInterface, WrittenBlocksReadBack) {
   // Past the caller's 300 bytes the second block was filled with zeros.
   EXPECT_TRUE(std::all_of(back.begin() + 300, back.end(), [](uint8_t b) { return b == 0; }));
   EXPECT_EQ(Joined(device.emulator.Requests()), "W12 W13 R12 R13");
+}
+
+// What a read stopped part-way hands over: the whole blocks it read (as
+// many as `got` starts with), then the zeros its copy started from.
+std::vector<uint8_t> BlocksThenZeros(const std::vector<uint8_t>& blocks, const std::vector<uint8_t>& got) {
+  size_t whole = 0;
+  while ((whole + 1) * 248 <= got.size() &&
+         std::equal(blocks.begin() + long(whole * 248), blocks.begin() + long((whole + 1) * 248),
+                    got.begin() + long(whole * 248)))
+    ++whole;
+  std::vector<uint8_t> expected(got.size(), 0);
+  std::copy_n(blocks.begin(), whole * 248, expected.begin());
+  return expected;
+}
+
+// How a read's end is met by the caller's calls.
+enum class Seen { BySynchronousRead, ByStatusQuery, ByNextStart, ByClose, Never };
+
+struct HandOverCase {
+  const char* name;
+  Seen seen;
+};
+
+// The read's bytes reach the caller's buffer only from the caller's own call
+// that finds the read ended; before that call, even long after the end, the
+// buffer holds what the caller left in it.
+TEST(ExportedInterface, ReadBytesReachTheBufferWhenACallSeesTheEnd) {
+  const HandOverCase cases[] = {
+      {"synchronous read", Seen::BySynchronousRead},
+      {"status query", Seen::ByStatusQuery},
+      {"next start on the handle: the unseen read is dropped", Seen::ByNextStart},
+      {"close while it runs", Seen::ByClose},
+      {"no call after the start", Seen::Never},
+  };
+  constexpr uint8_t kLeftByCaller = 0x55;
+  const auto pastTheEnd = std::chrono::milliseconds(600);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Device device({"slow:ms=40"});  // 8 packets: the read outlasts an asynchronous start's wait
+    const int32_t h = Tavo_Open();
+    ASSERT_GT(h, 0);
+    std::vector<uint8_t> buffer(496, kLeftByCaller);
+    const std::vector<uint8_t> untouched = buffer;
+    const int8_t async = c.seen == Seen::BySynchronousRead ? 0 : -1;
+    ASSERT_EQ(Tavo_BRead(h, nullptr, async, 9, buffer.data(), 496), 1);
+    if (c.seen == Seen::BySynchronousRead) {
+      EXPECT_EQ(buffer, device.Blocks(9, 2));
+    } else if (c.seen == Seen::ByClose) {
+      EXPECT_EQ(buffer, untouched);
+      ASSERT_EQ(Tavo_Close(h), 1);
+      EXPECT_EQ(buffer, BlocksThenZeros(device.Blocks(9, 2), buffer));
+    } else {
+      std::this_thread::sleep_for(pastTheEnd);
+      EXPECT_EQ(buffer, untouched);
+      if (c.seen == Seen::ByStatusQuery) {
+        EXPECT_EQ(WaitForStatus(h), TAVO_STATUS_SUCCEEDED);
+        EXPECT_EQ(buffer, device.Blocks(9, 2));
+      } else if (c.seen == Seen::ByNextStart) {
+        std::vector<uint8_t> next(496);
+        EXPECT_EQ(Tavo_BRead(h, nullptr, 0, 11, next.data(), 496), 1);
+        EXPECT_EQ(next, device.Blocks(11, 2));
+        EXPECT_EQ(WaitForStatus(h), TAVO_STATUS_SUCCEEDED);
+        EXPECT_EQ(buffer, untouched);
+      }
+    }
+    Tavo_CloseAll();
+  }
+}
+
+// A page the process may neither read nor write: any touch of it stops the
+// test with a fault, in every build.
+struct NoAccessPage {
+  static constexpr size_t kBytes = 4096;
+  void* page = mmap(nullptr, kBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ~NoAccessPage() { munmap(page, kBytes); }
+  uint8_t* Bytes() const { return static_cast<uint8_t*>(page); }
+};
+
+struct ZeroLengthCase {
+  const char* name;
+  std::function<int32_t(int32_t handle, uint8_t* buffer)> start;
+  std::string requests;
+  std::optional<uint16_t> blocksDone;  // area reads only
+};
+
+// A transfer of length 0 still moves one block and ends as a success, but
+// touches neither the caller's buffer nor the library's copy of it.
+TEST(ExportedInterface, TransfersOfLengthZeroTouchNoBuffer) {
+  const ZeroLengthCase cases[] = {
+      {"synchronous read", [](int32_t h, uint8_t* b) { return Tavo_BRead(h, nullptr, 0, 5, b, 0); }, "R5", {}},
+      {"asynchronous read", [](int32_t h, uint8_t* b) { return Tavo_BRead(h, nullptr, -1, 5, b, 0); }, "R5", {}},
+      {"area read of no blocks", [](int32_t h, uint8_t* b) { return Tavo_AreaRead(h, nullptr, 0, 5, b, 0, 0, 0, 0); },
+       "R5", 1},
+      {"synchronous write", [](int32_t h, uint8_t* b) { return Tavo_BWrite(h, nullptr, 0, 5, b, 0); }, "W5", {}},
+      {"asynchronous write", [](int32_t h, uint8_t* b) { return Tavo_BWrite(h, nullptr, -1, 5, b, 0); }, "W5", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Device device;
+    const int32_t h = Tavo_Open();
+    ASSERT_GT(h, 0);
+    NoAccessPage buffer;
+    ASSERT_NE(buffer.page, MAP_FAILED);
+    EXPECT_EQ(c.start(h, buffer.Bytes()), 1);
+    EXPECT_EQ(WaitForStatus(h), TAVO_STATUS_SUCCEEDED);
+    if (c.blocksDone) {
+      uint16_t count = 1, done = 0;
+      EXPECT_EQ(Tavo_AreaStatus(h, nullptr, nullptr, &count, &done), TAVO_STATUS_SUCCEEDED);
+      EXPECT_EQ(count, 0);
+      EXPECT_EQ(done, *c.blocksDone);
+    }
+    EXPECT_EQ(Joined(device.emulator.Requests()), c.requests);
+    Tavo_CloseAll();
+  }
 }
 
 }  // namespace
