@@ -30,7 +30,9 @@ void FrameKeeper::Place() {
 }
 
 bool FrameKeeper::Follow(QMargins margins, QPoint frameAt, QSize own, bool normal) {
-  if (margins == margins_ || !normal || frameAt != at_ || own != own_) return false;
+  // No margins at all: a window not framed yet (or not framed at all),
+  // which tells nothing of the frame it gets.
+  if (margins.isNull() || margins == margins_ || !normal || frameAt != at_ || own != own_) return false;
   margins_ = margins;
   Place();
   return at_ != frameAt || own_ != own;

@@ -20,7 +20,8 @@ QPoint CentredPlace(const QRect& over, const QSize& size);
 // become known: the frame's top-left corner and the own size to give follow
 // each change of the margins, unless someone else (the user, the window
 // manager, a maximise, a size limit) moved or sized the window since they
-// were last given. Giving them changes no margin, so the exchange ends there.
+// were last given. A window shown but not framed yet tells no margins, which
+// changes nothing. Giving them changes no margin, so the exchange ends there.
 class FrameKeeper {
  public:
   // A frame of exactly `frame`: the own size is what the margins leave.
