@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/QVCommon.h"
+#include "mainwin/WindowFrame.h"
 #include "seams/StateReset.h"
 
 namespace {
@@ -18,13 +19,16 @@ std::function<void()> g_reDrawChart;
 bool g_busy = false;
 bool g_maximised = false;
 
+// The limits hold the whole frame; the window's own area is that less the
+// frame's margins as far as the window manager has made them known.
 void ApplyTrackingLimits(QWidget* window) {
-  window->setMinimumSize(kMinTrackWidth, kMinTrackHeight);
+  const QMargins margins = FrameMarginsOf(window->frameGeometry(), window->geometry());
+  window->setMinimumSize(QSize(kMinTrackWidth, kMinTrackHeight).shrunkBy(margins));
   const Qt::WindowStates state = window->windowState();
   if (state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  const QSize most = QSize(kMaxTrackWidth, kMaxTrackHeight).shrunkBy(margins);
   const QSize size = window->size();
-  if (size.width() > kMaxTrackWidth || size.height() > kMaxTrackHeight)
-    window->resize(std::min(size.width(), kMaxTrackWidth), std::min(size.height(), kMaxTrackHeight));
+  if (size.width() > most.width() || size.height() > most.height()) window->resize(size.boundedTo(most));
 }
 
 void LayOutAndRedraw() {
@@ -57,9 +61,9 @@ class MainWindowProcFilter : public QObject {
         break;
       }
       case QEvent::Resize:
-        MainWindowProc(window_, WindowMessage::GetMinMaxInfo);
-        [[fallthrough]];
       case QEvent::Move:
+        // Either may bring the frame's margins, by which the limits hold.
+        MainWindowProc(window_, WindowMessage::GetMinMaxInfo);
         // A drag by the user arrives from the window system as a burst of
         // moves or resizes; the first starts the loop, a quiet time ends it.
         // The new geometry of a maximise or restore is no drag.

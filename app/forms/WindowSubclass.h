@@ -1,9 +1,9 @@
 #pragma once
 // The main window procedure put in front of a window (the main window and
-// the user-selection dialog): it holds the window between 800 x 600 and
-// 1600 x 1200 pixels (a maximised window is not limited), and on size and
-// move notifications lays the main window out and redraws its chart while
-// the chart view shows.
+// the user-selection dialog): it holds the window's whole frame between
+// 800 x 600 and 1600 x 1200 pixels (a maximised window is not limited),
+// and on size and move notifications lays the main window out and redraws
+// its chart while the chart view shows.
 //
 // StartSubclass installs an event filter on the window that turns Qt's
 // events into these notifications; EndSubclass removes it and gives the

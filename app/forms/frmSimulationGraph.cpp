@@ -63,7 +63,7 @@ const FormGeometry kSimulationGraphGeometry{
         {"cmdBack", P(600), P(556), P(152), P(36)},
     }};
 
-frmSimulationGraph::frmSimulationGraph(const PlanSummaryInputs& dialog, QWidget* mainWindow, QSize dialogSize)
+frmSimulationGraph::frmSimulationGraph(const PlanSummaryInputs& dialog, QWidget* mainWindow, QSize dialogFrame)
     : QDialog(mainWindow), base_(*this, kSimulationGraphFormName, kSimulationGraphSection, DialogFlag::Untouched),
       step_(*this, dialog, ChartSubjectFromSharedState()) {
   for (const char* name : kLabels) labels_[name] = MakeLabel(this, name);
@@ -109,7 +109,7 @@ frmSimulationGraph::frmSimulationGraph(const PlanSummaryInputs& dialog, QWidget*
   connect(cmdBack, &QPushButton::clicked, this, [this] { reject(); });
 
   step_.Load();
-  if (mainWindow) move(CentredPlace(mainWindow->geometry(), dialogSize));
+  if (mainWindow) MoveFrameCentredOver(*this, *mainWindow, dialogFrame);
 }
 
 void frmSimulationGraph::Refresh() {

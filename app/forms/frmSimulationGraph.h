@@ -22,9 +22,10 @@ extern const FormGeometry kSimulationGraphGeometry;
 class frmSimulationGraph : public QDialog, private SimulationGraphView {
   Q_OBJECT
  public:
-  // `dialog` is what the weight-loss dialog shows; the window is centred
-  // over the main window by the weight-loss dialog's size.
-  frmSimulationGraph(const PlanSummaryInputs& dialog, QWidget* mainWindow, QSize dialogSize);
+  // `dialog` is what the weight-loss dialog shows; the window's frame opens
+  // where that dialog's frame (of size `dialogFrame`) stands, centred over
+  // the main window's.
+  frmSimulationGraph(const PlanSummaryInputs& dialog, QWidget* mainWindow, QSize dialogFrame);
 
   SimulationGraphStep& Step() { return step_; }
 

@@ -503,7 +503,7 @@ void frmSimulationWeight::ShowPlanChart() {
   in.unitInch = step_.Text("CAPTION_HEIGHT_UNIT_INCH");
   in.pounds = step_.GetUnitFlag();
   in.screenFormat = GetDateScreenFormat();
-  frmSimulationGraph chart(in, parentWidget(), size());
+  frmSimulationGraph chart(in, parentWidget(), frameGeometry().size());
   platform::RunModal(chart);
 }
 

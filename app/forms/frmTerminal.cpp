@@ -194,8 +194,15 @@ void frmTerminal::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// A window manager tells the frame's margins with a move or a resize.
+void frmTerminal::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  place_.Follow(*this);
+}
+
 void frmTerminal::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  place_.Follow(*this);
   Form_Resize();
 }
 
@@ -261,8 +268,8 @@ void frmTerminal::EndSubclass() { ::EndSubclass(this); }
 
 void frmTerminal::PlaceWindow(const WindowRectTwips& rect) {
   const platform::ScreenPoint origin = platform::GetScreenInfo().WorkAreaOrigin();
-  move(origin.x + TwipsToPixels(rect.left), origin.y + TwipsToPixels(rect.top));
-  resize(TwipsToPixels(rect.width), TwipsToPixels(rect.height));
+  place_.Fill(*this, QRect(origin.x + TwipsToPixels(rect.left), origin.y + TwipsToPixels(rect.top),
+                           TwipsToPixels(rect.width), TwipsToPixels(rect.height)));
 }
 
 // menu.res missing: the design captions stay and every item stays visible.

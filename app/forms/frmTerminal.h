@@ -8,6 +8,7 @@
 
 #include "forms/FormBase.h"
 #include "forms/TerminalControls.h"
+#include "forms/WindowPlacement.h"
 #include "mainwin/ChartWindowView.h"
 #include "mainwin/DevicePolling.h"
 #include "mainwin/ScreenView.h"
@@ -137,6 +138,7 @@ class frmTerminal : public QMainWindow,
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -152,6 +154,7 @@ class frmTerminal : public QMainWindow,
   TerminalState state_;
   TerminalScreen screen_{*this, state_};
   TerminalChart chart_{*this};
+  FramePlacement place_;
   bool loaded_ = false;
   bool unloaded_ = false;
   bool sessionEnding_ = false;

@@ -24,5 +24,5 @@ export QT_QPA_PLATFORM=offscreen
 # *_NOT_BUILT. The window checks need the whole program; the chart
 # library's sweep of every out-of-range setting of every family runs in the
 # whole-tree run only (its 195 cases would double the suite's time).
-SKIP='_NOT_BUILT$|^(WindowPicturesUnderXvfb|WindowsOnTheDesktop|WindowsOnTheDesktopUnderLoad|SplashOnScreenRepeated|SplashOnScreenUnderLoad|WidgetFreeProgramsLoadNoWidgets)$|^EveryFamily/OutOfRangeChartSetting\.'
+SKIP='_NOT_BUILT$|^(WindowPicturesUnderXvfb|WindowsOnTheDesktop|WindowsOnTheDesktopUnderLoad|DesktopWindowsRepeated|DesktopWindowsUnderLoad|WidgetFreeProgramsLoadNoWidgets)$|^EveryFamily/OutOfRangeChartSetting\.'
 ctest --test-dir "$BUILD" -E "$SKIP" -j "$JOBS" --output-on-failure --no-tests=error --timeout 300

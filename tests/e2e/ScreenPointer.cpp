@@ -3,8 +3,10 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace vt::test {
@@ -25,6 +27,18 @@ ScreenPointer::ScreenPointer(const std::string& display) {
 
 ScreenPointer::~ScreenPointer() { xcb_disconnect(connection_); }
 
+bool ScreenPointer::UnderWindowManager() {
+  const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection_, 1, 24, "_NET_SUPPORTING_WM_CHECK");
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(connection_, cookie, nullptr), &std::free);
+  if (!atom || atom->atom == XCB_ATOM_NONE) return false;
+  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+      xcb_get_property_reply(connection_,
+                             xcb_get_property(connection_, 0, root_, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr),
+      &std::free);
+  return property && xcb_get_property_value_length(property.get()) > 0;
+}
+
 void ScreenPointer::MoveTo(int x, int y) {
   xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, static_cast<int16_t>(x),
                       static_cast<int16_t>(y), 0);
@@ -39,9 +53,20 @@ void ScreenPointer::Click(unsigned window, QPoint at, int count) {
       &std::free);
   if (!origin) return;
   MoveTo(origin->dst_x + at.x(), origin->dst_y + at.y());
+  // A window manager holds the pointer at each press until it has seen the
+  // press and passed it on to the window; a release or move sent before
+  // reaches the window at the pointer's later place (outside the button),
+  // so on a desktop each step waits for it.
+  const bool managed = UnderWindowManager();
+  const auto step = [&](uint8_t event) {
+    xcb_test_fake_input(connection_, event, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    if (!managed) return;
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  };
   for (int i = 0; i < count; ++i) {
-    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    step(XCB_BUTTON_PRESS);
+    step(XCB_BUTTON_RELEASE);
   }
   MoveTo(rootWidth_ - 1, rootHeight_ - 1);
   std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));

@@ -29,6 +29,7 @@ class ScreenPointer {
 
  private:
   void MoveTo(int x, int y);
+  bool UnderWindowManager();
   xcb_connection_t* connection_ = nullptr;
   unsigned root_ = 0;
   int rootWidth_ = 0, rootHeight_ = 0;
