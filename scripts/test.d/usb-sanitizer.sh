@@ -5,8 +5,9 @@
 set -euo pipefail
 ROOT="${1:-$(cd "$(dirname "$0")/../.." && pwd)}"
 BUILD="$ROOT/build-tsan"
-FLAGS="-fsanitize=thread -O1 -g"
+FLAGS="-fsanitize=thread -O1 -g1"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVT_BUILD_BENCHMARKS=OFF \
+  -DCMAKE_C_FLAGS_DEBUG= -DCMAKE_CXX_FLAGS_DEBUG= \
   -DCMAKE_C_FLAGS="$FLAGS" -DCMAKE_CXX_FLAGS="$FLAGS" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread" >/dev/null
 cmake --build "$BUILD" -j "${JOBS:-$(nproc)}" --target Tavo_usb daxomer-emulator vt_usb_tests vt_usbdev_tests
