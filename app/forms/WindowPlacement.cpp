@@ -15,8 +15,6 @@ QRect ScreenPlace() {
   return {origin.x, origin.y, size.width, size.height};
 }
 
-QMargins MarginsOf(const QWidget& window) { return FrameMarginsOf(window.frameGeometry(), window.geometry()); }
-
 constexpr char kCentreFollowerName[] = "frameCentreFollower";
 
 // Keeps a centred window centred when its frame's margins, once the window
@@ -45,10 +43,17 @@ class CentreFollower : public QObject {
 // (none without a `like`).
 void CentreFrame(QWidget& window, const QRect& over, const QWidget* like) {
   delete window.findChild<QObject*>(kCentreFollowerName, Qt::FindDirectChildrenOnly);
-  new CentreFollower(window, over, window.isVisible() ? MarginsOf(window) : like ? MarginsOf(*like) : QMargins());
+  QMargins margins;
+  if (window.isVisible())
+    margins = FrameMarginsOf(window);
+  else if (like)
+    margins = FrameMarginsOf(*like);
+  new CentreFollower(window, over, margins);
 }
 
 }  // namespace
+
+QMargins FrameMarginsOf(const QWidget& window) { return FrameMarginsOf(window.frameGeometry(), window.geometry()); }
 
 void CentreOnScreen(QWidget& window) { CentreFrame(window, ScreenPlace(), nullptr); }
 
@@ -62,7 +67,7 @@ void MoveFrameCentredOver(QWidget& window, const QWidget& owner, QSize frame) {
 }
 
 void FramePlacement::Fill(QWidget& window, const QRect& frame) {
-  keeper_ = FrameKeeper::Filling(frame, MarginsOf(window));
+  keeper_ = FrameKeeper::Filling(frame, FrameMarginsOf(window));
   Give(window);
 }
 
@@ -74,7 +79,7 @@ void FramePlacement::Centre(QWidget& window, const QRect& over, QMargins margins
 void FramePlacement::Follow(QWidget& window) {
   if (!keeper_) return;
   const bool normal = !(window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-  if (keeper_->Follow(MarginsOf(window), window.frameGeometry().topLeft(), window.size(), normal)) Give(window);
+  if (keeper_->Follow(FrameMarginsOf(window), window.frameGeometry().topLeft(), window.size(), normal)) Give(window);
 }
 
 // A top-level window's move places its frame's top-left corner.

@@ -15,6 +15,10 @@
 
 class QWidget;
 
+// What the window's frame adds on each side, as far as the window manager
+// has made it known (none before it framed the window, or without one).
+QMargins FrameMarginsOf(const QWidget& window);
+
 // Moves the window's frame to the middle of the screen.
 void CentreOnScreen(QWidget& window);
 // Moves the window's frame to the middle of its owner's window frame; to the

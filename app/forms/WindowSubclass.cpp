@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/QVCommon.h"
-#include "mainwin/WindowFrame.h"
+#include "forms/WindowPlacement.h"
 #include "seams/StateReset.h"
 
 namespace {
@@ -22,7 +22,7 @@ bool g_maximised = false;
 // The limits hold the whole frame; the window's own area is that less the
 // frame's margins as far as the window manager has made them known.
 void ApplyTrackingLimits(QWidget* window) {
-  const QMargins margins = FrameMarginsOf(window->frameGeometry(), window->geometry());
+  const QMargins margins = FrameMarginsOf(*window);
   window->setMinimumSize(QSize(kMinTrackWidth, kMinTrackHeight).shrunkBy(margins));
   const Qt::WindowStates state = window->windowState();
   if (state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
